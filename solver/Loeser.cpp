@@ -1,0 +1,329 @@
+#include "Loeser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "Text.h"
+
+namespace {
+
+__extension__ typedef __int128 TGross;
+
+// Position (1-based) of a character in the symbol string; 0 when absent.
+int SymbolNummer(const std::u32string& symbole, char32_t zeichen)
+{
+    const auto stelle = symbole.find(zeichen);
+    return stelle == std::u32string::npos ? 0 : static_cast<int>(stelle) + 1;
+}
+
+void SymboleErgaenzen(std::u32string& symbole, const std::u32string& wort)
+{
+    for (char32_t zeichen : wort)
+        if (SymbolNummer(symbole, zeichen) == 0)
+            symbole.push_back(zeichen);
+}
+
+// Evaluation by balance: see the header of TLoeser. B is int64 when the weights
+// keep every reachable balance within 64 bits, __int128 otherwise.
+template <typename B>
+class TBilanzBewertung {
+public:
+    TBilanzBewertung(TLoeser& loeser, const std::array<TGross, TLoeser::MaxSymbole + 1>& gewichte,
+                     const std::array<bool, TLoeser::MaxSymbole + 1>& fuehrend)
+        : l(loeser), fuehrend_(fuehrend)
+    {
+        for (std::size_t p = 0; p < gewicht.size(); ++p)
+            gewicht[p] = static_cast<B>(gewichte[p]);
+    }
+
+    void Anfang()
+    {
+        bilanz = 0;
+        for (std::size_t p = 1; p <= TLoeser::MaxSymbole; ++p) {
+            bilanz += gewicht[p] * static_cast<B>(l.Ziffern[p]);
+            if (l.Ziffern[p] == 0)
+                nullSlot = p;
+        }
+    }
+
+    void Tausche(std::size_t a, std::size_t b)
+    {
+        const std::uint8_t x = l.Ziffern[a];
+        const std::uint8_t y = l.Ziffern[b];
+        bilanz += (gewicht[a] - gewicht[b]) * static_cast<B>(static_cast<int>(y) - static_cast<int>(x));
+        l.Ziffern[a] = y;
+        l.Ziffern[b] = x;
+        nullSlot = y == 0 ? a : (x == 0 ? b : nullSlot);
+    }
+
+    bool Loesung() const { return bilanz == 0 && !fuehrend_[nullSlot]; }
+
+private:
+    TLoeser& l;
+    const std::array<bool, TLoeser::MaxSymbole + 1>& fuehrend_;
+    std::array<B, TLoeser::MaxSymbole + 1> gewicht{};
+    B bilanz = 0;
+    std::size_t nullSlot = 1;
+};
+
+}  // namespace
+
+std::u32string TextZuLangesWort(std::size_t buchstaben)
+{
+    return U"Ein Wort hat " + Zahltext(static_cast<std::int64_t>(buchstaben))
+        + U" Buchstaben, erlaubt sind höchstens 15!";
+}
+
+std::u32string Abschlussmeldung(std::int32_t loesungsZahl)
+{
+    if (loesungsZahl == 0)
+        return U"Fertig mit der Suche!\rEs gibt KEINE Lösung.";
+    if (loesungsZahl == 1)
+        return U"Fertig mit der Arbeit!\rEs gibt genau eine Lösung.";
+    return U"Fertig mit der Arbeit!\rEs gibt " + Zahltext(loesungsZahl) + U" Lösungen.";
+}
+
+std::u32string LaufzeitText(std::chrono::milliseconds dauer)
+{
+    const auto ms = std::max<std::int64_t>(0, dauer.count());
+    const auto gefuellt = [](std::int64_t wert, std::size_t breite) {
+        const std::u32string ziffern = Zahltext(wert);
+        std::u32string text(breite - std::min(breite, ziffern.size()), U'0');
+        text.append(ziffern);
+        return text;
+    };
+    std::u32string text(U"Laufzeit ");
+    text.append(gefuellt(ms / 60000 % 60, 2));
+    text.push_back(U'.');
+    text.append(gefuellt(ms / 1000 % 60, 2));
+    text.push_back(U'.');
+    text.append(gefuellt(ms % 1000, 3));
+    return text;
+}
+
+std::optional<std::u32string> TLoeser::Vorbereiten(const std::vector<std::u32string>& summandenZeilen,
+                                                   const std::u32string& summenZeile)
+{
+    Summanden.clear();
+    for (const auto& zeile : summandenZeilen)
+        if (!zeile.empty())
+            Summanden.push_back(zeile);
+    if (Summanden.empty())
+        return std::u32string(TextKeineSummanden);
+
+    Symbole.clear();
+    for (const auto& summand : Summanden)
+        SymboleErgaenzen(Symbole, summand);
+
+    Summe = summenZeile;
+    if (Summe.empty())
+        return std::u32string(TextLeereSumme);
+    SymboleErgaenzen(Symbole, Summe);
+
+    if (Symbole.size() > static_cast<std::size_t>(MaxSymbole))
+        return std::u32string(TextZuvieleSymbole);
+    return std::nullopt;
+}
+
+std::optional<std::u32string> TLoeser::WortTabellenBauen()
+{
+    Woerter.clear();
+    Werte.clear();
+    for (const auto& summand : Summanden)
+        if (summand.size() > static_cast<std::size_t>(MaxBuchstaben))
+            return TextZuLangesWort(summand.size());
+    if (Summe.size() > static_cast<std::size_t>(MaxBuchstaben))
+        return TextZuLangesWort(Summe.size());
+
+    Werte.assign(Summanden.size(), 0);
+    Woerter.resize(Summanden.size() + 1);
+    const auto tabelle = [this](const std::u32string& wort, TWort& w) {
+        w.Laenge = static_cast<std::int32_t>(wort.size());
+        for (std::size_t j = 0; j < wort.size(); ++j)
+            w.Stelle[j] = static_cast<std::uint8_t>(SymbolNummer(Symbole, wort[j]));
+    };
+    for (std::size_t i = 0; i < Summanden.size(); ++i)
+        tabelle(Summanden[i], Woerter[i]);
+    tabelle(Summe, Woerter.back());
+    return std::nullopt;
+}
+
+void TLoeser::LaufBeginnen()
+{
+    LoesungsZahl = 0;
+    Zaehler = 0;
+    AbbruchGewuenscht = false;
+    Loesungen = std::make_shared<TLoesungen>(SymbolZahl());
+
+    const auto stellen = [](const TWort& w) {
+        TProtokoll::TWortStellen s;
+        s.Stelle.assign(w.Stelle.begin(), w.Stelle.begin() + w.Laenge);
+        return s;
+    };
+    std::vector<TProtokoll::TWortStellen> summanden;
+    summanden.reserve(Woerter.size());
+    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i)
+        summanden.push_back(stellen(Woerter[i]));
+    Protokoll = std::make_shared<TProtokoll>(Symbole, std::move(summanden), stellen(Woerter.back()), Loesungen);
+}
+
+std::int64_t TLoeser::WortWert(const TWort& w) const
+{
+    if (Ziffern[w.Stelle[0]] == 0)
+        return 0;
+    std::int64_t v = 0;
+    for (std::int32_t j = 0; j < w.Laenge; ++j)
+        v = v * 10 + Ziffern[w.Stelle[static_cast<std::size_t>(j)]];
+    return v;
+}
+
+void TLoeser::Pruefen()
+{
+    Gesamt = 0;
+    Gueltig = false;
+    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i) {
+        const std::int64_t v = WortWert(Woerter[i]);
+        Gueltig = v != 0;
+        if (!Gueltig)
+            break;
+        if (__builtin_add_overflow(Gesamt, v, &Gesamt))
+            throw std::overflow_error("Summe der Summanden zu groß");
+        Werte[i] = v;
+    }
+    if (Gueltig) {
+        SummenWert = WortWert(Woerter.back());
+        if (Gesamt == SummenWert)
+            LoesungMelden();
+    }
+    if (Zaehler % FortschrittsTakt == 0)
+        FortschrittMelden();
+}
+
+void TLoeser::LoesungMelden()
+{
+    Gesamt = 0;
+    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i) {
+        Werte[i] = WortWert(Woerter[i]);
+        Gesamt += Werte[i];
+    }
+    SummenWert = WortWert(Woerter.back());
+    ++LoesungsZahl;
+    Loesungen->Anhaengen(&Ziffern[1]);
+    if (LoesungGemeldet)
+        LoesungGemeldet(LoesungsZahl);
+}
+
+bool TLoeser::FortschrittMelden()
+{
+    if (Fortschritt) {
+        const double prozent = std::round(static_cast<double>(Zaehler) * 100.0 / AlleZuordnungen);
+        Fortschritt(std::min(100, static_cast<int>(prozent)));
+    }
+    return !AbbruchGewuenscht;
+}
+
+void TLoeser::Laufbericht(std::chrono::milliseconds dauer)
+{
+    Protokoll->Anhaengen(LaufzeitText(dauer));
+    Protokoll->Anhaengen(U"Anzahl Symbole " + Zahltext(SymbolZahl()));
+}
+
+template <typename Bewertung>
+bool TLoeser::Odometer(int m, int n, Bewertung& bewertung)
+{
+    if (n != MaxSymbole || m < 1 || m > n || Woerter.empty())
+        throw std::invalid_argument("Permutieren: ungültige Symbolzahl oder keine Worttabellen");
+    AbbruchGewuenscht = false;
+    Zaehler = 1;
+    std::size_t K = static_cast<std::size_t>(std::min(m, n));
+    const auto N = static_cast<std::size_t>(n);
+    if (K == N)
+        K = N - 1;
+    for (std::size_t p = 1; p <= N; ++p)
+        Ziffern[p] = static_cast<std::uint8_t>(p - 1);
+    std::array<std::size_t, MaxSymbole + 1> Wahl{};
+    for (std::size_t p = 1; p <= K; ++p)
+        Wahl[p] = p;
+
+    bewertung.Anfang();
+    if (!bewertung.Bewerten())
+        return false;
+    std::size_t p = K;
+    while (p > 0) {
+        if (Wahl[p] < N) {
+            ++Wahl[p];
+            bewertung.Tausche(p, Wahl[p]);
+            p = K;
+            ++Zaehler;
+            if (!bewertung.Bewerten())
+                return false;
+        } else {
+            for (std::size_t q = N; q > p; --q)
+                bewertung.Tausche(p, q);
+            Wahl[p] = p;
+            --p;
+        }
+    }
+    return true;
+}
+
+bool TLoeser::PermutierenWoertlich(int m, int n)
+{
+    struct TWoertlich {
+        TLoeser& l;
+        void Anfang() {}
+        void Tausche(std::size_t a, std::size_t b) { std::swap(l.Ziffern[a], l.Ziffern[b]); }
+        bool Bewerten()
+        {
+            l.Pruefen();
+            return !l.AbbruchGewuenscht;
+        }
+    } woertlich{*this};
+    return Odometer(m, n, woertlich);
+}
+
+bool TLoeser::Permutieren(int m, int n)
+{
+    std::array<TGross, MaxSymbole + 1> gewichte{};
+    std::array<bool, MaxSymbole + 1> fuehrend{};
+    for (std::size_t i = 0; i < Woerter.size(); ++i) {
+        const TWort& w = Woerter[i];
+        const bool istSumme = i + 1 == Woerter.size();
+        TGross stellenwert = 1;
+        for (std::int32_t j = w.Laenge - 1; j >= 0; --j) {
+            const auto slot = w.Stelle[static_cast<std::size_t>(j)];
+            gewichte[slot] += istSumme ? -stellenwert : stellenwert;
+            stellenwert *= 10;
+        }
+        fuehrend[w.Stelle[0]] = true;
+    }
+    TGross schranke = 0;
+    for (TGross g : gewichte)
+        schranke += (g < 0 ? -g : g) * 9;
+
+    const auto suche = [&](auto&& bilanz) {
+        struct TSchnell {
+            TLoeser& l;
+            decltype(bilanz)& b;
+            void Anfang() { b.Anfang(); }
+            void Tausche(std::size_t x, std::size_t y) { b.Tausche(x, y); }
+            bool Bewerten()
+            {
+                if (b.Loesung()) [[unlikely]]
+                    l.LoesungMelden();
+                if ((l.Zaehler & (FortschrittsTakt - 1)) == 0) [[unlikely]]
+                    return l.FortschrittMelden();
+                return true;
+            }
+        } schnell{*this, bilanz};
+        return Odometer(m, n, schnell);
+    };
+    if (schranke <= std::numeric_limits<std::int64_t>::max()) {
+        TBilanzBewertung<std::int64_t> bilanz(*this, gewichte, fuehrend);
+        return suche(bilanz);
+    }
+    TBilanzBewertung<TGross> bilanz(*this, gewichte, fuehrend);
+    return suche(bilanz);
+}

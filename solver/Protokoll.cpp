@@ -1,0 +1,84 @@
+#include "Protokoll.h"
+
+#include <algorithm>
+
+#include "Text.h"
+
+void TLoesungen::Anhaengen(const std::uint8_t* ziffern)
+{
+    daten.insert(daten.end(), ziffern, ziffern + m);
+}
+
+std::u32string TLoesungen::Ziffernfolge(std::size_t nummer) const
+{
+    std::u32string folge;
+    for (int k = 1; k <= m; ++k)
+        folge.push_back(static_cast<char32_t>(U'0' + Ziffer(nummer, k)));
+    return folge;
+}
+
+TProtokoll::TProtokoll(std::u32string symbole_, std::vector<TWortStellen> summanden_, TWortStellen summe_,
+                       std::shared_ptr<const TLoesungen> loesungen_)
+    : symbole(std::move(symbole_)), summanden(std::move(summanden_)), summe(std::move(summe_)),
+      loesungen(std::move(loesungen_))
+{
+}
+
+std::size_t TProtokoll::ZeilenZahl() const
+{
+    return LoesungsZeilen() + nachspann.size();
+}
+
+std::int64_t TProtokoll::Wert(const TWortStellen& wort, std::size_t nummer) const
+{
+    // A solution's words fit in 15 digits, so this cannot overflow.
+    std::int64_t wert = 0;
+    for (std::uint8_t slot : wort.Stelle)
+        wert = wert * 10 + loesungen->Ziffer(nummer, slot);
+    return wert;
+}
+
+std::u32string TProtokoll::Zeile(std::size_t i) const
+{
+    const std::size_t loesungsZeilen = LoesungsZeilen();
+    if (i >= loesungsZeilen)
+        return nachspann.at(i - loesungsZeilen);
+
+    const std::size_t nummer = i / ZeilenJeLoesung() + 1;
+    const std::size_t zeile = i % ZeilenJeLoesung();
+    const std::size_t n = summanden.size();
+    if (zeile < n) {
+        const std::u32string summenText = Zahltext(Wert(summe, nummer));
+        const std::u32string wertText = Zahltext(Wert(summanden[zeile], nummer));
+        std::u32string eingerueckt(summenText.size() - std::min(summenText.size(), wertText.size()), U' ');
+        return eingerueckt + wertText;
+    }
+    switch (zeile - n) {
+    case 0:
+        return U"_______________";
+    case 1:
+        return Zahltext(Wert(summe, nummer));
+    case 2:
+        return {};
+    case 3:
+        return symbole;
+    case 4:
+        return loesungen->Ziffernfolge(nummer);
+    case 5:
+        return Zahltext(static_cast<std::int64_t>(nummer)) + U"-te Lösung";
+    default:
+        return {};
+    }
+}
+
+std::u32string TProtokoll::Text() const
+{
+    std::u32string text;
+    const std::size_t zahl = ZeilenZahl();
+    for (std::size_t i = 0; i < zahl; ++i) {
+        if (i > 0)
+            text.push_back(U'\n');
+        text += Zeile(i);
+    }
+    return text;
+}

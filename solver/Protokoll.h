@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The digit strings of a run's solutions, numbered from 1 in the order found,
+// stored compactly (one byte per symbol) so that millions of solutions fit.
+class TLoesungen {
+public:
+    explicit TLoesungen(int symbolZahl = 0) : m(symbolZahl) {}
+
+    void Anhaengen(const std::uint8_t* ziffern);  // m digits 0..9
+    std::size_t Anzahl() const { return m == 0 ? 0 : daten.size() / static_cast<std::size_t>(m); }
+    int SymbolZahl() const { return m; }
+    // Digit k (1-based) of solution nummer (1-based).
+    std::uint8_t Ziffer(std::size_t nummer, int k) const
+    {
+        return daten[(nummer - 1) * static_cast<std::size_t>(m) + static_cast<std::size_t>(k - 1)];
+    }
+    // The digit string of solution nummer (1-based): one decimal digit per symbol.
+    std::u32string Ziffernfolge(std::size_t nummer) const;
+
+private:
+    int m;
+    std::vector<std::uint8_t> daten;
+};
+
+// The report of a run as the output box shows it, line by line. Each solution
+// makes one block of (summands + 7) lines:
+//   each summand value right-aligned to the width of the sum,
+//   "_______________", the sum, an empty line, the symbols, the digit string,
+//   "k-te Lösung", an empty line;
+// the summary lines follow the blocks. Lines are generated on demand from the
+// digit strings, so a report of millions of solutions costs a few bytes each.
+class TProtokoll {
+public:
+    struct TWortStellen {
+        std::vector<std::uint8_t> Stelle;  // slot (1..10) of each letter
+    };
+
+    TProtokoll(std::u32string symbole, std::vector<TWortStellen> summanden, TWortStellen summe,
+               std::shared_ptr<const TLoesungen> loesungen);
+
+    std::size_t ZeilenZahl() const;
+    std::u32string Zeile(std::size_t i) const;
+    std::size_t ZeilenJeLoesung() const { return summanden.size() + 7; }
+    std::size_t LoesungsZeilen() const { return loesungen->Anzahl() * ZeilenJeLoesung(); }
+    // Appends a line after the solution blocks.
+    void Anhaengen(std::u32string zeile) { nachspann.push_back(std::move(zeile)); }
+    // All lines joined by '\n' (no line break after the last).
+    std::u32string Text() const;
+
+private:
+    std::int64_t Wert(const TWortStellen& wort, std::size_t nummer) const;
+
+    std::u32string symbole;
+    std::vector<TWortStellen> summanden;
+    TWortStellen summe;
+    std::shared_ptr<const TLoesungen> loesungen;
+    std::vector<std::u32string> nachspann;
+};

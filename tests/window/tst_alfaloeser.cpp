@@ -1,0 +1,8 @@
+#include <QtTest>
+
+class TPlatzhalter : public QObject {
+    Q_OBJECT
+};
+
+QTEST_MAIN(TPlatzhalter)
+#include "tst_alfaloeser.moc"
