@@ -114,8 +114,13 @@ public:
     // Appends the summary lines for a run of the given duration to Protokoll.
     void Laufbericht(std::chrono::milliseconds dauer);
 
+    // Makes the progress call for the current Zaehler (the hook gets the rounded,
+    // capped percentage); returns false when the search is to stop.
+    bool FortschrittMelden();
+
     // Asks a running search to stop at its next progress call.
     void Abbrechen() { AbbruchGewuenscht = true; }
+    bool AbbruchVerlangt() const { return AbbruchGewuenscht; }
 
     // Number of symbols of the prepared puzzle.
     int SymbolZahl() const { return static_cast<int>(Symbole.size()); }
@@ -143,7 +148,6 @@ public:
 private:
     template <typename Bewertung>
     bool Odometer(int m, int n, Bewertung& bewertung);
-    bool FortschrittMelden();
 
     bool AbbruchGewuenscht = false;
 };
