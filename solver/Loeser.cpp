@@ -286,6 +286,11 @@ bool TLoeser::PermutierenWoertlich(int m, int n)
 
 bool TLoeser::Permutieren(int m, int n)
 {
+    return PermutierenOdometer(m, n);
+}
+
+bool TLoeser::PermutierenOdometer(int m, int n)
+{
     std::array<TGross, MaxSymbole + 1> gewichte{};
     std::array<bool, MaxSymbole + 1> fuehrend{};
     for (std::size_t i = 0; i < Woerter.size(); ++i) {

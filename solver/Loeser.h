@@ -95,6 +95,9 @@ public:
     // when stopped through Abbrechen, true when the enumeration was exhausted.
     bool Permutieren(int m, int n);
 
+    // The odometer with the balance evaluation, as described above.
+    bool PermutierenOdometer(int m, int n);
+
     // The same odometer, but evaluating every assignment through Pruefen and
     // WortWert word by word: the plain reference that the fast evaluation must
     // match call for call. Costs O(letters) per assignment.
