@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
-// Source of the lines that the output view shows.
+class QAction;
+
+// Source of the lines that the output view shows. Zeile(i) is asked only for
+// the lines on screen, the selection and the copy, so a source can generate its
+// lines on demand instead of holding the text.
 class TZeilenQuelle {
 public:
     virtual ~TZeilenQuelle() = default;
@@ -12,20 +18,115 @@ public:
     virtual QString Zeile(qsizetype i) const = 0;
 };
 
-// Read-only, monospaced, multi-line text view that draws only the visible lines.
+// A source over a fixed list of lines, for small contents.
+class TTextZeilen : public TZeilenQuelle {
+public:
+    explicit TTextZeilen(QStringList zeilen) : zeilen_(std::move(zeilen)) {}
+    qsizetype Zeilenzahl() const override { return zeilen_.size(); }
+    QString Zeile(qsizetype i) const override { return zeilen_.at(i); }
+
+private:
+    QStringList zeilen_;
+};
+
+// Read-only, monospaced, multi-line text view that draws only the visible lines
+// of its source. The vertical scroll bar counts lines (not pixels), so tens of
+// millions of lines fit its int range; the horizontal one counts pixels.
+// A position in the text is a line and a column (0 to the line's length); the
+// selection runs from the anchor to the cursor, the user sets it with the mouse
+// (drag, Shift+click, double-click for a word) or the keyboard (Shift with the
+// movement keys, Ctrl+A) and copies it with Ctrl+C or the context menu.
+// Texts built from the selection are capped at kopiergrenze() characters, so
+// copying "all" of a huge report cannot exhaust memory; copy() then puts the
+// whole lines that fit on the clipboard and tells the user in a message box.
 class TAusgabe : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    struct TStelle {
+        qsizetype zeile = 0;
+        qsizetype spalte = 0;
+        friend bool operator==(const TStelle&, const TStelle&) = default;
+        friend auto operator<=>(const TStelle&, const TStelle&) = default;
+    };
+
+    static constexpr qsizetype StandardKopiergrenze = 32 * 1024 * 1024;
+
     explicit TAusgabe(QWidget* parent = nullptr);
+
+    // Replaces the content, scrolls to the top and clears the selection.
     void setQuelle(std::shared_ptr<const TZeilenQuelle> quelle);
+    // Shows the lines of text (split at line breaks) as the content.
+    void setPlainText(const QString& text);
     void clear();
+
     qsizetype zeilenzahl() const;
     QString zeile(qsizetype i) const;
+    // All lines joined by '\n', at most kopiergrenze() characters (whole lines).
     QString toPlainText() const;
+    // The selected text, lines joined by '\n', at most kopiergrenze() characters.
     QString selectedText() const;
+    bool hasSelectedText() const { return anker_ != cursor_; }
     void selectAll();
+    // Puts selectedText() on the clipboard; a message box says when it was cut short.
     void copy() const;
 
+    qsizetype kopiergrenze() const { return kopiergrenze_; }
+    void setKopiergrenze(qsizetype zeichen) { kopiergrenze_ = zeichen; }
+
+    TStelle cursorStelle() const { return cursor_; }
+    TStelle ankerStelle() const { return anker_; }
+    // The first line at the top of the view and the number of lines that fit whole.
+    qsizetype ersteSichtbareZeile() const;
+    qsizetype sichtbareZeilen() const;
+    // The cell of the character at (zeile, spalte) in viewport coordinates.
+    QRect zeichenRechteck(qsizetype zeile, qsizetype spalte) const;
+
+    QAction* kopierenAktion() const { return kopieren_; }
+    QAction* allesMarkierenAktion() const { return allesMarkieren_; }
+
+signals:
+    void auswahlGeaendert();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    void createAktionen();
+    void AktionenNachfuehren();
+    QString Ausschnitt(TStelle von, TStelle bis, qsizetype* fehlendeZeilen) const;
+    void Leeren();
+    void BereicheSetzen();
+    void BreiteNachfuehren(qsizetype von, qsizetype bis);
+    qsizetype Zeilenhoehe() const;
+    int SpaltenX(const QString& text, qsizetype spalte) const;
+    TStelle StelleBei(QPoint punkt) const;
+    TStelle Begrenzt(TStelle stelle) const;
+    qsizetype Zeilenlaenge(qsizetype zeile) const;
+    void CursorSetzen(TStelle stelle, bool markieren);
+    void CursorSichtbarMachen();
+    void ZiehenFortsetzen(QPoint punkt);
+
     std::shared_ptr<const TZeilenQuelle> quelle_;
+    qsizetype zeilenzahl_ = 0;
+    TStelle anker_;
+    TStelle cursor_;
+    int breite_ = 0;  // widest line seen so far, in pixels
+    qsizetype kopiergrenze_ = StandardKopiergrenze;
+    bool ziehen_ = false;
+    QPoint ziehPunkt_;
+    QBasicTimer ziehTimer_;
+    QAction* kopieren_ = nullptr;
+    QAction* allesMarkieren_ = nullptr;
 };
