@@ -10,6 +10,7 @@
 namespace {
 
 __extension__ typedef __int128 TGross;
+using TZiffern = std::array<std::uint8_t, TLoeser::MaxSymbole + 1>;
 
 // Position (1-based) of a character in the symbol string; 0 when absent.
 int SymbolNummer(const std::u32string& symbole, char32_t zeichen)
@@ -26,46 +27,66 @@ void SymboleErgaenzen(std::u32string& symbole, const std::u32string& wort)
 }
 
 // Evaluation by balance: see the header of TLoeser. B is int64 when the weights
-// keep every reachable balance within 64 bits, __int128 otherwise.
+// keep every reachable balance within 64 bits, __int128 otherwise. The swap only
+// moves the balance; the leading-zero test runs only when the balance is 0.
 template <typename B>
 class TBilanzBewertung {
 public:
-    TBilanzBewertung(TLoeser& loeser, const std::array<TGross, TLoeser::MaxSymbole + 1>& gewichte,
+    TBilanzBewertung(const std::array<TGross, TLoeser::MaxSymbole + 1>& gewichte,
                      const std::array<bool, TLoeser::MaxSymbole + 1>& fuehrend)
-        : l(loeser), fuehrend_(fuehrend)
     {
-        for (std::size_t p = 0; p < gewicht.size(); ++p)
+        for (std::size_t p = 0; p < gewicht.size(); ++p) {
             gewicht[p] = static_cast<B>(gewichte[p]);
-    }
-
-    void Anfang()
-    {
-        bilanz = 0;
-        for (std::size_t p = 1; p <= TLoeser::MaxSymbole; ++p) {
-            bilanz += gewicht[p] * static_cast<B>(l.Ziffern[p]);
-            if (l.Ziffern[p] == 0)
-                nullSlot = p;
+            if (fuehrend[p])
+                fuehrendeSlots[fuehrendeZahl++] = p;
         }
     }
 
-    void Tausche(std::size_t a, std::size_t b)
+    void Anfang(const TZiffern& z)
     {
-        const std::uint8_t x = l.Ziffern[a];
-        const std::uint8_t y = l.Ziffern[b];
-        bilanz += (gewicht[a] - gewicht[b]) * static_cast<B>(static_cast<int>(y) - static_cast<int>(x));
-        l.Ziffern[a] = y;
-        l.Ziffern[b] = x;
-        nullSlot = y == 0 ? a : (x == 0 ? b : nullSlot);
+        bilanz = 0;
+        for (std::size_t p = 1; p <= TLoeser::MaxSymbole; ++p)
+            bilanz += gewicht[p] * static_cast<B>(z[p]);
     }
 
-    bool Loesung() const { return bilanz == 0 && !fuehrend_[nullSlot]; }
+    void Tausche(TZiffern& z, std::size_t a, std::size_t b)
+    {
+        const std::uint8_t x = z[a];
+        const std::uint8_t y = z[b];
+        bilanz += (gewicht[a] - gewicht[b]) * static_cast<B>(static_cast<int>(y) - static_cast<int>(x));
+        z[a] = y;
+        z[b] = x;
+    }
+
+    bool Loesung(const TZiffern& z) const
+    {
+        if (bilanz != 0) [[likely]]
+            return false;
+        for (std::size_t i = 0; i < fuehrendeZahl; ++i)
+            if (z[fuehrendeSlots[i]] == 0)
+                return false;
+        return true;
+    }
+
+    bool Auffaellig(const TZiffern& z, std::int32_t zaehler) const
+    {
+        return Loesung(z) || (zaehler & (TLoeser::FortschrittsTakt - 1)) == 0;
+    }
+
+    bool Bewerten(TLoeser& l) const
+    {
+        if (Loesung(l.Ziffern))
+            l.LoesungMelden();
+        if (l.Zaehler % TLoeser::FortschrittsTakt == 0)
+            return l.FortschrittMelden();
+        return true;
+    }
 
 private:
-    TLoeser& l;
-    const std::array<bool, TLoeser::MaxSymbole + 1>& fuehrend_;
     std::array<B, TLoeser::MaxSymbole + 1> gewicht{};
+    std::array<std::size_t, TLoeser::MaxSymbole + 1> fuehrendeSlots{};
+    std::size_t fuehrendeZahl = 0;
     B bilanz = 0;
-    std::size_t nullSlot = 1;
 };
 
 }  // namespace
@@ -230,58 +251,72 @@ void TLoeser::Laufbericht(std::chrono::milliseconds dauer)
     Protokoll->Anhaengen(U"Anzahl Symbole " + Zahltext(SymbolZahl()));
 }
 
+// The odometer keeps its digits, its count and its Bewertung (taken by value) in
+// locals, so that the byte-wide swaps of the inner loop cannot alias them or the
+// run state; Ziffern and Zaehler are brought up
+// to date before every evaluation that the Bewertung marks as noteworthy, and at
+// the end.
 template <typename Bewertung>
-bool TLoeser::Odometer(int m, int n, Bewertung& bewertung)
+bool TLoeser::Odometer(int m, int n, Bewertung bewertung)
 {
     if (n != MaxSymbole || m < 1 || m > n || Woerter.empty())
         throw std::invalid_argument("Permutieren: ungültige Symbolzahl oder keine Worttabellen");
     AbbruchGewuenscht = false;
-    Zaehler = 1;
     std::size_t K = static_cast<std::size_t>(std::min(m, n));
     const auto N = static_cast<std::size_t>(n);
     if (K == N)
         K = N - 1;
+    std::array<std::uint8_t, MaxSymbole + 1> ziffern{};
     for (std::size_t p = 1; p <= N; ++p)
-        Ziffern[p] = static_cast<std::uint8_t>(p - 1);
+        ziffern[p] = static_cast<std::uint8_t>(p - 1);
     std::array<std::size_t, MaxSymbole + 1> Wahl{};
     for (std::size_t p = 1; p <= K; ++p)
         Wahl[p] = p;
+    std::int32_t zaehler = 1;
 
-    bewertung.Anfang();
-    if (!bewertung.Bewerten())
-        return false;
+    const auto bewerten = [&] {
+        if (!bewertung.Auffaellig(ziffern, zaehler)) [[likely]]
+            return true;
+        Ziffern = ziffern;
+        Zaehler = zaehler;
+        return bewertung.Bewerten(*this);
+    };
+
+    bewertung.Anfang(ziffern);
+    bool fertig = bewerten();
     std::size_t p = K;
-    while (p > 0) {
+    while (fertig && p > 0) {
         if (Wahl[p] < N) {
             ++Wahl[p];
-            bewertung.Tausche(p, Wahl[p]);
+            bewertung.Tausche(ziffern, p, Wahl[p]);
             p = K;
-            ++Zaehler;
-            if (!bewertung.Bewerten())
-                return false;
+            ++zaehler;
+            fertig = bewerten();
         } else {
             for (std::size_t q = N; q > p; --q)
-                bewertung.Tausche(p, q);
+                bewertung.Tausche(ziffern, p, q);
             Wahl[p] = p;
             --p;
         }
     }
-    return true;
+    Ziffern = ziffern;
+    Zaehler = zaehler;
+    return fertig;
 }
 
 bool TLoeser::PermutierenWoertlich(int m, int n)
 {
     struct TWoertlich {
-        TLoeser& l;
-        void Anfang() {}
-        void Tausche(std::size_t a, std::size_t b) { std::swap(l.Ziffern[a], l.Ziffern[b]); }
-        bool Bewerten()
+        void Anfang(const TZiffern&) {}
+        void Tausche(TZiffern& z, std::size_t a, std::size_t b) { std::swap(z[a], z[b]); }
+        bool Auffaellig(const TZiffern&, std::int32_t) const { return true; }
+        bool Bewerten(TLoeser& l) const
         {
             l.Pruefen();
-            return !l.AbbruchGewuenscht;
+            return !l.AbbruchVerlangt();
         }
-    } woertlich{*this};
-    return Odometer(m, n, woertlich);
+    };
+    return Odometer(m, n, TWoertlich{});
 }
 
 bool TLoeser::Permutieren(int m, int n)
@@ -308,27 +343,7 @@ bool TLoeser::PermutierenOdometer(int m, int n)
     for (TGross g : gewichte)
         schranke += (g < 0 ? -g : g) * 9;
 
-    const auto suche = [&](auto&& bilanz) {
-        struct TSchnell {
-            TLoeser& l;
-            decltype(bilanz)& b;
-            void Anfang() { b.Anfang(); }
-            void Tausche(std::size_t x, std::size_t y) { b.Tausche(x, y); }
-            bool Bewerten()
-            {
-                if (b.Loesung()) [[unlikely]]
-                    l.LoesungMelden();
-                if ((l.Zaehler & (FortschrittsTakt - 1)) == 0) [[unlikely]]
-                    return l.FortschrittMelden();
-                return true;
-            }
-        } schnell{*this, bilanz};
-        return Odometer(m, n, schnell);
-    };
-    if (schranke <= std::numeric_limits<std::int64_t>::max()) {
-        TBilanzBewertung<std::int64_t> bilanz(*this, gewichte, fuehrend);
-        return suche(bilanz);
-    }
-    TBilanzBewertung<TGross> bilanz(*this, gewichte, fuehrend);
-    return suche(bilanz);
+    if (schranke <= std::numeric_limits<std::int64_t>::max())
+        return Odometer(m, n, TBilanzBewertung<std::int64_t>(gewichte, fuehrend));
+    return Odometer(m, n, TBilanzBewertung<TGross>(gewichte, fuehrend));
 }

@@ -150,7 +150,7 @@ public:
 
 private:
     template <typename Bewertung>
-    bool Odometer(int m, int n, Bewertung& bewertung);
+    bool Odometer(int m, int n, Bewertung bewertung);
 
     bool AbbruchGewuenscht = false;
 };

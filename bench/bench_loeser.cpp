@@ -1,0 +1,97 @@
+// Cost of the odometer search against the bare enumeration it is built on.
+//   bench_loeser --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Loeser.h"
+
+namespace {
+
+// The odometer's swaps over ten slots and nothing else: the floor of any search
+// that visits all 3,628,800 assignments in this order.
+void BM_OdometerBoden(benchmark::State& state)
+{
+    constexpr std::size_t n = 10;
+    constexpr std::size_t K = 9;
+    for (auto _ : state) {
+        std::array<std::uint8_t, n + 1> ziffern{};
+        std::array<std::size_t, n + 1> wahl{};
+        for (std::size_t p = 1; p <= n; ++p)
+            ziffern[p] = static_cast<std::uint8_t>(p - 1);
+        for (std::size_t p = 1; p <= K; ++p)
+            wahl[p] = p;
+        std::int32_t zaehler = 1;
+        std::size_t p = K;
+        while (p > 0) {
+            if (wahl[p] < n) {
+                ++wahl[p];
+                std::swap(ziffern[p], ziffern[wahl[p]]);
+                benchmark::DoNotOptimize(ziffern);
+                p = K;
+                ++zaehler;
+            } else {
+                for (std::size_t q = n; q > p; --q)
+                    std::swap(ziffern[p], ziffern[q]);
+                wahl[p] = p;
+                --p;
+            }
+        }
+        benchmark::DoNotOptimize(zaehler);
+    }
+}
+BENCHMARK(BM_OdometerBoden)->Unit(benchmark::kMillisecond);
+
+void Suchen(benchmark::State& state, const std::vector<std::u32string>& summanden, const std::u32string& summe)
+{
+    TLoeser l;
+    if (l.Vorbereiten(summanden, summe) || l.WortTabellenBauen()) {
+        state.SkipWithError("Aufgabe abgelehnt");
+        return;
+    }
+    for (auto _ : state) {
+        l.LaufBeginnen();
+        l.PermutierenOdometer(l.SymbolZahl(), 10);
+        benchmark::DoNotOptimize(l.LoesungsZahl);
+    }
+    state.counters["Loesungen"] = l.LoesungsZahl;
+    state.counters["Bewertungen"] = l.Zaehler;
+}
+
+const std::vector<std::u32string> LangeWoerter = {
+    U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE", U"INCAPACITATE",
+    U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION", U"PRESCRIPTION", U"PROSCRIPTION",
+    U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION", U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"};
+
+// About 200 summands over ten letters: the ten rotations of ABCDEFGHIJ, each
+// twenty times, and a sum word that no assignment can reach.
+std::vector<std::u32string> ZweihundertSummanden()
+{
+    const std::u32string buchstaben = U"ABCDEFGHIJ";
+    std::vector<std::u32string> summanden;
+    for (int runde = 0; runde < 20; ++runde)
+        for (std::size_t r = 0; r < buchstaben.size(); ++r)
+            summanden.push_back(buchstaben.substr(r) + buchstaben.substr(0, r));
+    return summanden;
+}
+
+void BM_SendMoreMoney(benchmark::State& state) { Suchen(state, {U"SEND", U"MORE"}, U"MONEY"); }
+BENCHMARK(BM_SendMoreMoney)->Unit(benchmark::kMillisecond);
+
+void BM_AchtzehnLangeSummanden(benchmark::State& state) { Suchen(state, LangeWoerter, U"ANTIPERSPIRANT"); }
+BENCHMARK(BM_AchtzehnLangeSummanden)->Unit(benchmark::kMillisecond);
+
+void BM_ZweihundertSummanden(benchmark::State& state) { Suchen(state, ZweihundertSummanden(), U"JIHGFEDCBAJ"); }
+BENCHMARK(BM_ZweihundertSummanden)->Unit(benchmark::kMillisecond);
+
+void BM_ZehntausendSummanden128Bit(benchmark::State& state)
+{
+    Suchen(state, std::vector<std::u32string>(10000, U"ABCDEFGHIJABCDE"), U"ABCDEFGHIJ");
+}
+BENCHMARK(BM_ZehntausendSummanden128Bit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
