@@ -1,4 +1,408 @@
 #include "AlfaLoeser.h"
 
-// Placeholder until the window is written.
-TAlphametic::TAlphametic(QWidget* parent) : QMainWindow(parent) {}
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
+#include <chrono>
+#include <exception>
+
+#include "Ausgabe.h"
+#include "Eingabefilter.h"
+#include "Eintrag.h"
+#include "FesteZeilenhoehe.h"
+#include "ProtokollQuelle.h"
+#include "Sammlung.h"
+#include "Texte.h"
+
+namespace {
+
+constexpr QSize Arbeitsflaeche(832, 511);
+constexpr int LabelHoehe = 18;
+constexpr int ListenZeilenHoehe = 18;
+constexpr int SummeHoechstens = 15;
+// Space between a box's frame and its text: small enough that one line of text
+// fits the 24 pixels of the sum box.
+constexpr int TextRand = 2;
+
+std::vector<std::u32string> NachU32(const QStringList& zeilen)
+{
+    std::vector<std::u32string> ergebnis;
+    ergebnis.reserve(static_cast<std::size_t>(zeilen.size()));
+    for (const QString& zeile : zeilen)
+        ergebnis.push_back(zeile.toStdU32String());
+    return ergebnis;
+}
+
+QPlainTextEdit* Eingabebox(QWidget* parent, const QString& name, const QString& zugaenglich, const QRect& lage)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(zugaenglich);
+    box->setGeometry(lage);
+    box->setToolTip(Texte::EingabeTipp);
+    box->setTabChangesFocus(true);
+    box->document()->setDocumentMargin(TextRand);
+    return box;
+}
+
+QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& zugaenglich, QPoint ort)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAccessibleName(zugaenglich);
+    label->move(ort);
+    label->resize(0, LabelHoehe);
+    return label;
+}
+
+}  // namespace
+
+TAlphametic::TAlphametic(QWidget* parent) : QMainWindow(parent)
+{
+    createFenster();
+    createEingaben();
+    createAusgabe();
+    createAufgaben();
+    createKnopf();
+    createBeschriftungen();
+    createMenue();
+    createTabFolge();
+    Lauf.Fortschritt = [this](int prozent) { FortschrittZeigen(prozent); };
+    FormCreate();
+}
+
+void TAlphametic::createFenster()
+{
+    setObjectName(QStringLiteral("Alphametic"));
+    setWindowTitle(Texte::Fenstertitel);
+    // Fixed border: system menu, minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(15);
+    setFont(schrift);
+
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Qt::white);
+    setPalette(farben);
+
+    Flaeche = new QWidget(this);
+    Flaeche->setObjectName(QStringLiteral("Flaeche"));
+    Flaeche->setAutoFillBackground(true);
+    setCentralWidget(Flaeche);
+
+    setFixedSize(Arbeitsflaeche);
+    if (const QScreen* bildschirm = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Arbeitsflaeche,
+                                        bildschirm->availableGeometry()));
+}
+
+void TAlphametic::createEingaben()
+{
+    SummandenEingabe = Eingabebox(Flaeche, QStringLiteral("SummandenEingabe"), Texte::NameSummanden,
+                                  QRect(16, 40, 153, 145));
+    SummandenEingabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new TEingabeFilter(SummandenEingabe);
+
+    EditS = Eingabebox(Flaeche, QStringLiteral("EditS"), Texte::NameSumme, QRect(16, 216, 153, 24));
+    EditS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditS->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    new TEingabeFilter(EditS, SummeHoechstens);
+}
+
+void TAlphametic::createAusgabe()
+{
+    Ausgabe = new TAusgabe(Flaeche);
+    Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
+    Ausgabe->setAccessibleName(Texte::NameAusgabe);
+    Ausgabe->setGeometry(184, 40, 281, 449);
+    Ausgabe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Ausgabe->setFocusPolicy(Qt::StrongFocus);
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setPixelSize(16);
+    Ausgabe->setFont(schrift);
+}
+
+void TAlphametic::createAufgaben()
+{
+    Aufgaben = new QListWidget(Flaeche);
+    Aufgaben->setObjectName(QStringLiteral("Aufgaben"));
+    Aufgaben->setAccessibleName(Texte::NameAufgaben);
+    Aufgaben->setGeometry(480, 40, 333, 457);
+    Aufgaben->setSelectionMode(QAbstractItemView::SingleSelection);
+    Aufgaben->setSortingEnabled(false);
+    Aufgaben->setUniformItemSizes(true);
+    Aufgaben->setItemDelegate(new TFesteZeilenhoehe(ListenZeilenHoehe, Aufgaben));
+    for (const std::u32string& eintrag : Sammlung())
+        Aufgaben->addItem(QString::fromStdU32String(eintrag));
+
+    // A click loads the puzzle, and so does moving through the list with the
+    // keys; a mouse press is left to the click that follows it.
+    connect(Aufgaben, &QListWidget::itemClicked, this, &TAlphametic::AufgabenClick);
+    connect(Aufgaben, &QListWidget::itemActivated, this, &TAlphametic::AufgabenClick);
+    connect(Aufgaben, &QListWidget::currentRowChanged, this, [this] {
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            AufgabenClick();
+    });
+}
+
+void TAlphametic::createKnopf()
+{
+    Button1 = new QPushButton(Texte::Loesen, Flaeche);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setAccessibleName(Texte::NameLoesen);
+    Button1->setGeometry(16, 448, 153, 33);
+    connect(Button1, &QPushButton::clicked, this, &TAlphametic::AlphaLoesenClick);
+}
+
+void TAlphametic::createBeschriftungen()
+{
+    LabelAlle = Beschriftung(Flaeche, QStringLiteral("LabelAlle"), Texte::Summanden, {16, 16});
+    LabelAlle->setBuddy(SummandenEingabe);
+    Beschriften(LabelAlle, Texte::Summanden);
+
+    LabelS = Beschriftung(Flaeche, QStringLiteral("LabelS"), Texte::Summe, {16, 192});
+    LabelS->setBuddy(EditS);
+    Beschriften(LabelS, Texte::Summe);
+
+    LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::NameAnzahl, {696, 8});
+    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), Texte::NameFortschritt, {24, 416});
+}
+
+void TAlphametic::createMenue()
+{
+    // The menu is built but never shown: both top-level entries are hidden and no
+    // entry has a shortcut, so its commands cannot be reached from the window.
+    MainMenu = new QMenuBar(this);
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    MainMenu->setNativeMenuBar(false);
+    setMenuBar(MainMenu);
+    MainMenu->hide();
+
+    const auto eintrag = [](QMenu* menue, const QString& name, const QString& text) {
+        QAction* aktion = menue->addAction(text);
+        aktion->setObjectName(name);
+        return aktion;
+    };
+
+    Datei = MainMenu->addMenu(Texte::MenueDatei);
+    Datei->setObjectName(QStringLiteral("Datei"));
+    Datei->menuAction()->setObjectName(QStringLiteral("Datei"));
+    Datei->menuAction()->setVisible(false);
+    AlphametikNeu = eintrag(Datei, QStringLiteral("AlphametikNeu"), Texte::MenueAlphametikNeu);
+    N1 = Datei->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setText(Texte::MenueTrenner);
+    Beenden = eintrag(Datei, QStringLiteral("Beenden"), Texte::MenueBeenden);
+
+    Alphametik = MainMenu->addMenu(Texte::MenueAlphametik);
+    Alphametik->setObjectName(QStringLiteral("Alphametik"));
+    Alphametik->menuAction()->setObjectName(QStringLiteral("Alphametik"));
+    Alphametik->menuAction()->setVisible(false);
+    AlphaLoesen = eintrag(Alphametik, QStringLiteral("AlphaLoesen"), Texte::MenueLoesen);
+    AlphaNeu = eintrag(Alphametik, QStringLiteral("AlphaNeu"), Texte::MenueNeu);
+    AlphaHinzu = eintrag(Alphametik, QStringLiteral("AlphaHinzu"), Texte::MenueHinzu);
+
+    connect(AlphametikNeu, &QAction::triggered, this, &TAlphametic::AlphametikNeuClick);
+    connect(Beenden, &QAction::triggered, this, &TAlphametic::BeendenClick);
+    connect(AlphaLoesen, &QAction::triggered, this, &TAlphametic::AlphaLoesenClick);
+    connect(AlphaNeu, &QAction::triggered, this, &TAlphametic::AlphaNeuClick);
+    connect(AlphaHinzu, &QAction::triggered, this, &TAlphametic::AlphaHinzuClick);
+}
+
+void TAlphametic::createTabFolge()
+{
+    setTabOrder(SummandenEingabe, EditS);
+    setTabOrder(EditS, Ausgabe);
+    setTabOrder(Ausgabe, Aufgaben);
+    setTabOrder(Aufgaben, Button1);
+    SummandenEingabe->setFocus();
+}
+
+void TAlphametic::FormCreate()
+{
+    SummandenEingabe->setPlainText(QStringLiteral("EINS\nEINS"));
+    EditS->setPlainText(QStringLiteral("ZWEI"));
+    int zahl = 0;
+    for (int i = 0; i < Aufgaben->count(); ++i)
+        if (!IstKopfzeile(Aufgaben->item(i)->text().toStdU32String()))
+            ++zahl;
+    Beschriften(LabelA, QString::number(zahl) + Texte::AufgabenEndung);
+}
+
+void TAlphametic::AlphaLoesenClick()
+{
+    // A second solve inside a running one would reset the state that the running
+    // search still uses.
+    if (laufAktiv_)
+        return;
+    const auto Startzeit = std::chrono::steady_clock::now();
+    Ausgabe->clear();
+    Ausgabe->setFocus();
+    Lauf.Summanden.clear();
+    Lauf.LoesungsZahl = 0;
+    Lauf.Loesungen = std::make_shared<TLoesungen>();
+
+    if (const auto ablehnung = Lauf.Vorbereiten(NachU32(SummandenZeilen()), SummenZeile().toStdU32String())) {
+        FehlerZeigen(QString::fromStdU32String(*ablehnung), true);
+        return;
+    }
+    Ausrichten(Qt::AlignRight);
+    if (const auto zuLang = Lauf.WortTabellenBauen()) {
+        FehlerZeigen(QString::fromStdU32String(*zuLang), false);
+        return;
+    }
+
+    laufAktiv_ = true;
+    const auto laufEnde = qScopeGuard([this] { laufAktiv_ = false; });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto warteCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    Lauf.LaufBeginnen();
+
+    bool vollstaendig = false;
+    try {
+        vollstaendig = Lauf.Permutieren(Lauf.SymbolZahl(), TLoeser::MaxSymbole);
+    } catch (const std::exception& fehler) {
+        warteCursor.dismiss();
+        QApplication::restoreOverrideCursor();
+        Lauf.Protokoll.reset();
+        FehlerZeigen(QString::fromUtf8(fehler.what()), false);
+        return;
+    }
+    const auto Endzeit = std::chrono::steady_clock::now();
+    // Stopped early only when the window was closed during the run: nothing more
+    // to show.
+    if (!vollstaendig) {
+        Lauf.Protokoll.reset();
+        return;
+    }
+    Beschriften(Label1, Texte::HundertProzent);
+    warteCursor.dismiss();
+    QApplication::restoreOverrideCursor();
+
+    AbschlussZeigen(QString::fromStdU32String(Abschlussmeldung(Lauf.LoesungsZahl)).replace(u'\r', u'\n'));
+    Lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(Endzeit - Startzeit));
+    Ausgabe->setQuelle(std::make_shared<TProtokollQuelle>(std::move(Lauf.Protokoll)));
+    Lauf.Protokoll.reset();
+}
+
+void TAlphametic::AlphaNeuClick()
+{
+    SummandenEingabe->clear();
+    EditS->clear();
+    Ausgabe->clear();
+    Ausrichten(Qt::AlignLeft);
+}
+
+void TAlphametic::AufgabenClick()
+{
+    const QList<QListWidgetItem*> auswahl = Aufgaben->selectedItems();
+    if (auswahl.isEmpty())
+        return;
+    const std::u32string eintrag = auswahl.first()->text().toStdU32String();
+    if (IstKopfzeile(eintrag))
+        return;
+    AlphaNeuClick();
+    const TEintragTeile teile = EintragZerlegen(eintrag);
+    QStringList zeilen;
+    for (const std::u32string& summand : teile.Summanden)
+        zeilen.append(QString::fromStdU32String(summand));
+    SummandenEingabe->setPlainText(zeilen.join(u'\n'));
+    EditS->setPlainText(QString::fromStdU32String(teile.Summe));
+    Ausrichten(Qt::AlignLeft);
+}
+
+void TAlphametic::AlphaHinzuClick()
+{
+    const QString eintrag =
+        QString::fromStdU32String(EintragBilden(NachU32(SummandenZeilen()), SummenZeile().toStdU32String()));
+    for (int i = 0; i < Aufgaben->count(); ++i)
+        if (Aufgaben->item(i)->text() == eintrag)
+            return;
+    Aufgaben->addItem(eintrag);
+    const int zahl = Aufgaben->count();
+    Beschriften(LabelA, zahl < 2 ? Texte::EineAufgabe : QString::number(zahl) + Texte::AufgabenEndung);
+}
+
+void TAlphametic::AlphametikNeuClick()
+{
+    Aufgaben->clear();
+    Beschriften(LabelA, QString::number(0) + Texte::AufgabenEndung);
+}
+
+void TAlphametic::BeendenClick()
+{
+    close();
+}
+
+void TAlphametic::closeEvent(QCloseEvent* ereignis)
+{
+    // Closed from inside a run's progress call: the search stops at once and the
+    // solve command returns without showing anything.
+    if (laufAktiv_)
+        Lauf.Abbrechen();
+    QMainWindow::closeEvent(ereignis);
+}
+
+QStringList TAlphametic::SummandenZeilen() const
+{
+    return SummandenEingabe->toPlainText().split(u'\n');
+}
+
+QString TAlphametic::SummenZeile() const
+{
+    return EditS->toPlainText().section(u'\n', 0, 0);
+}
+
+void TAlphametic::Ausrichten(Qt::Alignment ausrichtung)
+{
+    for (QPlainTextEdit* box : {SummandenEingabe, EditS}) {
+        QTextOption option = box->document()->defaultTextOption();
+        option.setAlignment(ausrichtung);
+        box->document()->setDefaultTextOption(option);
+    }
+}
+
+void TAlphametic::Beschriften(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint().width(), LabelHoehe);
+}
+
+void TAlphametic::FortschrittZeigen(int prozent)
+{
+    Beschriften(Label1, QString::number(prozent) + Texte::ProzentEndung);
+    QCoreApplication::processEvents();
+}
+
+void TAlphametic::FehlerZeigen(const QString& text, bool wiederholen)
+{
+    QMessageBox dialog(QMessageBox::Critical, Texte::Anwendungstitel, text, QMessageBox::NoButton, this);
+    dialog.setTextFormat(Qt::PlainText);
+    QPushButton* knopf = dialog.addButton(wiederholen ? QMessageBox::Retry : QMessageBox::Ok);
+    if (wiederholen)
+        knopf->setText(Texte::Wiederholen);
+    dialog.exec();
+}
+
+void TAlphametic::AbschlussZeigen(const QString& text)
+{
+    QMessageBox dialog(QMessageBox::NoIcon, Texte::Anwendungstitel, text, QMessageBox::Ok, this);
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.exec();
+}

@@ -1,0 +1,140 @@
+#include "Eingabefilter.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// The capital that a typed character becomes, or a null QChar when it is dropped.
+// Only the letters of the puzzle alphabet are mapped; everything else (digits,
+// blanks, ß, other accented letters, letters whose capital would be a plain
+// A to Z in some other script, such as the dotless i) is dropped.
+QChar Grossbuchstabe(QChar zeichen)
+{
+    const char16_t c = zeichen.unicode();
+    if (c >= u'A' && c <= u'Z')
+        return zeichen;
+    if (c >= u'a' && c <= u'z')
+        return QChar(static_cast<char16_t>(c - u'a' + u'A'));
+    switch (c) {
+    case u'Ä':
+    case u'Ö':
+    case u'Ü':
+        return zeichen;
+    case u'ä':
+        return QChar(u'Ä');
+    case u'ö':
+        return QChar(u'Ö');
+    case u'ü':
+        return QChar(u'Ü');
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+TEingabeFilter::TEingabeFilter(QPlainTextEdit* box, int hoechstens) : QObject(box), box_(box), hoechstens_(hoechstens)
+{
+    box_->installEventFilter(this);
+}
+
+QString TEingabeFilter::Gefiltert(const QString& getippt)
+{
+    QString ergebnis;
+    for (QChar zeichen : getippt)
+        if (const QChar gross = Grossbuchstabe(zeichen); !gross.isNull())
+            ergebnis.append(gross);
+    return ergebnis;
+}
+
+bool TEingabeFilter::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel != box_ || weiterreichen_)
+        return false;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress:
+        return TasteFiltern(static_cast<QKeyEvent*>(ereignis));
+    case QEvent::InputMethod:
+        return EingabeMethodeFiltern(static_cast<QInputMethodEvent*>(ereignis));
+    default:
+        return false;
+    }
+}
+
+bool TEingabeFilter::TasteFiltern(QKeyEvent* taste)
+{
+    const int key = taste->key();
+    // Tab and Backtab move the focus; the box does not take them as text.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        return false;
+    // Keys that type nothing: cursor movement, Delete, function keys.
+    if (taste->text().isEmpty())
+        return false;
+
+    const Qt::KeyboardModifiers akkord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (taste->modifiers() & akkord) {
+        // Ctrl with a letter types a control character, which the filter drops;
+        // copying and selecting all leave the text as it is and stay usable.
+        return !(taste->matches(QKeySequence::Copy) || taste->matches(QKeySequence::SelectAll));
+    }
+
+    if (key == Qt::Key_Backspace)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (Begrenzt(QStringLiteral("\n")).isEmpty())
+            return true;
+        // Shift+Enter would start a line inside the paragraph; it ends the line
+        // like Enter does.
+        if (taste->modifiers() & Qt::ShiftModifier) {
+            QKeyEvent ersatz(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             taste->isAutoRepeat(), static_cast<quint16>(taste->count()));
+            Weiterreichen(&ersatz);
+            return true;
+        }
+        return false;
+    }
+
+    const QString text = Begrenzt(Gefiltert(taste->text()));
+    if (text.isEmpty())
+        return true;
+    if (text == taste->text())
+        return false;
+    QKeyEvent ersatz(QEvent::KeyPress, key, taste->modifiers(), text, taste->isAutoRepeat(),
+                     static_cast<quint16>(taste->count()));
+    Weiterreichen(&ersatz);
+    return true;
+}
+
+bool TEingabeFilter::EingabeMethodeFiltern(QInputMethodEvent* eingabe)
+{
+    const QString text = Begrenzt(Gefiltert(eingabe->commitString()));
+    if (text == eingabe->commitString())
+        return false;
+    QInputMethodEvent ersatz(eingabe->preeditString(), eingabe->attributes());
+    ersatz.setCommitString(text, eingabe->replacementStart(), eingabe->replacementLength());
+    Weiterreichen(&ersatz);
+    return true;
+}
+
+QString TEingabeFilter::Begrenzt(const QString& text) const
+{
+    if (hoechstens_ <= 0)
+        return text;
+    const QTextCursor cursor = box_->textCursor();
+    const int vorhanden = box_->document()->characterCount() - 1;
+    const int ersetzt = cursor.selectionEnd() - cursor.selectionStart();
+    const int platz = hoechstens_ - (vorhanden - ersetzt);
+    return platz <= 0 ? QString() : text.left(platz);
+}
+
+void TEingabeFilter::Weiterreichen(QEvent* ersatz)
+{
+    weiterreichen_ = true;
+    QCoreApplication::sendEvent(box_, ersatz);
+    weiterreichen_ = false;
+}

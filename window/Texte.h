@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The window's own user-visible texts, in one place. The solver's refusals and
+// report texts live in the solver.
+namespace Texte {
+
+inline const QString Anwendungstitel = QStringLiteral("Knobelkäfig");
+inline const QString Fenstertitel = QStringLiteral("Knobelkaefig");
+
+inline const QString Summanden = QStringLiteral("Summanden");
+inline const QString Summe = QStringLiteral("Summe");
+inline const QString Loesen = QStringLiteral("Lösen");
+inline const QString EingabeTipp = QStringLiteral("A bis Z und Umlaute");
+
+// The count label: "N Aufgaben", or "1 Aufgabe" after adding to a list of fewer
+// than two entries.
+inline const QString AufgabenEndung = QStringLiteral(" Aufgaben");
+inline const QString EineAufgabe = QStringLiteral("1 Aufgabe");
+inline const QString ProzentEndung = QStringLiteral(" %");
+inline const QString HundertProzent = QStringLiteral("100 %");
+
+// The hidden main menu.
+inline const QString MenueDatei = QStringLiteral("&Datei");
+inline const QString MenueAlphametikNeu = QStringLiteral("Alphametik &neu");
+inline const QString MenueTrenner = QStringLiteral("-");
+inline const QString MenueBeenden = QStringLiteral("&Beenden");
+inline const QString MenueAlphametik = QStringLiteral("&Alphametik");
+inline const QString MenueLoesen = QStringLiteral("&Lösen");
+inline const QString MenueNeu = QStringLiteral("&Neu");
+inline const QString MenueHinzu = QStringLiteral("&Hinzufügen");
+
+// The button of the refusal dialog, as the program has always shown it.
+inline const QString Wiederholen = QStringLiteral("Retry");
+
+// Names for screen readers.
+inline const QString NameSummanden = QStringLiteral("Summanden, ein Wort je Zeile");
+inline const QString NameSumme = QStringLiteral("Summe");
+inline const QString NameAusgabe = QStringLiteral("Ausgabe der Lösungen");
+inline const QString NameAufgaben = QStringLiteral("Aufgabensammlung");
+inline const QString NameAnzahl = QStringLiteral("Anzahl der Aufgaben");
+inline const QString NameFortschritt = QStringLiteral("Fortschritt der Suche");
+inline const QString NameLoesen = QStringLiteral("Lösen");
+
+}  // namespace Texte
