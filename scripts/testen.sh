@@ -1,0 +1,34 @@
+#!/bin/bash
+# Installs what is missing, builds everything and runs every test:
+#   1. the release build with the window, all tests (the window's headless on the
+#      offscreen platform), including the slow pass over the built-in collection;
+#   2. the Qt-free libraries and tests again under AddressSanitizer and
+#      UndefinedBehaviorSanitizer;
+#   3. the fuzzer for a bounded time on its seed corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/pakete.sh
+jobs="$(nproc)"
+
+echo "== Release-Build mit Fenster =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== Sanitizer-Build ohne Qt =="
+cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF \
+    -DENABLE_SANITIZERS=ON
+cmake --build build-sanitizer -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-sanitizer --output-on-failure -j"$jobs" --label-exclude slow
+
+echo "== Fuzzer =="
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \
+    -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DBUILD_FUZZERS=ON -DENABLE_SANITIZERS=ON
+cmake --build build-fuzz -j"$jobs" --target fuzz_loeser
+arbeitskorpus="$(mktemp -d)"
+trap 'rm -rf "$arbeitskorpus"' EXIT
+build-fuzz/fuzz/fuzz_loeser -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_len=256 -print_final_stats=1 \
+    "$arbeitskorpus" fuzz/korpus
+echo "Alle Tests bestanden."
