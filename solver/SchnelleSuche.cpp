@@ -1,0 +1,473 @@
+#include "SchnelleSuche.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace {
+
+__extension__ typedef __int128 TGross;
+
+using TZiffernTabelle = std::array<std::uint8_t, TLoeser::MaxSymbole + 1>;
+
+constexpr int Ziffernzahl = 10;
+constexpr std::uint16_t AlleZiffern = (1U << Ziffernzahl) - 1;
+
+// Number of arrangements of k of n things: n!/(n-k)!.
+std::int64_t Anordnungen(int n, int k)
+{
+    std::int64_t ergebnis = 1;
+    for (int i = 0; i < k; ++i)
+        ergebnis *= n - i;
+    return ergebnis;
+}
+
+int Positionen(int m) { return std::min(m, Ziffernzahl - 1); }
+
+// Residue of a in -4..5.
+std::int64_t MittelRest(std::int64_t a)
+{
+    std::int64_t r = a % 10;
+    if (r < 0)
+        r += 10;
+    return r > 5 ? r - 10 : r;
+}
+
+int Rest10(std::int64_t a) { return static_cast<int>(((a % 10) + 10) % 10); }
+
+// LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask.
+constexpr std::array<std::array<std::uint16_t, 10>, 10> LoesungsMasken = [] {
+    std::array<std::array<std::uint16_t, 10>, 10> masken{};
+    for (int a = 0; a < 10; ++a)
+        for (int d = 0; d < 10; ++d)
+            masken[static_cast<std::size_t>(a)][static_cast<std::size_t>(a * d % 10)] |=
+                static_cast<std::uint16_t>(1U << d);
+    return masken;
+}();
+
+// Rank weights: position i (from 0) of K counts (9-i)!/(10-K)!.
+std::array<std::int32_t, Ziffernzahl> RangGewichte(int K)
+{
+    std::array<std::int32_t, Ziffernzahl> gewicht{};
+    for (int i = 0; i < K; ++i)
+        gewicht[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(Anordnungen(Ziffernzahl - 1 - i, K - 1 - i));
+    return gewicht;
+}
+
+// The puzzle as both methods need it: per symbol (0-based, slot - 1) its allowed
+// digits and exact weight, and the column counts brought into -4..5.
+struct TAufgabe {
+    int m = 0;
+    int K = 0;
+    std::array<std::uint16_t, Ziffernzahl> erlaubt{};
+    std::array<TGross, Ziffernzahl> gewicht{};
+    std::vector<std::array<std::int64_t, Ziffernzahl>> spalten;  // units first
+    std::vector<int> frei;                                      // symbols of weight 0
+    std::array<std::int32_t, Ziffernzahl> rangGewicht{};
+
+    explicit TAufgabe(const TLoeser& l)
+    {
+        m = l.SymbolZahl();
+        K = Positionen(m);
+        rangGewicht = RangGewichte(K);
+        for (int s = 0; s < m; ++s)
+            erlaubt[static_cast<std::size_t>(s)] = AlleZiffern;
+
+        std::size_t laengste = 0;
+        for (const auto& w : l.Woerter)
+            laengste = std::max(laengste, static_cast<std::size_t>(w.Laenge));
+        // Moving tens upwards shortens the counts tenfold per column, so 20 columns
+        // above the longest word hold any count of 64 bits.
+        spalten.assign(laengste + 20, {});
+        for (std::size_t i = 0; i < l.Woerter.size(); ++i) {
+            const auto& w = l.Woerter[i];
+            const std::int64_t vorzeichen = i + 1 == l.Woerter.size() ? -1 : 1;
+            const auto laenge = static_cast<std::size_t>(w.Laenge);
+            for (std::size_t j = 0; j < laenge; ++j)
+                spalten[laenge - 1 - j][w.Stelle[j] - 1U] += vorzeichen;
+            erlaubt[w.Stelle[0] - 1U] &= static_cast<std::uint16_t>(AlleZiffern & ~1U);
+        }
+
+        TGross stellenwert = 1;
+        for (std::size_t c = 0; c < laengste; ++c) {
+            for (std::size_t s = 0; s < Ziffernzahl; ++s)
+                gewicht[s] += stellenwert * spalten[c][s];
+            stellenwert *= 10;
+        }
+        for (std::size_t c = 0; c + 1 < spalten.size(); ++c)
+            for (std::size_t s = 0; s < Ziffernzahl; ++s) {
+                const std::int64_t r = MittelRest(spalten[c][s]);
+                spalten[c + 1][s] += (spalten[c][s] - r) / 10;
+                spalten[c][s] = r;
+            }
+        while (!spalten.empty()
+               && std::all_of(spalten.back().begin(), spalten.back().end(), [](std::int64_t a) { return a == 0; }))
+            spalten.pop_back();
+        for (int s = 0; s < m; ++s)
+            if (gewicht[static_cast<std::size_t>(s)] == 0)
+                frei.push_back(s);
+    }
+};
+
+// What both methods share: the digits found so far, and the collection of ranks.
+class TSammler {
+public:
+    TSammler(const TAufgabe& aufgabe, std::vector<std::int32_t>& raenge) : a(aufgabe), raenge_(raenge) {}
+
+    std::array<std::uint8_t, Ziffernzahl> d{};
+    std::uint16_t belegt = 0;
+
+    // Gives the symbols of weight 0 every remaining digit, and records each result.
+    void FreieBelegen(std::size_t i = 0)
+    {
+        if (i == a.frei.size()) {
+            Erfassen();
+            return;
+        }
+        const auto s = static_cast<std::size_t>(a.frei[i]);
+        for (std::uint32_t maske = a.erlaubt[s] & ~belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
+            const auto ziffer = std::countr_zero(maske);
+            d[s] = static_cast<std::uint8_t>(ziffer);
+            belegt = static_cast<std::uint16_t>(belegt | (1U << ziffer));
+            FreieBelegen(i + 1);
+            belegt = static_cast<std::uint16_t>(belegt & ~(1U << ziffer));
+        }
+    }
+
+private:
+    void Erfassen()
+    {
+        std::int32_t rang = 0;
+        std::uint32_t davor = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(a.K); ++i) {
+            const std::uint32_t bit = 1U << d[i];
+            rang += (static_cast<std::int32_t>(d[i]) - std::popcount(davor & (bit - 1))) * a.rangGewicht[i];
+            davor |= bit;
+        }
+        raenge_.push_back(rang);
+    }
+
+    const TAufgabe& a;
+    std::vector<std::int32_t>& raenge_;
+};
+
+struct TTerm {
+    std::size_t s;
+    std::int64_t a;
+};
+
+// The column search (see the header).
+class TSpaltenSuche {
+public:
+    explicit TSpaltenSuche(const TAufgabe& aufgabe) : a(aufgabe)
+    {
+        std::array<bool, Ziffernzahl> zugewiesen{};
+        double erwartet = 1;  // partial assignments expected to reach the column
+        int vergeben = 0;
+        for (const auto& zahlen : a.spalten) {
+            TPlan plan;
+            for (std::size_t s = 0; s < Ziffernzahl; ++s)
+                if (zahlen[s] != 0)
+                    (zugewiesen[s] ? plan.alte : plan.neue).push_back({s, zahlen[s]});
+            // The symbol whose digit the column equation fixes: a count prime to ten
+            // fixes one digit, an even one at most two, five at most five.
+            const auto guete = [](std::int64_t zahl) {
+                const int r = Rest10(zahl);
+                return r % 2 != 0 && r != 5 ? 0 : (r == 5 ? 2 : 1);
+            };
+            if (!plan.neue.empty()) {
+                const auto beste = std::min_element(plan.neue.begin(), plan.neue.end(),
+                    [&](const TTerm& x, const TTerm& y) { return guete(x.a) < guete(y.a); });
+                plan.geloest = *beste;
+                plan.hatGeloest = true;
+                plan.neue.erase(beste);
+            }
+            const int k = static_cast<int>(plan.neue.size()) + (plan.hatGeloest ? 1 : 0);
+            kosten += erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(plan.neue.size())));
+            erwartet *= static_cast<double>(Anordnungen(Ziffernzahl - vergeben, k)) / 10.0;
+            vergeben += k;
+            for (const auto& t : plan.neue)
+                zugewiesen[t.s] = true;
+            if (plan.hatGeloest)
+                zugewiesen[plan.geloest.s] = true;
+            plaene.push_back(std::move(plan));
+        }
+        kosten += erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(a.frei.size())));
+    }
+
+    // Expected number of nodes.
+    double Kosten() const { return kosten; }
+
+    void Suchen(TSammler& sammler)
+    {
+        z = &sammler;
+        Spalte(0, 0);
+    }
+
+private:
+    struct TPlan {
+        std::vector<TTerm> alte;  // symbols assigned in lower columns
+        std::vector<TTerm> neue;  // symbols that get their digit here
+        TTerm geloest{};          // the one whose digit the equation fixes
+        bool hatGeloest = false;
+    };
+
+    void Spalte(std::size_t c, std::int64_t uebertrag)
+    {
+        if (c == plaene.size()) {
+            if (uebertrag == 0)
+                z->FreieBelegen();
+            return;
+        }
+        std::int64_t summe = uebertrag;
+        for (const auto& t : plaene[c].alte)
+            summe += t.a * z->d[t.s];
+        Neu(c, 0, summe);
+    }
+
+    void Neu(std::size_t c, std::size_t i, std::int64_t summe)
+    {
+        const TPlan& plan = plaene[c];
+        if (i < plan.neue.size()) {
+            const TTerm t = plan.neue[i];
+            for (std::uint32_t maske = a.erlaubt[t.s] & ~z->belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
+                const auto ziffer = std::countr_zero(maske);
+                z->d[t.s] = static_cast<std::uint8_t>(ziffer);
+                z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
+                Neu(c, i + 1, summe + t.a * ziffer);
+                z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+            }
+            return;
+        }
+        if (!plan.hatGeloest) {
+            if (summe % 10 == 0)
+                Spalte(c + 1, summe / 10);
+            return;
+        }
+        const TTerm g = plan.geloest;
+        const std::uint32_t passend =
+            LoesungsMasken[static_cast<std::size_t>(Rest10(g.a))][static_cast<std::size_t>(Rest10(-summe))];
+        for (std::uint32_t maske = passend & a.erlaubt[g.s] & ~z->belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
+            const auto ziffer = std::countr_zero(maske);
+            z->d[g.s] = static_cast<std::uint8_t>(ziffer);
+            z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
+            Spalte(c + 1, (summe + g.a * ziffer) / 10);
+            z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+        }
+    }
+
+    const TAufgabe& a;
+    std::vector<TPlan> plaene;
+    double kosten = 0;
+    TSammler* z = nullptr;
+};
+
+// Meeting in the middle (see the header).
+class TMittenSuche {
+public:
+    explicit TMittenSuche(const TAufgabe& aufgabe) : a(aufgabe)
+    {
+        std::vector<std::size_t> gewichtet;
+        for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
+            if (a.gewicht[s] != 0)
+                gewichtet.push_back(s);
+        const std::size_t haelfte = (gewichtet.size() + 1) / 2;
+        links.assign(gewichtet.begin(), gewichtet.begin() + static_cast<std::ptrdiff_t>(haelfte));
+        rechts.assign(gewichtet.begin() + static_cast<std::ptrdiff_t>(haelfte), gewichtet.end());
+        for (std::size_t s = 0; s < Ziffernzahl; ++s)
+            modulGewicht[s] = static_cast<std::uint64_t>(a.gewicht[s]);
+    }
+
+    double Kosten() const
+    {
+        return static_cast<double>(Anordnungen(Ziffernzahl, static_cast<int>(links.size()))
+                                   + Anordnungen(Ziffernzahl, static_cast<int>(rechts.size())));
+    }
+
+    void Suchen(TSammler& sammler)
+    {
+        z = &sammler;
+        eintraege.clear();
+        Rechts(0, 0);
+        std::size_t groesse = 16;
+        while (groesse < 2 * eintraege.size())
+            groesse *= 2;
+        maskeTabelle = groesse - 1;
+        tabelle.assign(groesse, -1);
+        for (std::size_t i = 0; i < eintraege.size(); ++i) {
+            std::size_t platz = Platz(eintraege[i].bilanz);
+            while (tabelle[platz] >= 0)
+                platz = (platz + 1) & maskeTabelle;
+            tabelle[platz] = static_cast<std::int32_t>(i);
+        }
+        Links(0, 0);
+    }
+
+private:
+    struct TEintrag {
+        std::uint64_t bilanz;   // partial balance mod 2^64
+        std::uint32_t ziffern;  // 4 bits per symbol of the right half
+        std::uint16_t belegt;
+    };
+
+    std::size_t Platz(std::uint64_t bilanz) const
+    {
+        return static_cast<std::size_t>((bilanz * 0x9E3779B97F4A7C15ULL) >> 40) & maskeTabelle;
+    }
+
+    void Rechts(std::size_t i, std::uint64_t bilanz)
+    {
+        if (i == rechts.size()) {
+            std::uint32_t gepackt = 0;
+            for (std::size_t j = 0; j < rechts.size(); ++j)
+                gepackt |= static_cast<std::uint32_t>(z->d[rechts[j]]) << (4 * j);
+            eintraege.push_back({bilanz, gepackt, z->belegt});
+            return;
+        }
+        const std::size_t s = rechts[i];
+        for (std::uint32_t maske = a.erlaubt[s] & ~z->belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
+            const auto ziffer = std::countr_zero(maske);
+            z->d[s] = static_cast<std::uint8_t>(ziffer);
+            z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
+            Rechts(i + 1, bilanz + modulGewicht[s] * static_cast<std::uint64_t>(ziffer));
+            z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+        }
+    }
+
+    void Links(std::size_t i, std::uint64_t bilanz)
+    {
+        if (i < links.size()) {
+            const std::size_t s = links[i];
+            for (std::uint32_t maske = a.erlaubt[s] & ~z->belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
+                const auto ziffer = std::countr_zero(maske);
+                z->d[s] = static_cast<std::uint8_t>(ziffer);
+                z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
+                Links(i + 1, bilanz + modulGewicht[s] * static_cast<std::uint64_t>(ziffer));
+                z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+            }
+            return;
+        }
+        const std::uint64_t gesucht = 0 - bilanz;
+        const std::uint16_t linksBelegt = z->belegt;
+        for (std::size_t platz = Platz(gesucht); tabelle[platz] >= 0; platz = (platz + 1) & maskeTabelle) {
+            const TEintrag& e = eintraege[static_cast<std::size_t>(tabelle[platz])];
+            if (e.bilanz != gesucht || (e.belegt & linksBelegt) != 0)
+                continue;
+            for (std::size_t j = 0; j < rechts.size(); ++j)
+                z->d[rechts[j]] = static_cast<std::uint8_t>((e.ziffern >> (4 * j)) & 0xF);
+            TGross genau = 0;
+            for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
+                genau += a.gewicht[s] * z->d[s];
+            if (genau != 0)
+                continue;
+            z->belegt = static_cast<std::uint16_t>(linksBelegt | e.belegt);
+            z->FreieBelegen();
+            z->belegt = linksBelegt;
+        }
+    }
+
+    const TAufgabe& a;
+    std::vector<std::size_t> links;
+    std::vector<std::size_t> rechts;
+    std::array<std::uint64_t, Ziffernzahl> modulGewicht{};
+    std::vector<TEintrag> eintraege;
+    std::vector<std::int32_t> tabelle;
+    std::size_t maskeTabelle = 0;
+    TSammler* z = nullptr;
+};
+
+// The ten digits in the order the odometer leaves them when it runs to its end:
+// the undo swaps that close each position's run restore the starting table.
+void Endstand(TZiffernTabelle& ziffern)
+{
+    for (std::size_t p = 1; p <= Ziffernzahl; ++p)
+        ziffern[p] = static_cast<std::uint8_t>(p - 1);
+}
+
+}  // namespace
+
+std::int32_t ZuordnungsRang(const TZiffernTabelle& ziffern, int K)
+{
+    const auto gewicht = RangGewichte(K);
+    std::int32_t rang = 0;
+    std::uint32_t davor = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(K); ++i) {
+        const std::uint32_t bit = 1U << ziffern[i + 1];
+        rang += (static_cast<std::int32_t>(ziffern[i + 1]) - std::popcount(davor & (bit - 1))) * gewicht[i];
+        davor |= bit;
+    }
+    return rang;
+}
+
+void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
+{
+    const auto gewicht = RangGewichte(K);
+    std::uint32_t frei = AlleZiffern;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(K); ++i) {
+        int stufe = rang / gewicht[i];
+        rang %= gewicht[i];
+        std::uint32_t maske = frei;
+        for (; stufe > 0; --stufe)
+            maske &= maske - 1;
+        const auto ziffer = std::countr_zero(maske);
+        ziffern[i + 1] = static_cast<std::uint8_t>(ziffer);
+        frei &= ~(1U << ziffer);
+    }
+    for (std::size_t p = static_cast<std::size_t>(K) + 1; p <= Ziffernzahl; ++p) {
+        const auto ziffer = std::countr_zero(frei);
+        ziffern[p] = static_cast<std::uint8_t>(ziffer);
+        frei &= frei - 1;
+    }
+}
+
+std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren)
+{
+    const TAufgabe aufgabe(l);
+    std::vector<std::int32_t> raenge;
+    TSammler sammler(aufgabe, raenge);
+    TSpaltenSuche spalten(aufgabe);
+    if (verfahren == TSuchVerfahren::Automatisch)
+        verfahren = spalten.Kosten() <= 3 * TMittenSuche(aufgabe).Kosten() ? TSuchVerfahren::Spalten
+                                                                          : TSuchVerfahren::Mitte;
+    if (verfahren == TSuchVerfahren::Spalten) {
+        spalten.Suchen(sammler);
+    } else {
+        TMittenSuche mitte(aufgabe);
+        mitte.Suchen(sammler);
+    }
+    std::sort(raenge.begin(), raenge.end());
+    return raenge;
+}
+
+bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
+{
+    if (n != TLoeser::MaxSymbole || m != l.SymbolZahl() || m < 1 || m > n || l.Woerter.empty())
+        throw std::invalid_argument("SchnellPermutieren: ungültige Symbolzahl oder keine Worttabellen");
+    const int K = Positionen(m);
+    const auto alle = static_cast<std::int32_t>(Anordnungen(Ziffernzahl, K));
+    const std::vector<std::int32_t> raenge = LoesungsRaenge(l, verfahren);
+
+    std::int32_t naechsterTakt = TLoeser::FortschrittsTakt;
+    // Makes the progress calls up to (below) the given Zaehler; false on a stop.
+    const auto fortschritteBis = [&](std::int32_t grenze) {
+        for (; naechsterTakt < grenze; naechsterTakt += TLoeser::FortschrittsTakt) {
+            l.Zaehler = naechsterTakt;
+            ZuordnungAusRang(naechsterTakt - 1, K, l.Ziffern);
+            if (!l.FortschrittMelden())
+                return false;
+        }
+        return true;
+    };
+    for (const std::int32_t rang : raenge) {
+        if (!fortschritteBis(rang + 1))
+            return false;
+        l.Zaehler = rang + 1;
+        ZuordnungAusRang(rang, K, l.Ziffern);
+        l.LoesungMelden();
+    }
+    if (!fortschritteBis(alle + 1))
+        return false;
+    l.Zaehler = alle;
+    Endstand(l.Ziffern);
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Loeser.h"
+
+// The fast search: the same run as the odometer of TLoeser, found without visiting
+// every assignment.
+//
+// The odometer visits the arrangements of K of the ten digits over symbols 1..K
+// (K = m, or 9 when m = 10) in lexicographic order, so the assignment it evaluates
+// as number Zaehler is the one of lexicographic rank Zaehler - 1, and the rank of
+// any assignment can be computed directly. The fast search therefore first finds
+// every solution by one of two exact methods, ranks them, and then replays the run
+// in rank order: each solution is reported at its Zaehler, with Ziffern holding the
+// odometer's table at that point, and the progress calls at the multiples of 16384
+// come in between (a solution before the progress call at the same Zaehler). A stop
+// requested through Abbrechen takes effect at the next progress call, as in the
+// odometer. The final Zaehler is 10!/(10-K)!.
+//
+// Both methods work on the balance  sum over symbols p of Gewicht[p] * digit(p) = 0,
+// where Gewicht[p] sums the place values of p in the summands minus those in the
+// sum; a solution also gives no leading letter the digit 0. Symbols of weight 0
+// take any digit left over and are enumerated last.
+//
+// Column search: the place values are gathered per column as counts and brought
+// into the range -4..5 by moving multiples of ten into the next column (a symbol
+// whose count in a column is a multiple of ten then does not appear there). The
+// columns are taken from the units upwards with a carry; in each column the symbols
+// not assigned yet get their digits, except one whose count is prime to ten where
+// possible, whose digit then follows from the column's digit equation mod 10. Every
+// column prunes by that equation, and the last carry must be 0. Typical puzzles
+// cost a few hundred to a few thousand nodes, however many summands they have.
+//
+// Meeting in the middle: the symbols of non-zero weight are split into two halves;
+// every assignment of one half is stored by its partial balance (mod 2^64) in a
+// hash table, every assignment of the other half looks up the negated balance, and
+// each match with disjoint digits is checked exactly. It costs about
+// 2 * 10!/5! = 60480 partial assignments for ten symbols, whatever the columns
+// hold, and is chosen when the column search would cost more (for instance when
+// all ten symbols meet in the units column of a puzzle of many summands).
+//
+// All arithmetic is exact: column counts and carries in 64 bits (they stay small),
+// full balances in 128 bits.
+
+enum class TSuchVerfahren {
+    Automatisch,  // the cheaper of the two by an estimate of their cost
+    Spalten,      // the column search
+    Mitte         // meeting in the middle
+};
+
+// Lexicographic rank (from 0) of the assignment in ziffern[1..K] among the
+// arrangements of K of the ten digits; the odometer evaluates it as Zaehler rank + 1.
+std::int32_t ZuordnungsRang(const std::array<std::uint8_t, TLoeser::MaxSymbole + 1>& ziffern, int K);
+
+// The digit table the odometer holds at the given rank: slots 1..K as ranked, the
+// unused digits in slots K+1..10 in ascending order.
+void ZuordnungAusRang(std::int32_t rang, int K, std::array<std::uint8_t, TLoeser::MaxSymbole + 1>& ziffern);
+
+// The ranks of all solutions of the puzzle prepared in l (after WortTabellenBauen),
+// in ascending order. Reads only the word tables.
+std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
+
+// The run of the odometer over m = l.SymbolZahl() symbols and n = 10 digits, made
+// by the fast search: same solution reports, progress calls, final Zaehler and
+// return value (false when stopped through Abbrechen). Throws std::invalid_argument
+// for any other m or n or when no word tables are built. A stop must not already
+// be pending (LaufBeginnen clears it).
+bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
