@@ -381,7 +381,7 @@ void TAlphametic::Ausrichten(Qt::Alignment ausrichtung)
 void TAlphametic::Beschriften(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->resize(label->sizeHint().width(), LabelHoehe);
+    label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), LabelHoehe);
 }
 
 void TAlphametic::FortschrittZeigen(int prozent)
