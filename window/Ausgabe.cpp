@@ -1,5 +1,7 @@
 #include "Ausgabe.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -35,6 +37,130 @@ int AlsInt(qsizetype wert) { return static_cast<int>(std::clamp<qsizetype>(wert,
 
 bool IstWortzeichen(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
+// What assistive technology reads of the view: a read-only multi-line text.
+// Its text is the lines on screen, joined by '\n', since a report can be far
+// too long to hand over whole; offsets count in that text.
+class TAusgabeZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TAusgabeZugang(TAusgabe* ausgabe) : QAccessibleWidget(ausgabe, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.multiLine = true;
+        zustand.selectableText = true;
+        return zustand;
+    }
+    QString text(QAccessible::Text art) const override
+    {
+        return art == QAccessible::Value ? Sichttext() : QAccessibleWidget::text(art);
+    }
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    void selection(int index, int* anfang, int* ende) const override
+    {
+        *anfang = *ende = 0;
+        if (index != 0)
+            return;
+        const TAusgabe::TStelle anker = Ausgabe()->ankerStelle();
+        const TAusgabe::TStelle cursor = Ausgabe()->cursorStelle();
+        *anfang = Versatz(std::min(anker, cursor));
+        *ende = Versatz(std::max(anker, cursor));
+    }
+    int selectionCount() const override
+    {
+        int anfang = 0;
+        int ende = 0;
+        selection(0, &anfang, &ende);
+        return anfang < ende ? 1 : 0;
+    }
+    void addSelection(int anfang, int ende) override { setSelection(0, anfang, ende); }
+    void removeSelection(int /*index*/) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int /*index*/, int anfang, int ende) override
+    {
+        Ausgabe()->setAuswahl(Stelle(anfang), Stelle(ende));
+    }
+    int cursorPosition() const override { return Versatz(Ausgabe()->cursorStelle()); }
+    void setCursorPosition(int position) override
+    {
+        Ausgabe()->setAuswahl(Stelle(position), Stelle(position));
+    }
+    QString text(int anfang, int ende) const override { return Sichttext().mid(anfang, ende - anfang); }
+    int characterCount() const override { return AlsInt(Sichttext().size()); }
+    QRect characterRect(int position) const override
+    {
+        const TAusgabe::TStelle stelle = Stelle(position);
+        const QRect zelle = Ausgabe()->zeichenRechteck(stelle.zeile, stelle.spalte);
+        return {Ausgabe()->viewport()->mapToGlobal(zelle.topLeft()), zelle.size()};
+    }
+    int offsetAtPoint(const QPoint& punkt) const override
+    {
+        const QPoint lokal = Ausgabe()->viewport()->mapFromGlobal(punkt);
+        return Ausgabe()->viewport()->rect().contains(lokal) ? Versatz(Ausgabe()->stelleBei(lokal)) : -1;
+    }
+    void scrollToSubstring(int /*anfang*/, int /*ende*/) override {}  // the text is what is on screen
+    QString attributes(int /*position*/, int* anfang, int* ende) const override
+    {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+private:
+    TAusgabe* Ausgabe() const { return static_cast<TAusgabe*>(widget()); }
+    qsizetype Erste() const { return Ausgabe()->ersteSichtbareZeile(); }
+    qsizetype Anzahl() const
+    {
+        return std::min(Ausgabe()->sichtbareZeilen(), Ausgabe()->zeilenzahl() - Erste());
+    }
+    QString Sichttext() const
+    {
+        QStringList zeilen;
+        for (qsizetype k = 0; k < Anzahl(); ++k)
+            zeilen << Ausgabe()->zeile(Erste() + k);
+        return zeilen.join(u'\n');
+    }
+    // Offset of a position in the text on screen; positions above it give 0,
+    // positions below it the end.
+    int Versatz(TAusgabe::TStelle stelle) const
+    {
+        if (stelle.zeile < Erste())
+            return 0;
+        if (stelle.zeile >= Erste() + Anzahl())
+            return characterCount();
+        qsizetype versatz = 0;
+        for (qsizetype i = Erste(); i < stelle.zeile; ++i)
+            versatz += Ausgabe()->zeile(i).size() + 1;
+        return AlsInt(versatz + std::min(stelle.spalte, Ausgabe()->zeile(stelle.zeile).size()));
+    }
+    TAusgabe::TStelle Stelle(int versatz) const
+    {
+        qsizetype rest = std::max(0, versatz);
+        for (qsizetype k = 0; k < Anzahl(); ++k) {
+            const qsizetype laenge = Ausgabe()->zeile(Erste() + k).size();
+            if (rest <= laenge)
+                return {Erste() + k, rest};
+            rest -= laenge + 1;
+        }
+        const qsizetype letzte = Erste() + Anzahl() - 1;
+        return {letzte, Ausgabe()->zeile(letzte).size()};
+    }
+};
+
+QAccessibleInterface* AusgabeZugangBauen(const QString& klasse, QObject* objekt)
+{
+    auto* ausgabe = qobject_cast<TAusgabe*>(objekt);
+    return ausgabe && klasse == QLatin1String(TAusgabe::staticMetaObject.className())
+               ? new TAusgabeZugang(ausgabe)
+               : nullptr;
+}
+
 }  // namespace
 
 TAusgabe::TAusgabe(QWidget* parent) : QAbstractScrollArea(parent)
@@ -48,6 +174,11 @@ TAusgabe::TAusgabe(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    static const bool zugangAngemeldet = [] {
+        QAccessible::installFactory(&AusgabeZugangBauen);
+        return true;
+    }();
+    Q_UNUSED(zugangAngemeldet);
     createAktionen();
     BereicheSetzen();
 }
@@ -69,7 +200,30 @@ void TAusgabe::createAktionen()
     addAction(allesMarkieren_);
 
     connect(this, &TAusgabe::auswahlGeaendert, this, &TAusgabe::AktionenNachfuehren);
+    connect(this, &TAusgabe::auswahlGeaendert, this, &TAusgabe::ZugangAuswahlMelden);
     AktionenNachfuehren();
+}
+
+void TAusgabe::ZugangAuswahlMelden()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(this)->textInterface();
+    QAccessibleTextCursorEvent cursor(this, text->cursorPosition());
+    QAccessible::updateAccessibility(&cursor);
+    int anfang = 0;
+    int ende = 0;
+    text->selection(0, &anfang, &ende);
+    QAccessibleTextSelectionEvent auswahl(this, anfang, ende);
+    QAccessible::updateAccessibility(&auswahl);
+}
+
+void TAusgabe::ZugangSichtMelden()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent sicht(this, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&sicht);
 }
 
 void TAusgabe::AktionenNachfuehren()
@@ -118,6 +272,7 @@ void TAusgabe::Leeren()
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    ZugangSichtMelden();
     emit auswahlGeaendert();
 }
 
@@ -316,6 +471,7 @@ void TAusgabe::scrollContentsBy(int /*dx*/, int dy)
     if (dy != 0)
         BreiteNachfuehren(ersteSichtbareZeile(), ersteSichtbareZeile() + sichtbareZeilen() + 1);
     viewport()->update();
+    ZugangSichtMelden();
 }
 
 TAusgabe::TStelle TAusgabe::Begrenzt(TStelle stelle) const
@@ -327,9 +483,7 @@ TAusgabe::TStelle TAusgabe::Begrenzt(TStelle stelle) const
     return stelle;
 }
 
-// The position nearest to a point of the viewport; points above or below the
-// lines on screen give lines above or below them.
-TAusgabe::TStelle TAusgabe::StelleBei(QPoint punkt) const
+TAusgabe::TStelle TAusgabe::stelleBei(QPoint punkt) const
 {
     if (zeilenzahl_ == 0)
         return {};
@@ -353,17 +507,22 @@ TAusgabe::TStelle TAusgabe::StelleBei(QPoint punkt) const
     return {z, unten};
 }
 
-void TAusgabe::CursorSetzen(TStelle stelle, bool markieren)
+void TAusgabe::setAuswahl(TStelle anker, TStelle cursor)
 {
     const TStelle alterAnker = anker_;
     const TStelle alterCursor = cursor_;
-    cursor_ = Begrenzt(stelle);
-    if (!markieren)
-        anker_ = cursor_;
+    anker_ = Begrenzt(anker);
+    cursor_ = Begrenzt(cursor);
     CursorSichtbarMachen();
     viewport()->update();
     if (anker_ != alterAnker || cursor_ != alterCursor)
         emit auswahlGeaendert();
+}
+
+// Moves the cursor; markieren keeps the anchor and so extends the selection.
+void TAusgabe::CursorSetzen(TStelle stelle, bool markieren)
+{
+    setAuswahl(markieren ? anker_ : stelle, stelle);
 }
 
 void TAusgabe::CursorSichtbarMachen()
@@ -451,7 +610,7 @@ void TAusgabe::mousePressEvent(QMouseEvent* event)
     }
     ziehen_ = true;
     ziehPunkt_ = event->position().toPoint();
-    CursorSetzen(StelleBei(ziehPunkt_), event->modifiers().testFlag(Qt::ShiftModifier));
+    CursorSetzen(stelleBei(ziehPunkt_), event->modifiers().testFlag(Qt::ShiftModifier));
     event->accept();
 }
 
@@ -470,7 +629,7 @@ void TAusgabe::mouseMoveEvent(QMouseEvent* event)
 void TAusgabe::ZiehenFortsetzen(QPoint punkt)
 {
     ziehPunkt_ = punkt;
-    CursorSetzen(StelleBei(punkt), true);
+    CursorSetzen(stelleBei(punkt), true);
     if (punkt.y() < 0 || punkt.y() >= viewport()->height())
         ziehTimer_.start(kZiehTakt, this);
     else
@@ -509,7 +668,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    const TStelle stelle = StelleBei(event->position().toPoint());
+    const TStelle stelle = stelleBei(event->position().toPoint());
     const QString text = zeile(stelle.zeile);
     qsizetype anfang = stelle.spalte;
     qsizetype ende = stelle.spalte;
@@ -517,8 +676,7 @@ void TAusgabe::mouseDoubleClickEvent(QMouseEvent* event)
         --anfang;
     while (ende < text.size() && IstWortzeichen(text.at(ende)))
         ++ende;
-    anker_ = {stelle.zeile, anfang};
-    CursorSetzen({stelle.zeile, ende}, true);
+    setAuswahl({stelle.zeile, anfang}, {stelle.zeile, ende});
     event->accept();
 }
 

@@ -80,6 +80,11 @@ public:
     qsizetype sichtbareZeilen() const;
     // The cell of the character at (zeile, spalte) in viewport coordinates.
     QRect zeichenRechteck(qsizetype zeile, qsizetype spalte) const;
+    // The position nearest to a point of the viewport; points above or below the
+    // lines on screen give lines above or below them.
+    TStelle stelleBei(QPoint punkt) const;
+    // Selects from anker to cursor (both clamped to the text) and scrolls the cursor into view.
+    void setAuswahl(TStelle anker, TStelle cursor);
 
     QAction* kopierenAktion() const { return kopieren_; }
     QAction* allesMarkierenAktion() const { return allesMarkieren_; }
@@ -105,13 +110,14 @@ protected:
 private:
     void createAktionen();
     void AktionenNachfuehren();
+    void ZugangAuswahlMelden();
+    void ZugangSichtMelden();
     QString Ausschnitt(TStelle von, TStelle bis, qsizetype* fehlendeZeilen) const;
     void Leeren();
     void BereicheSetzen();
     void BreiteNachfuehren(qsizetype von, qsizetype bis);
     qsizetype Zeilenhoehe() const;
     int SpaltenX(const QString& text, qsizetype spalte) const;
-    TStelle StelleBei(QPoint punkt) const;
     TStelle Begrenzt(TStelle stelle) const;
     qsizetype Zeilenlaenge(qsizetype zeile) const;
     void CursorSetzen(TStelle stelle, bool markieren);

@@ -1,5 +1,6 @@
 #include "Ausgabe.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -10,18 +11,27 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
-// A report of any length without holding it: line i reads "Zeile i".
+// A report of any length without holding it: line i reads "Zeile i", or
+// what a given function makes of i.
 class TZaehlQuelle : public TZeilenQuelle {
 public:
-    explicit TZaehlQuelle(qsizetype zahl) : zahl_(zahl) {}
+    explicit TZaehlQuelle(qsizetype zahl, std::function<QString(qsizetype)> zeile = {})
+        : zahl_(zahl), zeile_(std::move(zeile))
+    {
+    }
     qsizetype Zeilenzahl() const override { return zahl_; }
-    QString Zeile(qsizetype i) const override { return QStringLiteral("Zeile %1").arg(i); }
+    QString Zeile(qsizetype i) const override
+    {
+        return zeile_ ? zeile_(i) : QStringLiteral("Zeile %1").arg(i);
+    }
 
 private:
     qsizetype zahl_;
+    std::function<QString(qsizetype)> zeile_;
 };
 
 const QString kVierZeilen = QStringLiteral("Alpha\nBeta\nGamma\nDelta");
@@ -48,6 +58,8 @@ private slots:
     void kopierenUeberDerGrenze_data();
     void kopierenUeberDerGrenze();
     void leerenUndNeueQuelle();
+    void langeZeilenWaagrecht();
+    void zugaenglichkeit();
     void tabGibtFokusWeiter();
 
 private:
@@ -384,6 +396,67 @@ void TAusgabeTest::leerenUndNeueQuelle()
     Tasten(QStringLiteral("Ctrl+End Shift+Up"));
     QCOMPARE(ausgabe_->selectedText(), QString());
     QVERIFY(!SchriftIn(ausgabe_->viewport()->grab().toImage(), ausgabe_->viewport()->rect()));
+}
+
+// The horizontal range covers the widest line, also one that first comes into
+// view deep in a long report, and the cursor keeps the view on its column.
+void TAusgabeTest::langeZeilenWaagrecht()
+{
+    const QString lang = QStringLiteral("Anfang") + QString(60, u'-') + QStringLiteral("Ende");
+    const qsizetype tief = 5000;
+    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(10'000, [&lang, tief](qsizetype i) {
+        return i == tief ? lang : QStringLiteral("Zeile %1").arg(i);
+    }));
+    QScrollBar* waagrecht = ausgabe_->horizontalScrollBar();
+    QCOMPARE(waagrecht->maximum(), 0);
+
+    ausgabe_->setAuswahl({tief, 0}, {tief, 0});
+    QVERIFY(waagrecht->maximum() > 0);
+    QCOMPARE(waagrecht->value(), 0);
+
+    Tasten(QStringLiteral("Shift+End"));
+    QCOMPARE(ausgabe_->selectedText(), lang);
+    QVERIFY(waagrecht->value() > 0);
+    const QRect ende = ausgabe_->zeichenRechteck(tief, lang.size() - 1);
+    QVERIFY(ausgabe_->viewport()->rect().contains(ende));
+    QVERIFY(!ausgabe_->viewport()->rect().contains(ausgabe_->zeichenRechteck(tief, 0)));
+
+    Tasten(QStringLiteral("Home"));
+    QCOMPARE(waagrecht->value(), 0);
+}
+
+// Assistive technology sees a read-only multi-line text holding the lines on
+// screen, with the selection and cursor in it, and can set them.
+void TAusgabeTest::zugaenglichkeit()
+{
+    ausgabe_->setAccessibleName(QStringLiteral("Ausgabe der Lösungen"));
+    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(10'000));
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ausgabe_);
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::EditableText);
+    QVERIFY(zugang->state().readOnly);
+    QVERIFY(zugang->state().multiLine);
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Ausgabe der Lösungen"));
+    QAccessibleTextInterface* text = zugang->textInterface();
+    QVERIFY(text);
+
+    Tasten(QStringLiteral("PgDown Shift+Down Shift+Right"));
+    const qsizetype seite = ausgabe_->sichtbareZeilen();
+    const QString oben = QStringLiteral("Zeile %1\n").arg(seite);
+    const int obenLaenge = static_cast<int>(oben.size());
+    QVERIFY(zugang->text(QAccessible::Value).startsWith(oben));
+    QCOMPARE(text->characterCount(), zugang->text(QAccessible::Value).size());
+    int anfang = -1;
+    int ende = -1;
+    text->selection(0, &anfang, &ende);
+    QCOMPARE(text->text(anfang, ende), ausgabe_->selectedText());
+    QCOMPARE(text->cursorPosition(), ende);
+
+    text->setSelection(0, 6, obenLaenge - 1);
+    QCOMPARE(ausgabe_->selectedText(), QString::number(seite));
+    text->setCursorPosition(obenLaenge);
+    QCOMPARE(ausgabe_->cursorStelle(), (TAusgabe::TStelle{seite + 1, 0}));
+    QVERIFY(!ausgabe_->hasSelectedText());
 }
 
 void TAusgabeTest::tabGibtFokusWeiter()
