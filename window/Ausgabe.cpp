@@ -376,7 +376,9 @@ QRect TAusgabe::zeichenRechteck(qsizetype zeile, qsizetype spalte) const
 }
 
 // Keeps the vertical range in lines (first line on top) and the horizontal one
-// in pixels of the widest line seen so far.
+// in pixels of the widest line seen so far. In pixels the vertical range would
+// overflow int for a report of tens of millions of lines; in lines it holds
+// up to INT_MAX lines, far beyond the longest report.
 void TAusgabe::BereicheSetzen()
 {
     const qsizetype seite = sichtbareZeilen();

@@ -4,6 +4,7 @@
 #include <QBasicTimer>
 #include <QString>
 #include <QStringList>
+#include <compare>
 #include <memory>
 
 class QAction;
