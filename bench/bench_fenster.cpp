@@ -1,0 +1,158 @@
+// Drives the real main window on the offscreen platform: how long the report of
+// a huge run takes to appear after the completion message is closed, and what
+// the window adds to a search from the click to the completion message.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+#include "AlfaLoeser.h"
+#include "Ausgabe.h"
+#include "Loeser.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// Notes the moment the completion message shows and closes it at once, noting
+// the moment it is closed.
+class TMeldungsUhr : public QObject {
+public:
+    TMeldungsUhr() { qApp->installEventFilter(this); }
+    ~TMeldungsUhr() override { qApp->removeEventFilter(this); }
+
+    Uhr::time_point gezeigt;
+    Uhr::time_point geschlossen;
+    int meldungen = 0;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(ziel)) {
+                gezeigt = Uhr::now();
+                ++meldungen;
+                QTimer::singleShot(0, box, [this, box] {
+                    geschlossen = Uhr::now();
+                    box->accept();
+                });
+            }
+        return false;
+    }
+};
+
+struct TLauf {
+    Uhr::time_point klick;
+    Uhr::time_point sichtbar;  // the report drawn in the output view
+};
+
+TLauf FensterLoesen(TAlphametic& fenster, const QString& summanden, const QString& summe)
+{
+    fenster.findChild<QPlainTextEdit*>(QStringLiteral("SummandenEingabe"))->setPlainText(summanden);
+    fenster.findChild<QPlainTextEdit*>(QStringLiteral("EditS"))->setPlainText(summe);
+    auto* ausgabe = fenster.findChild<TAusgabe*>(QStringLiteral("Ausgabe"));
+    TLauf lauf;
+    lauf.klick = Uhr::now();
+    fenster.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    ausgabe->viewport()->repaint();
+    lauf.sichtbar = Uhr::now();
+    return lauf;
+}
+
+double Sekunden(Uhr::duration dauer)
+{
+    return std::chrono::duration<double>(dauer).count();
+}
+
+// The solver alone on the same puzzle, without a window or a progress hook.
+double LoeserAllein(const std::vector<std::u32string>& summanden, const std::u32string& summe)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < 5; ++i) {
+        const auto anfang = Uhr::now();
+        TLoeser loeser;
+        if (loeser.Vorbereiten(summanden, summe) || loeser.WortTabellenBauen())
+            return -1;
+        loeser.LaufBeginnen();
+        loeser.Permutieren(loeser.SymbolZahl(), TLoeser::MaxSymbole);
+        zeiten.push_back(Sekunden(Uhr::now() - anfang));
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+// ABCDEFGHIJ = ABCDEFGHIJ: 3,265,920 solutions, about 26 million report lines.
+// Measured: from the completion message being closed to the report drawn.
+void BM_BerichtNachMeldung(benchmark::State& state)
+{
+    TAlphametic fenster;
+    fenster.show();
+    auto* ausgabe = fenster.findChild<TAusgabe*>(QStringLiteral("Ausgabe"));
+    double klickBisMeldung = 0;
+    for (auto _ : state) {
+        TMeldungsUhr meldung;
+        const TLauf lauf = FensterLoesen(fenster, QStringLiteral("ABCDEFGHIJ"), QStringLiteral("ABCDEFGHIJ"));
+        if (meldung.meldungen != 1 || ausgabe->zeilenzahl() == 0) {
+            state.SkipWithError("no completion message or no report");
+            break;
+        }
+        state.SetIterationTime(Sekunden(lauf.sichtbar - meldung.geschlossen));
+        klickBisMeldung = Sekunden(meldung.gezeigt - lauf.klick);
+    }
+    state.counters["Zeilen"] = static_cast<double>(ausgabe->zeilenzahl());
+    state.counters["KlickBisMeldung_s"] = klickBisMeldung;
+}
+BENCHMARK(BM_BerichtNachMeldung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// SATURN + URANUS + NEPTUNE + PLUTO = PLANETS: 10 letters, one solution.
+// Measured: from the click to the completion message, against the solver alone.
+void BM_KlickBisMeldung(benchmark::State& state)
+{
+    const QString summanden = QStringLiteral("SATURN\nURANUS\nNEPTUNE\nPLUTO");
+    const QString summe = QStringLiteral("PLANETS");
+    TAlphametic fenster;
+    fenster.show();
+    auto* ausgabe = fenster.findChild<TAusgabe*>(QStringLiteral("Ausgabe"));
+    std::vector<std::u32string> woerter;
+    for (const QString& wort : summanden.split(u'\n'))
+        woerter.push_back(wort.toStdU32String());
+    const double allein = LoeserAllein(woerter, summe.toStdU32String());
+
+    double summeFenster = 0;
+    for (auto _ : state) {
+        TMeldungsUhr meldung;
+        const TLauf lauf = FensterLoesen(fenster, summanden, summe);
+        if (meldung.meldungen != 1) {
+            state.SkipWithError("no completion message");
+            break;
+        }
+        const double zeit = Sekunden(meldung.gezeigt - lauf.klick);
+        summeFenster += zeit;
+        state.SetIterationTime(zeit);
+    }
+    state.counters["Loesungen"] = static_cast<double>((ausgabe->zeilenzahl() - 2) / 11);
+    state.counters["LoeserAllein_ms"] = allein * 1000;
+    if (state.iterations() > 0 && allein > 0)
+        state.counters["Verhaeltnis"] = summeFenster / static_cast<double>(state.iterations()) / allein;
+}
+BENCHMARK(BM_KlickBisMeldung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
