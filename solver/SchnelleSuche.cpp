@@ -112,19 +112,31 @@ struct TAufgabe {
 // What both methods share: the digits found so far, and the collection of ranks.
 class TSammler {
 public:
-    TSammler(const TAufgabe& aufgabe, std::vector<std::int32_t>& raenge) : a(aufgabe), raenge_(raenge) {}
+    TSammler(const TAufgabe& aufgabe, std::vector<std::int32_t>& raenge)
+        : frei(&aufgabe.frei), a(aufgabe), raenge_(raenge)
+    {
+    }
 
     std::array<std::uint8_t, Ziffernzahl> d{};
     std::uint16_t belegt = 0;
+    const std::vector<int>* frei;  // symbols that take any digit left, in this order
+    int rest = -1;                 // a symbol that takes the one digit left at the end
 
-    // Gives the symbols of weight 0 every remaining digit, and records each result.
+    // Gives the free symbols every remaining digit (and the rest symbol the last
+    // one), and records each result.
     void FreieBelegen(std::size_t i = 0)
     {
-        if (i == a.frei.size()) {
+        if (i == frei->size()) {
+            if (rest >= 0) {
+                const auto ziffer = std::countr_zero(static_cast<std::uint32_t>(~belegt & AlleZiffern));
+                if ((a.erlaubt[static_cast<std::size_t>(rest)] >> ziffer & 1U) == 0)
+                    return;
+                d[static_cast<std::size_t>(rest)] = static_cast<std::uint8_t>(ziffer);
+            }
             Erfassen();
             return;
         }
-        const auto s = static_cast<std::size_t>(a.frei[i]);
+        const auto s = static_cast<std::size_t>((*frei)[i]);
         for (std::uint32_t maske = a.erlaubt[s] & ~belegt & AlleZiffern; maske != 0; maske &= maske - 1) {
             const auto ziffer = std::countr_zero(maske);
             d[s] = static_cast<std::uint8_t>(ziffer);
@@ -262,20 +274,38 @@ private:
     TSammler* z = nullptr;
 };
 
-// Meeting in the middle (see the header).
+// Meeting in the middle (see the header). With ten symbols all digits are used,
+// so one symbol's digit is 45 minus the others': the balance becomes
+//     sum over p != r of (Gewicht[p] - Gewicht[r]) * digit(p) + 45 * Gewicht[r],
+// and only nine symbols are split (5 + 4 instead of 5 + 5).
 class TMittenSuche {
 public:
     explicit TMittenSuche(const TAufgabe& aufgabe) : a(aufgabe)
     {
-        std::vector<std::size_t> gewichtet;
-        for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
-            if (a.gewicht[s] != 0)
-                gewichtet.push_back(s);
-        const std::size_t haelfte = (gewichtet.size() + 1) / 2;
-        links.assign(gewichtet.begin(), gewichtet.begin() + static_cast<std::ptrdiff_t>(haelfte));
-        rechts.assign(gewichtet.begin() + static_cast<std::ptrdiff_t>(haelfte), gewichtet.end());
+        gewicht = a.gewicht;
+        if (a.m == Ziffernzahl && a.frei.empty()) {
+            rest = Ziffernzahl - 1;
+            const TGross g = a.gewicht[static_cast<std::size_t>(rest)];
+            for (auto& w : gewicht)
+                w -= g;
+            gewicht[static_cast<std::size_t>(rest)] = 0;
+            konstante = 45 * g;
+        }
+        std::vector<std::size_t> aktiv;
+        for (int s = 0; s < a.m; ++s) {
+            if (s == rest)
+                continue;
+            if (gewicht[static_cast<std::size_t>(s)] != 0)
+                aktiv.push_back(static_cast<std::size_t>(s));
+            else
+                frei.push_back(s);
+        }
+        // The smaller half goes into the table, the larger one looks up.
+        const std::size_t haelfte = aktiv.size() - aktiv.size() / 2;
+        links.assign(aktiv.begin(), aktiv.begin() + static_cast<std::ptrdiff_t>(haelfte));
+        rechts.assign(aktiv.begin() + static_cast<std::ptrdiff_t>(haelfte), aktiv.end());
         for (std::size_t s = 0; s < Ziffernzahl; ++s)
-            modulGewicht[s] = static_cast<std::uint64_t>(a.gewicht[s]);
+            modulGewicht[s] = static_cast<std::uint64_t>(gewicht[s]);
     }
 
     double Kosten() const
@@ -287,20 +317,34 @@ public:
     void Suchen(TSammler& sammler)
     {
         z = &sammler;
-        eintraege.clear();
+        z->frei = &frei;
+        z->rest = rest;
+        // The buffers are kept from call to call: fresh pages cost more than the search.
+        static thread_local std::vector<TEintrag> eintraegePuffer;
+        static thread_local std::vector<std::int32_t> tabellePuffer;
+        static thread_local std::vector<std::uint64_t> filterPuffer;
+        eintraege = &eintraegePuffer;
+        tabelle = &tabellePuffer;
+        eintraege->clear();
         Rechts(0, 0);
         std::size_t groesse = 16;
-        while (groesse < 2 * eintraege.size())
+        while (groesse < 2 * eintraege->size())
             groesse *= 2;
         maskeTabelle = groesse - 1;
-        tabelle.assign(groesse, -1);
-        for (std::size_t i = 0; i < eintraege.size(); ++i) {
-            std::size_t platz = Platz(eintraege[i].bilanz);
-            while (tabelle[platz] >= 0)
+        maskeFilter = 8 * groesse - 1;
+        tabelle->assign(groesse, -1);
+        filter = &filterPuffer;
+        filter->assign(groesse / 8, 0);
+        for (std::size_t i = 0; i < eintraege->size(); ++i) {
+            const std::uint64_t gemischt = Mischen((*eintraege)[i].bilanz);
+            const std::size_t bit = FilterBit(gemischt);
+            (*filter)[bit / 64] |= std::uint64_t(1) << (bit % 64);
+            std::size_t platz = Platz(gemischt);
+            while ((*tabelle)[platz] >= 0)
                 platz = (platz + 1) & maskeTabelle;
-            tabelle[platz] = static_cast<std::int32_t>(i);
+            (*tabelle)[platz] = static_cast<std::int32_t>(i);
         }
-        Links(0, 0);
+        Links(0, static_cast<std::uint64_t>(konstante));
     }
 
 private:
@@ -310,9 +354,23 @@ private:
         std::uint16_t belegt;
     };
 
-    std::size_t Platz(std::uint64_t bilanz) const
+    // The balances of one half form a lattice, which a plain multiplicative hash can
+    // crowd into neighbouring slots; a full mix of the bits spreads them.
+    static std::uint64_t Mischen(std::uint64_t bilanz)
     {
-        return static_cast<std::size_t>((bilanz * 0x9E3779B97F4A7C15ULL) >> 40) & maskeTabelle;
+        bilanz ^= bilanz >> 33;
+        bilanz *= 0xFF51AFD7ED558CCDULL;
+        bilanz ^= bilanz >> 33;
+        bilanz *= 0xC4CEB9FE1A85EC53ULL;
+        bilanz ^= bilanz >> 33;
+        return bilanz;
+    }
+    std::size_t Platz(std::uint64_t gemischt) const { return static_cast<std::size_t>(gemischt) & maskeTabelle; }
+    // A bit per 1/8 slot, from other bits of the mix: most look-ups miss, and the
+    // filter (a few KB) answers them without touching the table.
+    std::size_t FilterBit(std::uint64_t gemischt) const
+    {
+        return static_cast<std::size_t>(gemischt >> 32) & maskeFilter;
     }
 
     void Rechts(std::size_t i, std::uint64_t bilanz)
@@ -321,7 +379,7 @@ private:
             std::uint32_t gepackt = 0;
             for (std::size_t j = 0; j < rechts.size(); ++j)
                 gepackt |= static_cast<std::uint32_t>(z->d[rechts[j]]) << (4 * j);
-            eintraege.push_back({bilanz, gepackt, z->belegt});
+            eintraege->push_back({bilanz, gepackt, z->belegt});
             return;
         }
         const std::size_t s = rechts[i];
@@ -348,16 +406,23 @@ private:
             return;
         }
         const std::uint64_t gesucht = 0 - bilanz;
+        const std::uint64_t gemischt = Mischen(gesucht);
+        const std::size_t bit = FilterBit(gemischt);
+        if (((*filter)[bit / 64] >> (bit % 64) & 1U) == 0)
+            return;
         const std::uint16_t linksBelegt = z->belegt;
-        for (std::size_t platz = Platz(gesucht); tabelle[platz] >= 0; platz = (platz + 1) & maskeTabelle) {
-            const TEintrag& e = eintraege[static_cast<std::size_t>(tabelle[platz])];
+        const auto& tab = *tabelle;
+        for (std::size_t platz = Platz(gemischt); tab[platz] >= 0; platz = (platz + 1) & maskeTabelle) {
+            const TEintrag& e = (*eintraege)[static_cast<std::size_t>(tab[platz])];
             if (e.bilanz != gesucht || (e.belegt & linksBelegt) != 0)
                 continue;
             for (std::size_t j = 0; j < rechts.size(); ++j)
                 z->d[rechts[j]] = static_cast<std::uint8_t>((e.ziffern >> (4 * j)) & 0xF);
-            TGross genau = 0;
-            for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
-                genau += a.gewicht[s] * z->d[s];
+            TGross genau = konstante;
+            for (const std::size_t s : links)
+                genau += gewicht[s] * z->d[s];
+            for (const std::size_t s : rechts)
+                genau += gewicht[s] * z->d[s];
             if (genau != 0)
                 continue;
             z->belegt = static_cast<std::uint16_t>(linksBelegt | e.belegt);
@@ -367,12 +432,18 @@ private:
     }
 
     const TAufgabe& a;
+    std::array<TGross, Ziffernzahl> gewicht{};
+    TGross konstante = 0;
+    int rest = -1;
+    std::vector<int> frei;
     std::vector<std::size_t> links;
     std::vector<std::size_t> rechts;
     std::array<std::uint64_t, Ziffernzahl> modulGewicht{};
-    std::vector<TEintrag> eintraege;
-    std::vector<std::int32_t> tabelle;
+    std::vector<TEintrag>* eintraege = nullptr;
+    std::vector<std::int32_t>* tabelle = nullptr;
+    std::vector<std::uint64_t>* filter = nullptr;
     std::size_t maskeTabelle = 0;
+    std::size_t maskeFilter = 0;
     TSammler* z = nullptr;
 };
 
@@ -426,15 +497,15 @@ std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfah
     std::vector<std::int32_t> raenge;
     TSammler sammler(aufgabe, raenge);
     TSpaltenSuche spalten(aufgabe);
+    TMittenSuche mitte(aufgabe);
+    // Measured on the built-in collection: a node of the column search costs about
+    // 6 ns, a partial assignment of the meeting in the middle about 4 ns.
     if (verfahren == TSuchVerfahren::Automatisch)
-        verfahren = spalten.Kosten() <= 3 * TMittenSuche(aufgabe).Kosten() ? TSuchVerfahren::Spalten
-                                                                          : TSuchVerfahren::Mitte;
-    if (verfahren == TSuchVerfahren::Spalten) {
+        verfahren = 6 * spalten.Kosten() <= 4 * mitte.Kosten() ? TSuchVerfahren::Spalten : TSuchVerfahren::Mitte;
+    if (verfahren == TSuchVerfahren::Spalten)
         spalten.Suchen(sammler);
-    } else {
-        TMittenSuche mitte(aufgabe);
+    else
         mitte.Suchen(sammler);
-    }
     std::sort(raenge.begin(), raenge.end());
     return raenge;
 }

@@ -103,7 +103,7 @@ std::optional<TLauf> Laufen(const TAufgabe& a, TSuche suche, TAbbruch abbruch = 
     };
     const int m = l.SymbolZahl();
     switch (suche) {
-    case TSuche::Odometer: lauf.fertig = l.Permutieren(m, 10); break;
+    case TSuche::Odometer: lauf.fertig = l.PermutierenOdometer(m, 10); break;
     case TSuche::Woertlich: lauf.fertig = l.PermutierenWoertlich(m, 10); break;
     case TSuche::Schnell: lauf.fertig = SchnellPermutieren(l, m, 10); break;
     case TSuche::Spalten: lauf.fertig = SchnellPermutieren(l, m, 10, TSuchVerfahren::Spalten); break;
@@ -439,7 +439,7 @@ TEST(Rang, ZaehlerDesOdometersIstLexikographischerRangPlusEins)
             if (ZuordnungsRang(l.Ziffern, m) != l.Zaehler - 1 || ausRang != l.Ziffern)
                 ++fehler;
         };
-        l.Permutieren(m, 10);
+        l.PermutierenOdometer(m, 10);
         EXPECT_EQ(fehler, 0);
         EXPECT_EQ(l.LoesungsZahl, l.Zaehler / 10 * 9);
     }
