@@ -72,8 +72,9 @@ bool TEingabeFilter::TasteFiltern(QKeyEvent* taste)
     // Tab and Backtab move the focus; the box does not take them as text.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
         return false;
-    // Keys that type nothing: cursor movement, Delete, function keys.
-    if (taste->text().isEmpty())
+    // Keys that type nothing: cursor movement, function keys, and Delete, which
+    // some platforms send with the DEL character as its text.
+    if (taste->text().isEmpty() || key == Qt::Key_Delete)
         return false;
 
     const Qt::KeyboardModifiers akkord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

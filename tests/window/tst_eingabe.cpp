@@ -172,7 +172,8 @@ void TEingabeTest::backspaceUndNavigation()
     QTest::keyClicks(summanden_, QStringLiteral("y"));
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("XAYB"));
     QTest::keyClick(summanden_, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClick(summanden_, Qt::Key_Delete);
+    // Delete as X11 sends it, with the DEL character as its text.
+    QTest::sendKeyEvent(QTest::Click, summanden_, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("B"));
     QTest::keyClick(summanden_, Qt::Key_End);
     QTest::keyClick(summanden_, Qt::Key_Return);
