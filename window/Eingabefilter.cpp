@@ -1,8 +1,10 @@
 #include "Eingabefilter.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +43,8 @@ QChar Grossbuchstabe(QChar zeichen)
 TEingabeFilter::TEingabeFilter(QPlainTextEdit* box, int hoechstens) : QObject(box), box_(box), hoechstens_(hoechstens)
 {
     box_->installEventFilter(this);
+    // Mouse context menus reach the box through its viewport.
+    box_->viewport()->installEventFilter(this);
 }
 
 QString TEingabeFilter::Gefiltert(const QString& getippt)
@@ -54,7 +58,13 @@ QString TEingabeFilter::Gefiltert(const QString& getippt)
 
 bool TEingabeFilter::eventFilter(QObject* ziel, QEvent* ereignis)
 {
-    if (ziel != box_ || weiterreichen_)
+    if (weiterreichen_)
+        return false;
+    if (ereignis->type() == QEvent::ContextMenu && (ziel == box_ || ziel == box_->viewport())) {
+        KontextmenueZeigen(static_cast<QContextMenuEvent*>(ereignis)->globalPos());
+        return true;
+    }
+    if (ziel != box_)
         return false;
     switch (ereignis->type()) {
     case QEvent::KeyPress:
@@ -120,6 +130,21 @@ bool TEingabeFilter::EingabeMethodeFiltern(QInputMethodEvent* eingabe)
     ersatz.setCommitString(text, eingabe->replacementStart(), eingabe->replacementLength());
     Weiterreichen(&ersatz);
     return true;
+}
+
+void TEingabeFilter::KontextmenueZeigen(QPoint ort)
+{
+    // The box's own menu, without the key hints of the commands whose keys the
+    // filter drops (Ctrl+V, Ctrl+X, Ctrl+Z ...); the commands themselves work.
+    // The menu writes a hint after a tab in the entry's text.
+    QMenu* menue = box_->createStandardContextMenu(box_->viewport()->mapFromGlobal(ort));
+    for (QAction* aktion : menue->actions()) {
+        const QString name = aktion->objectName();
+        if (name != QStringLiteral("edit-copy") && name != QStringLiteral("select-all"))
+            aktion->setText(aktion->text().section(u'\t', 0, 0));
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(ort);
 }
 
 QString TEingabeFilter::Begrenzt(const QString& text) const

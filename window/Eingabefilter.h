@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QPlainTextEdit;
@@ -11,7 +12,8 @@ class QInputMethodEvent;
 // A to Z, Ä, Ö, Ü, Backspace and Enter reach the box. Keys that type no
 // character (arrows, Delete, Home, End, Page Up/Down) and Tab, which moves the
 // focus, pass unchanged; Ctrl, Alt or Meta chords that would type a character
-// are dropped, except copy and select all, which leave the text as it is. Text
+// are dropped, except copy and select all, which leave the text as it is (the
+// context menu shows no key hints for the others). Text
 // committed by an input method (dead keys, compose) is filtered the same way.
 // Text that arrives otherwise (the context menu's paste, a drop) is not filtered.
 // With a limit, the box takes typed characters only while it holds fewer than
@@ -32,6 +34,7 @@ protected:
 private:
     bool TasteFiltern(QKeyEvent* taste);
     bool EingabeMethodeFiltern(QInputMethodEvent* eingabe);
+    void KontextmenueZeigen(QPoint ort);
     // The part of the text that still fits under the limit.
     QString Begrenzt(const QString& text) const;
     // Hands a replacement event to the box, past this filter.

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -23,6 +24,7 @@ private slots:
     void tabWechseltFokus();
     void eingabeMethode();
     void einfuegenUngefiltert();
+    void kontextmenue();
     void summeHoechstens15();
     void aufgabeLaden_data();
     void aufgabeLaden();
@@ -239,6 +241,31 @@ void TEingabeTest::einfuegenUngefiltert()
     summanden_->clear();
     summanden_->paste();
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("1a b"));
+}
+
+void TEingabeTest::kontextmenue()
+{
+    // The menu offers no key that the filter drops; its paste works unfiltered.
+    QApplication::clipboard()->setText(QStringLiteral("x1"));
+    summe_->clear();
+    summe_->setFocus();
+    QContextMenuEvent klick(QContextMenuEvent::Mouse, QPoint(5, 5), summe_->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(summe_->viewport(), &klick);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList hinweise;
+    QAction* einfuegen = nullptr;
+    for (QAction* aktion : menue->actions()) {
+        if (const QString hinweis = aktion->text().section(u'\t', 1); !hinweis.isEmpty())
+            hinweise.append(hinweis);
+        if (aktion->objectName() == QStringLiteral("edit-paste"))
+            einfuegen = aktion;
+    }
+    QCOMPARE(hinweise, QStringList({QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+A")}));
+    QVERIFY(einfuegen);
+    einfuegen->trigger();
+    menue->close();
+    QCOMPARE(summe_->toPlainText(), QStringLiteral("x1"));
 }
 
 void TEingabeTest::summeHoechstens15()
