@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "SchnelleSuche.h"
 #include "Text.h"
 
 namespace {
@@ -321,7 +322,10 @@ bool TLoeser::PermutierenWoertlich(int m, int n)
 
 bool TLoeser::Permutieren(int m, int n)
 {
-    return PermutierenOdometer(m, n);
+    if (n != MaxSymbole || m != SymbolZahl() || Woerter.empty())
+        return PermutierenOdometer(m, n);
+    AbbruchGewuenscht = false;
+    return SchnellPermutieren(*this, m, n);
 }
 
 bool TLoeser::PermutierenOdometer(int m, int n)

@@ -37,7 +37,7 @@ std::u32string LaufzeitText(std::chrono::milliseconds dauer);
 // ten slots always hold 0..9 once each. Each word table refers to slots, so
 // permuting the slots re-values every word at once.
 //
-// The search is an odometer of swaps over the slots: positions 1..K are
+// The search is defined as an odometer of swaps over the slots: positions 1..K are
 // enumerated, K = m for m <= 9 and K = 9 for m = 10 (the tenth symbol takes the
 // digit left over). Position K turns fastest, and the assignments of symbols
 // 1..K come in lexicographic order of their digits: 0 1 2, 0 1 3, ... 0 1 9,
@@ -46,8 +46,17 @@ std::u32string LaufzeitText(std::chrono::milliseconds dauer);
 // solution when no word begins with a zero and the summands add up to the sum;
 // solutions are numbered in the order met.
 //
-// Each assignment differs from the one before by one swap (after the undo swaps
-// that end a position's run), and the search keeps the balance
+// `Permutieren` makes exactly the odometer's run without visiting every
+// assignment (SchnelleSuche.h): it finds all solutions by a column search with
+// carries, or by meeting in the middle on the balance below when that is cheaper,
+// ranks them in the odometer's order, and replays the solution reports and
+// progress calls at the counts the odometer would reach. A puzzle of ten symbols
+// with few solutions costs about 0.01 to 0.2 ms instead of the odometer's 10 ms or
+// more; a run with many solutions costs what reporting them costs.
+//
+// `PermutierenOdometer` is the odometer itself, kept as the reference. Each
+// assignment differs from the one before by one swap (after the undo swaps that
+// end a position's run), and it keeps the balance
 //     sum over symbols p of Gewicht[p] * digit(p)
 // up to date in O(1) per swap, where Gewicht[p] is the sum of the place values of
 // p in the summands minus its place values in the sum. The addition holds exactly
@@ -91,8 +100,10 @@ public:
     // fresh Protokoll for the prepared puzzle. Called after WortTabellenBauen.
     void LaufBeginnen();
 
-    // The whole search over m symbols with n = 10 digits (see above). Returns false
-    // when stopped through Abbrechen, true when the enumeration was exhausted.
+    // The whole search over m symbols with n = 10 digits (see above): the odometer's
+    // run, made by the fast search when m is the puzzle's symbol count, by the
+    // odometer otherwise. Returns false when stopped through Abbrechen, true when
+    // the enumeration was exhausted.
     bool Permutieren(int m, int n);
 
     // The odometer with the balance evaluation, as described above.

@@ -67,13 +67,14 @@ struct TLauf {
     int m = 0;
 };
 
-enum class TSuche { Odometer, Woertlich, Schnell, Spalten, Mitte };
+enum class TSuche { Odometer, Woertlich, Vorgabe, Schnell, Spalten, Mitte };
 
 const char* Name(TSuche suche)
 {
     switch (suche) {
     case TSuche::Odometer: return "Odometer";
     case TSuche::Woertlich: return "Woertlich";
+    case TSuche::Vorgabe: return "Vorgabe";
     case TSuche::Schnell: return "Schnell";
     case TSuche::Spalten: return "Spalten";
     case TSuche::Mitte: return "Mitte";
@@ -105,6 +106,7 @@ std::optional<TLauf> Laufen(const TAufgabe& a, TSuche suche, TAbbruch abbruch = 
     switch (suche) {
     case TSuche::Odometer: lauf.fertig = l.PermutierenOdometer(m, 10); break;
     case TSuche::Woertlich: lauf.fertig = l.PermutierenWoertlich(m, 10); break;
+    case TSuche::Vorgabe: lauf.fertig = l.Permutieren(m, 10); break;
     case TSuche::Schnell: lauf.fertig = SchnellPermutieren(l, m, 10); break;
     case TSuche::Spalten: lauf.fertig = SchnellPermutieren(l, m, 10, TSuchVerfahren::Spalten); break;
     case TSuche::Mitte: lauf.fertig = SchnellPermutieren(l, m, 10, TSuchVerfahren::Mitte); break;
@@ -353,7 +355,7 @@ public:
             ++gestoppt;
             const TAbbruch abbruch{'F', erzeuger.Zahl(1, fortschritte)};
             if (const auto sollStop = Laufen(a, TSuche::Odometer, abbruch))
-                Gleich(*sollStop, a, TSuche::Schnell, abbruch);
+                Gleich(*sollStop, a, TSuche::Vorgabe, abbruch);
         }
         if (soll->loesungsZahl > 0 && fortschritte > 0 && erzeuger.Zahl(0, 3) == 0) {
             ++gestoppt;
@@ -486,7 +488,7 @@ TEST_P(SchnelleSucheBekannt, LaufGleichtDemOdometer)
     const TAufgabe& a = GetParam().aufgabe;
     const auto soll = Laufen(a, TSuche::Odometer);
     ASSERT_TRUE(soll);
-    for (const TSuche suche : {TSuche::Schnell, TSuche::Spalten, TSuche::Mitte}) {
+    for (const TSuche suche : {TSuche::Vorgabe, TSuche::Schnell, TSuche::Spalten, TSuche::Mitte}) {
         const auto ist = Laufen(a, suche);
         ASSERT_TRUE(ist);
         EXPECT_EQ(Unterschied(*soll, *ist), "") << Name(suche);
@@ -496,7 +498,7 @@ TEST_P(SchnelleSucheBekannt, LaufGleichtDemOdometer)
         if (stopp < 1 || stopp > fortschritte)
             continue;
         const auto sollStop = Laufen(a, TSuche::Odometer, {'F', stopp});
-        const auto istStop = Laufen(a, TSuche::Schnell, {'F', stopp});
+        const auto istStop = Laufen(a, TSuche::Vorgabe, {'F', stopp});
         ASSERT_TRUE(sollStop && istStop);
         EXPECT_FALSE(istStop->fertig);
         EXPECT_EQ(Unterschied(*sollStop, *istStop), "") << "stop at progress call " << stopp;
@@ -551,6 +553,35 @@ TEST(SchnelleSuche, ZehntausendLangeSummanden)
     }
 }
 
+TEST(SchnelleSuche, PermutierenNimmtSieUndVergisstEinenAltenAbbruch)
+{
+    // A stop asked for before the run is forgotten, as the odometer forgets it; with
+    // any other symbol count than the puzzle's the odometer itself runs.
+    const TAufgabe a{{U"SEND", U"MORE"}, U"MONEY"};
+    const auto soll = Laufen(a, TSuche::Odometer);
+    ASSERT_TRUE(soll);
+    for (const bool alterAbbruch : {false, true}) {
+        TLoeser l;
+        ASSERT_FALSE(l.Vorbereiten(a.summanden, a.summe));
+        ASSERT_FALSE(l.WortTabellenBauen());
+        l.LaufBeginnen();
+        if (alterAbbruch)
+            l.Abbrechen();
+        int fortschritte = 0;
+        l.Fortschritt = [&](int) { ++fortschritte; };
+        EXPECT_TRUE(l.Permutieren(8, 10));
+        EXPECT_EQ(l.Zaehler, soll->zaehler);
+        EXPECT_EQ(fortschritte, Fortschritte(*soll));
+        EXPECT_EQ(NachUtf8(l.Loesungen->Ziffernfolge(1)), "95671082");
+    }
+    TLoeser l;
+    ASSERT_FALSE(l.Vorbereiten(a.summanden, a.summe));
+    ASSERT_FALSE(l.WortTabellenBauen());
+    l.LaufBeginnen();
+    EXPECT_TRUE(l.Permutieren(9, 10));
+    EXPECT_EQ(l.Zaehler, 3628800) << "nine positions enumerated by the odometer";
+}
+
 TEST(SchnelleSuche, VerlangtDieSymbolzahlDerAufgabe)
 {
     TLoeser l;
@@ -564,28 +595,33 @@ TEST(SchnelleSuche, VerlangtDieSymbolzahlDerAufgabe)
     EXPECT_EQ(l.LoesungsZahl, 1);
 }
 
-TEST(SchnelleSucheEigenschaft, GleichtDemOdometerAufErzeugtenAufgaben)
+// Four independent quarters of the mix, so that they can run side by side.
+class SchnelleSucheEigenschaft : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(SchnelleSucheEigenschaft, GleichtDemOdometerAufErzeugtenAufgaben)
 {
-    TVergleich v(20261215);
-    Mischung(v, 160, 0);
-    for (int i = 0; i < 24 && !HasFailure(); ++i)
-        v.Pruefen(i % 3 == 0 ? v.erzeuger.AnDerGrenze(v.erzeuger.Zahl(8, 10))
-                             : v.erzeuger.MitLoesung(v.erzeuger.Zahl(8, 10), v.erzeuger.Zahl(2, 200), 8));
+    TVergleich v(GetParam());
+    Mischung(v, 40, 0);
+    for (int i = 0; i < 6 && !HasFailure(); ++i)
+        v.Pruefen(i % 2 == 0 ? v.erzeuger.AnDerGrenze(8 + i % 3)
+                             : v.erzeuger.MitLoesung(8 + i % 3, v.erzeuger.Zahl(2, 200), 8));
     // The generator must have produced every kind the comparison is meant to cover.
-    EXPECT_GT(v.geprueft, 2500);
+    EXPECT_GT(v.geprueft, 650);
     EXPECT_LT(v.abgewiesen, v.geprueft / 20);
     for (int m = 1; m <= 10; ++m)
         EXPECT_GT(v.nachSymbolen[m], 0) << m << " symbols";
-    EXPECT_GT(v.ohneLoesung, 500);
-    EXPECT_GT(v.geprueft - v.ohneLoesung, 500);
-    EXPECT_GT(v.mitVielen, 50);
+    EXPECT_GT(v.ohneLoesung, 120);
+    EXPECT_GT(v.geprueft - v.ohneLoesung, 120);
+    EXPECT_GT(v.mitVielen, 12);
     EXPECT_GT(v.loesungAufTakt, 0);
-    EXPECT_GT(v.gestoppt, 100);
-    EXPECT_GT(v.woertlich, 300);
+    EXPECT_GT(v.gestoppt, 25);
+    EXPECT_GT(v.woertlich, 75);
     std::cout << v.geprueft << " puzzles, " << v.ohneLoesung << " without solution, " << v.mitVielen
               << " with more than 100, " << v.gestoppt << " stopped runs, " << v.woertlich
               << " also word by word, " << v.loesungAufTakt << " solutions on a progress count\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Saaten, SchnelleSucheEigenschaft, ::testing::Values(20261215U, 1U, 2U, 3U));
 
 TEST(SchnelleSucheBreit, GleichtDemOdometerAufVielenGrossenAufgaben)
 {
