@@ -1,7 +1,9 @@
-// The fast search next to the odometer: the floor of the enumeration (bare swaps),
-// the odometer's search and the fast search on the same puzzles, in one run. Each
-// fast benchmark also reports "xBoden": how many times faster it is than the floor
-// as measured once at start (median of five passes).
+// The fast search (the default of Permutieren) next to the odometer: the floor of
+// the enumeration (bare swaps), the odometer's search and the fast search on the
+// same puzzles, in one run. Each fast benchmark also reports "xBoden": how many
+// times faster it is than the floor as measured once at start (median of five
+// passes). ABCDEFGHIJ=ABCDEFGHIJ, where 3,265,920 assignments are solutions, shows
+// the other end: there the cost is that of reporting them.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +17,6 @@
 #include "Eintrag.h"
 #include "Loeser.h"
 #include "Sammlung.h"
-#include "SchnelleSuche.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ TAufgabe Aufgabe(int nummer)
                  U"PRESCRIPTION", U"PROSCRIPTION", U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION",
                  U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"},
                 U"ANTIPERSPIRANT"};
+    case 5: return {{U"ABCDEFGHIJ"}, U"ABCDEFGHIJ"};
     default: return ZweihundertSummanden();
     }
 }
@@ -147,7 +149,7 @@ void Schnell(benchmark::State& state, int nummer)
     const auto anfang = std::chrono::steady_clock::now();
     for (auto _ : state) {
         l.LaufBeginnen();
-        benchmark::DoNotOptimize(SchnellPermutieren(l, l.SymbolZahl(), 10));
+        benchmark::DoNotOptimize(l.Permutieren(l.SymbolZahl(), 10));
     }
     const double eigen = std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count()
         / static_cast<double>(state.iterations());
@@ -171,7 +173,7 @@ void GanzeSammlung(benchmark::State& state)
             if (l.Vorbereiten(a.Summanden, a.Summe) || l.WortTabellenBauen())
                 continue;
             l.LaufBeginnen();
-            SchnellPermutieren(l, l.SymbolZahl(), 10);
+            l.Permutieren(l.SymbolZahl(), 10);
             loesungen += l.LoesungsZahl;
         }
     }
@@ -185,9 +187,11 @@ BENCHMARK(Boden)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Odometer, SendMoreMoney, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Odometer, LangeWoerter18, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Odometer, Zweihundert, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Odometer, AlleLoesungen, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Schnell, SendMoreMoney, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Schnell, NumBerPlay, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Schnell, CpIsFunTrue, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Schnell, LangeWoerter18, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Schnell, Zweihundert, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Schnell, AlleLoesungen, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(GanzeSammlung)->Unit(benchmark::kMillisecond);

@@ -54,6 +54,32 @@ std::array<std::int32_t, Ziffernzahl> RangGewichte(int K)
     return gewicht;
 }
 
+// Bitzahl[maske]: the number of digits in a mask of the ten digits.
+constexpr std::array<std::uint8_t, 1U << Ziffernzahl> Bitzahl = [] {
+    std::array<std::uint8_t, 1U << Ziffernzahl> zahl{};
+    for (std::size_t maske = 1; maske < zahl.size(); ++maske)
+        zahl[maske] = static_cast<std::uint8_t>(zahl[maske & (maske - 1)] + 1);
+    return zahl;
+}();
+
+// Lexicographic rank of the digits ziffern[0..K-1] (see ZuordnungsRang).
+std::int32_t Rang(const std::uint8_t* ziffern, std::size_t K, const std::array<std::int32_t, Ziffernzahl>& gewicht)
+{
+    std::int32_t rang = 0;
+    std::uint32_t davor = 0;
+    for (std::size_t i = 0; i < K; ++i) {
+        const std::uint32_t bit = 1U << ziffern[i];
+        rang += (static_cast<std::int32_t>(ziffern[i]) - Bitzahl[davor & (bit - 1)]) * gewicht[i];
+        davor |= bit;
+    }
+    return rang;
+}
+
+// A solution as collected: its rank above the digits of symbols 1..10 (4 bits
+// each), so that sorting orders by rank and the replay needs no unranking.
+using TFund = std::uint64_t;
+constexpr int RangVerschiebung = 4 * Ziffernzahl;
+
 // The puzzle as both methods need it: per symbol (0-based, slot - 1) its allowed
 // digits and exact weight, and the column counts brought into -4..5.
 struct TAufgabe {
@@ -109,11 +135,11 @@ struct TAufgabe {
     }
 };
 
-// What both methods share: the digits found so far, and the collection of ranks.
+// What both methods share: the digits found so far, and the collection of solutions.
 class TSammler {
 public:
-    TSammler(const TAufgabe& aufgabe, std::vector<std::int32_t>& raenge)
-        : frei(&aufgabe.frei), a(aufgabe), raenge_(raenge)
+    TSammler(const TAufgabe& aufgabe, std::vector<TFund>& funde)
+        : frei(&aufgabe.frei), a(aufgabe), funde_(funde)
     {
     }
 
@@ -149,18 +175,15 @@ public:
 private:
     void Erfassen()
     {
-        std::int32_t rang = 0;
-        std::uint32_t davor = 0;
-        for (std::size_t i = 0; i < static_cast<std::size_t>(a.K); ++i) {
-            const std::uint32_t bit = 1U << d[i];
-            rang += (static_cast<std::int32_t>(d[i]) - std::popcount(davor & (bit - 1))) * a.rangGewicht[i];
-            davor |= bit;
-        }
-        raenge_.push_back(rang);
+        TFund fund = static_cast<TFund>(Rang(d.data(), static_cast<std::size_t>(a.K), a.rangGewicht))
+            << RangVerschiebung;
+        for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
+            fund |= static_cast<TFund>(d[s]) << (4 * s);
+        funde_.push_back(fund);
     }
 
     const TAufgabe& a;
-    std::vector<std::int32_t>& raenge_;
+    std::vector<TFund>& funde_;
 };
 
 struct TTerm {
@@ -204,11 +227,13 @@ public:
                 zugewiesen[plan.geloest.s] = true;
             plaene.push_back(std::move(plan));
         }
-        kosten += erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(a.frei.size())));
+        loesungen = erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(a.frei.size())));
+        kosten += loesungen;
     }
 
-    // Expected number of nodes.
+    // Expected number of nodes, and of solutions.
     double Kosten() const { return kosten; }
+    double Loesungen() const { return loesungen; }
 
     void Suchen(TSammler& sammler)
     {
@@ -271,6 +296,7 @@ private:
     const TAufgabe& a;
     std::vector<TPlan> plaene;
     double kosten = 0;
+    double loesungen = 0;
     TSammler* z = nullptr;
 };
 
@@ -459,15 +485,7 @@ void Endstand(TZiffernTabelle& ziffern)
 
 std::int32_t ZuordnungsRang(const TZiffernTabelle& ziffern, int K)
 {
-    const auto gewicht = RangGewichte(K);
-    std::int32_t rang = 0;
-    std::uint32_t davor = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(K); ++i) {
-        const std::uint32_t bit = 1U << ziffern[i + 1];
-        rang += (static_cast<std::int32_t>(ziffern[i + 1]) - std::popcount(davor & (bit - 1))) * gewicht[i];
-        davor |= bit;
-    }
-    return rang;
+    return Rang(&ziffern[1], static_cast<std::size_t>(K), RangGewichte(K));
 }
 
 void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
@@ -491,22 +509,40 @@ void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
     }
 }
 
-std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren)
+namespace {
+
+// All solutions, sorted by rank.
+std::vector<TFund> Funde(const TLoeser& l, TSuchVerfahren verfahren)
 {
     const TAufgabe aufgabe(l);
-    std::vector<std::int32_t> raenge;
-    TSammler sammler(aufgabe, raenge);
+    std::vector<TFund> funde;
+    TSammler sammler(aufgabe, funde);
     TSpaltenSuche spalten(aufgabe);
     TMittenSuche mitte(aufgabe);
     // Measured on the built-in collection: a node of the column search costs about
     // 6 ns, a partial assignment of the meeting in the middle about 4 ns.
     if (verfahren == TSuchVerfahren::Automatisch)
         verfahren = 6 * spalten.Kosten() <= 4 * mitte.Kosten() ? TSuchVerfahren::Spalten : TSuchVerfahren::Mitte;
+    // Many solutions: room for every assignment, reserved but touched only as
+    // filled, spares the copies and fresh pages of a growing vector.
+    if (spalten.Loesungen() > 10000)
+        funde.reserve(static_cast<std::size_t>(Anordnungen(Ziffernzahl, aufgabe.K)));
     if (verfahren == TSuchVerfahren::Spalten)
         spalten.Suchen(sammler);
     else
         mitte.Suchen(sammler);
-    std::sort(raenge.begin(), raenge.end());
+    if (!std::is_sorted(funde.begin(), funde.end()))
+        std::sort(funde.begin(), funde.end());
+    return funde;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren)
+{
+    std::vector<std::int32_t> raenge;
+    for (const TFund fund : Funde(l, verfahren))
+        raenge.push_back(static_cast<std::int32_t>(fund >> RangVerschiebung));
     return raenge;
 }
 
@@ -516,7 +552,7 @@ bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
         throw std::invalid_argument("SchnellPermutieren: ungültige Symbolzahl oder keine Worttabellen");
     const int K = Positionen(m);
     const auto alle = static_cast<std::int32_t>(Anordnungen(Ziffernzahl, K));
-    const std::vector<std::int32_t> raenge = LoesungsRaenge(l, verfahren);
+    const std::vector<TFund> funde = Funde(l, verfahren);
 
     std::int32_t naechsterTakt = TLoeser::FortschrittsTakt;
     // Makes the progress calls up to (below) the given Zaehler; false on a stop.
@@ -529,11 +565,22 @@ bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
         }
         return true;
     };
-    for (const std::int32_t rang : raenge) {
+    for (const TFund fund : funde) {
+        const auto rang = static_cast<std::int32_t>(fund >> RangVerschiebung);
         if (!fortschritteBis(rang + 1))
             return false;
         l.Zaehler = rang + 1;
-        ZuordnungAusRang(rang, K, l.Ziffern);
+        std::uint32_t frei = AlleZiffern;
+        for (std::size_t s = 0; s < static_cast<std::size_t>(m); ++s) {
+            const auto ziffer = static_cast<std::uint8_t>(fund >> (4 * s) & 0xF);
+            l.Ziffern[s + 1] = ziffer;
+            frei &= ~(1U << ziffer);
+        }
+        for (std::size_t p = static_cast<std::size_t>(m) + 1; p <= Ziffernzahl; ++p) {
+            const auto ziffer = std::countr_zero(frei);
+            l.Ziffern[p] = static_cast<std::uint8_t>(ziffer);
+            frei &= frei - 1;
+        }
         l.LoesungMelden();
     }
     if (!fortschritteBis(alle + 1))
