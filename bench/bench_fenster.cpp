@@ -71,8 +71,9 @@ double Sekunden(Uhr::duration dauer)
     return std::chrono::duration<double>(dauer).count();
 }
 
-// The solver alone on the same puzzle, without a window or a progress hook.
-double LoeserAllein(const std::vector<std::u32string>& summanden, const std::u32string& summe)
+// The solver alone on the same puzzle, without a window or a progress hook: the
+// search the window runs, or the plain odometer that visits every assignment.
+double LoeserAllein(const std::vector<std::u32string>& summanden, const std::u32string& summe, bool odometer)
 {
     std::vector<double> zeiten;
     for (int i = 0; i < 5; ++i) {
@@ -81,7 +82,10 @@ double LoeserAllein(const std::vector<std::u32string>& summanden, const std::u32
         if (loeser.Vorbereiten(summanden, summe) || loeser.WortTabellenBauen())
             return -1;
         loeser.LaufBeginnen();
-        loeser.Permutieren(loeser.SymbolZahl(), TLoeser::MaxSymbole);
+        if (odometer)
+            loeser.PermutierenOdometer(loeser.SymbolZahl(), TLoeser::MaxSymbole);
+        else
+            loeser.Permutieren(loeser.SymbolZahl(), TLoeser::MaxSymbole);
         zeiten.push_back(Sekunden(Uhr::now() - anfang));
     }
     std::sort(zeiten.begin(), zeiten.end());
@@ -111,19 +115,17 @@ void BM_BerichtNachMeldung(benchmark::State& state)
 }
 BENCHMARK(BM_BerichtNachMeldung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// SATURN + URANUS + NEPTUNE + PLUTO = PLANETS: 10 letters, one solution.
 // Measured: from the click to the completion message, against the solver alone.
-void BM_KlickBisMeldung(benchmark::State& state)
+void KlickBisMeldung(benchmark::State& state, const QString& summanden, const QString& summe)
 {
-    const QString summanden = QStringLiteral("SATURN\nURANUS\nNEPTUNE\nPLUTO");
-    const QString summe = QStringLiteral("PLANETS");
     TAlphametic fenster;
     fenster.show();
     auto* ausgabe = fenster.findChild<TAusgabe*>(QStringLiteral("Ausgabe"));
     std::vector<std::u32string> woerter;
     for (const QString& wort : summanden.split(u'\n'))
         woerter.push_back(wort.toStdU32String());
-    const double allein = LoeserAllein(woerter, summe.toStdU32String());
+    const double allein = LoeserAllein(woerter, summe.toStdU32String(), false);
+    const double odometer = LoeserAllein(woerter, summe.toStdU32String(), true);
 
     double summeFenster = 0;
     for (auto _ : state) {
@@ -137,12 +139,31 @@ void BM_KlickBisMeldung(benchmark::State& state)
         summeFenster += zeit;
         state.SetIterationTime(zeit);
     }
-    state.counters["Loesungen"] = static_cast<double>((ausgabe->zeilenzahl() - 2) / 11);
+    const double mittel = state.iterations() > 0 ? summeFenster / static_cast<double>(state.iterations()) : 0;
+    state.counters["Zeilen"] = static_cast<double>(ausgabe->zeilenzahl());
     state.counters["LoeserAllein_ms"] = allein * 1000;
-    if (state.iterations() > 0 && allein > 0)
-        state.counters["Verhaeltnis"] = summeFenster / static_cast<double>(state.iterations()) / allein;
+    state.counters["Odometer_ms"] = odometer * 1000;
+    if (allein > 0)
+        state.counters["Verhaeltnis"] = mittel / allein;
+    if (odometer > 0)
+        state.counters["VerhaeltnisOdometer"] = mittel / odometer;
 }
-BENCHMARK(BM_KlickBisMeldung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// SATURN + URANUS + NEPTUNE + PLUTO = PLANETS: 10 letters, one solution, 221
+// progress calls.
+void BM_KlickBisMeldung(benchmark::State& state)
+{
+    KlickBisMeldung(state, QStringLiteral("SATURN\nURANUS\nNEPTUNE\nPLUTO"), QStringLiteral("PLANETS"));
+}
+BENCHMARK(BM_KlickBisMeldung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// AB + BA = CDC: 4 symbols, no progress call: what the window costs besides the
+// progress display.
+void BM_KlickBisMeldungOhneFortschritt(benchmark::State& state)
+{
+    KlickBisMeldung(state, QStringLiteral("AB\nBA"), QStringLiteral("CDC"));
+}
+BENCHMARK(BM_KlickBisMeldungOhneFortschritt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

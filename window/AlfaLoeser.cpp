@@ -386,7 +386,10 @@ void TAlphametic::Beschriften(QLabel* label, const QString& text)
 
 void TAlphametic::FortschrittZeigen(int prozent)
 {
-    Beschriften(Label1, QString::number(prozent) + Texte::ProzentEndung);
+    // Most calls repeat the last percentage; only a new one is laid out again.
+    const QString text = QString::number(prozent) + Texte::ProzentEndung;
+    if (Label1->text() != text)
+        Beschriften(Label1, text);
     QCoreApplication::processEvents();
 }
 
