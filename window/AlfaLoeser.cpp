@@ -151,14 +151,11 @@ void TAlphametic::createAufgaben()
     for (const std::u32string& eintrag : Sammlung())
         Aufgaben->addItem(QString::fromStdU32String(eintrag));
 
-    // A click loads the puzzle, and so does moving through the list with the
-    // keys; a mouse press is left to the click that follows it.
+    // The boxes follow the selection however it moves (mouse, drag, arrow keys);
+    // a click or Enter on the entry already selected loads it again.
+    connect(Aufgaben, &QListWidget::currentRowChanged, this, &TAlphametic::AufgabenClick);
     connect(Aufgaben, &QListWidget::itemClicked, this, &TAlphametic::AufgabenClick);
     connect(Aufgaben, &QListWidget::itemActivated, this, &TAlphametic::AufgabenClick);
-    connect(Aufgaben, &QListWidget::currentRowChanged, this, [this] {
-        if (QGuiApplication::mouseButtons() == Qt::NoButton)
-            AufgabenClick();
-    });
 }
 
 void TAlphametic::createKnopf()

@@ -381,7 +381,20 @@ void TEingabeTest::tastaturAuswahl()
     QCOMPARE(aufgaben_->currentRow(), kopf);
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("CHESS\nCHECK\nKING"));
 
+    // Dragging the mouse over the list loads the entry where it stops.
+    const QListWidgetItem* start = aufgaben_->item(kopf + 1);
+    const QListWidgetItem* ziel = aufgaben_->item(kopf + 3);
+    QTest::mousePress(aufgaben_->viewport(), Qt::LeftButton, {}, aufgaben_->visualItemRect(start).center());
+    QMouseEvent ziehen(QEvent::MouseMove, aufgaben_->visualItemRect(ziel).center(),
+                       aufgaben_->viewport()->mapToGlobal(aufgaben_->visualItemRect(ziel).center()), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(aufgaben_->viewport(), &ziehen);
+    QTest::mouseRelease(aufgaben_->viewport(), Qt::LeftButton, {}, aufgaben_->visualItemRect(ziel).center());
+    QCOMPARE(aufgaben_->currentRow(), kopf + 3);
+    QCOMPARE(summanden_->toPlainText(), QStringLiteral("CHECK\nKING\nQUEEN"));
+
     // Enter loads the selected puzzle again after the boxes were changed.
+    Anklicken(aufgaben_->item(kopf));
     QTest::keyClick(aufgaben_, Qt::Key_Down);
     summanden_->setPlainText(QStringLiteral("X"));
     QTest::keyClick(aufgaben_, Qt::Key_Return);
