@@ -442,6 +442,7 @@ void TEingabeTest::hinzufuegen()
 
 void TEingabeTest::leerenUndHinzufuegen()
 {
+    EinsEinsZweiLoesen();
     Ausloesen("AlphametikNeu");
     QCOMPARE(aufgaben_->count(), 0);
     QCOMPARE(labelA_->text(), QStringLiteral("0 Aufgaben"));
@@ -459,6 +460,9 @@ void TEingabeTest::leerenUndHinzufuegen()
     QCOMPARE(aufgaben_->item(0)->text(), QStringLiteral("EINS+EINS=ZWEI"));
     QCOMPARE(aufgaben_->item(1)->text(), QStringLiteral("EINS+EINS=DREI"));
     QCOMPARE(labelA_->text(), QStringLiteral("2 Aufgaben"));
+    // Adding touches nothing else: the report and the alignment stay.
+    QCOMPARE(ausgabe_->zeilenzahl(), 101);
+    QCOMPARE(Ausrichtung(summanden_), Qt::AlignRight);
 
     // A header added by hand counts like any entry.
     summanden_->setPlainText(QStringLiteral("// Eigene"));
