@@ -31,19 +31,27 @@
 // columns are taken from the units upwards with a carry; in each column the symbols
 // not assigned yet get their digits, except one whose count is prime to ten where
 // possible, whose digit then follows from the column's digit equation mod 10. Every
-// column prunes by that equation, and the last carry must be 0. Typical puzzles
-// cost a few hundred to a few thousand nodes, however many summands they have.
+// column prunes by that equation, and the last carry must be 0. The cost depends
+// on how many symbols the low columns bring, not on the number of summands: a few
+// hundred nodes for SEND+MORE=MONEY (about 12 us), up to about 100,000 when most
+// symbols first appear in the two lowest columns.
 //
-// Meeting in the middle: the symbols of non-zero weight are split into two halves;
-// every assignment of one half is stored by its partial balance (mod 2^64) in a
-// hash table, every assignment of the other half looks up the negated balance, and
-// each match with disjoint digits is checked exactly. It costs about
-// 2 * 10!/5! = 60480 partial assignments for ten symbols, whatever the columns
-// hold, and is chosen when the column search would cost more (for instance when
-// all ten symbols meet in the units column of a puzzle of many summands).
+// Meeting in the middle: with ten symbols every digit is used, so one symbol's
+// digit is 45 minus the others' and drops out of the balance. The remaining
+// symbols of non-zero weight (at most nine) are split in two: every assignment of
+// the smaller half (at most 10!/6! = 5040) is stored by its partial balance
+// (mod 2^64) in a hash table with a bit filter in front, every assignment of the
+// larger half (at most 10!/5! = 30240) looks up the negated balance, and each
+// match with disjoint digits is checked exactly. This costs about 0.1 to 0.2 ms
+// for ten symbols whatever the columns hold, and is chosen when the estimated cost
+// of the column search is higher (for instance when all ten symbols meet in the
+// units column of a puzzle of many summands).
 //
 // All arithmetic is exact: column counts and carries in 64 bits (they stay small),
-// full balances in 128 bits.
+// full balances in 128 bits. The solutions are kept until the replay, 8 bytes
+// each (rank and digits); a run with millions of them costs somewhat more than the
+// odometer's (ABCDEFGHIJ=ABCDEFGHIJ with 3,265,920: about 1.4 times), since
+// reporting them dominates either way.
 
 enum class TSuchVerfahren {
     Automatisch,  // the cheaper of the two by an estimate of their cost
@@ -67,5 +75,5 @@ std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfah
 // by the fast search: same solution reports, progress calls, final Zaehler and
 // return value (false when stopped through Abbrechen). Throws std::invalid_argument
 // for any other m or n or when no word tables are built. A stop must not already
-// be pending (LaufBeginnen clears it).
+// be pending (LaufBeginnen clears it, and so does Permutieren before calling this).
 bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
