@@ -158,27 +158,41 @@ void Schnell(benchmark::State& state, int nummer)
 }
 
 // The whole built-in collection, each puzzle prepared and searched as the window
-// does it.
+// does it. "xBodenMin" is the floor divided by the slowest search (its best of all
+// iterations) among the puzzles of 9 or 10 symbols with at most 10 solutions.
 void GanzeSammlung(benchmark::State& state)
 {
     std::vector<TEintragTeile> aufgaben;
     for (const auto& eintrag : Sammlung())
         if (eintrag.find(U"//") == std::u32string::npos)
             aufgaben.push_back(EintragZerlegen(eintrag));
+    std::vector<double> besteZeit(aufgaben.size(), 1e9);
+    std::vector<bool> schwer(aufgaben.size(), false);
     std::int64_t loesungen = 0;
     for (auto _ : state) {
         loesungen = 0;
-        for (const auto& a : aufgaben) {
+        for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+            const auto& a = aufgaben[i];
             TLoeser l;
             if (l.Vorbereiten(a.Summanden, a.Summe) || l.WortTabellenBauen())
                 continue;
             l.LaufBeginnen();
+            const auto anfang = std::chrono::steady_clock::now();
             l.Permutieren(l.SymbolZahl(), 10);
+            besteZeit[i] = std::min(
+                besteZeit[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count());
+            schwer[i] = l.SymbolZahl() >= 9 && l.LoesungsZahl <= 10;
             loesungen += l.LoesungsZahl;
         }
     }
+    double langsamste = 0;
+    for (std::size_t i = 0; i < aufgaben.size(); ++i)
+        if (schwer[i])
+            langsamste = std::max(langsamste, besteZeit[i]);
     state.counters["Aufgaben"] = static_cast<double>(aufgaben.size());
     state.counters["Loesungen"] = static_cast<double>(loesungen);
+    if (langsamste > 0)
+        state.counters["xBodenMin"] = BodenSekunden() / langsamste;
 }
 
 }  // namespace

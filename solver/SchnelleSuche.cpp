@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -219,7 +220,16 @@ public:
             }
             const int k = static_cast<int>(plan.neue.size()) + (plan.hatGeloest ? 1 : 0);
             kosten += erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(plan.neue.size())));
-            erwartet *= static_cast<double>(Anordnungen(Ziffernzahl - vergeben, k)) / 10.0;
+            // A column passes for about one assignment in ten; the units column, which
+            // has no carry, for g in ten when all its counts are multiples of g.
+            int g = 10;
+            if (plaene.empty()) {
+                for (const auto& t : plan.neue)
+                    g = std::gcd(g, Rest10(t.a));
+                if (plan.hatGeloest)
+                    g = std::gcd(g, Rest10(plan.geloest.a));
+            }
+            erwartet *= static_cast<double>(Anordnungen(Ziffernzahl - vergeben, k)) * (plaene.empty() ? g : 1) / 10.0;
             vergeben += k;
             for (const auto& t : plan.neue)
                 zugewiesen[t.s] = true;
