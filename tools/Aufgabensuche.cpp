@@ -1,0 +1,332 @@
+// Searches for new puzzles for the built-in collection and re-checks the ones
+// that were made up for it.
+//
+//   aufgabensuche saetze        the typed English sentences and sayings, each read
+//                               as summands and the last word as the sum
+//   aufgabensuche oz            names of the Oz books, summing to one of those names
+//   aufgabensuche maler         painters' surnames summing to ARTISTS
+//   aufgabensuche malersummen   painters' surnames summing to another painter
+//   aufgabensuche bibel         biblical names summing to a biblical word
+//   aufgabensuche mathematik    terms of genetics summing to SPECIES or GENETIC
+//   aufgabensuche deutsch       German number words whose addition is also true
+//   aufgabensuche pruefen       re-checks every made-up puzzle of the collection
+//   aufgabensuche zaehlen E...  prints the number of solutions of each entry E
+//
+// Every search prints, one per line in UTF-8, the candidates that make a valid
+// entry, are not yet in the collection and have exactly one solution. Solutions
+// are counted with the program's own solver; a candidate is dropped as soon as a
+// second solution turns up.
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Eintrag.h"
+#include "Loeser.h"
+#include "Sammlung.h"
+#include "Text.h"
+#include "Wortlisten.h"
+
+namespace {
+
+using TWoerter = std::vector<std::u32string>;
+
+std::u32string Wort(std::string_view utf8)
+{
+    const auto wort = AusUtf8(utf8);
+    if (!wort) {
+        std::fprintf(stderr, "kein UTF-8: %.*s\n", static_cast<int>(utf8.size()), utf8.data());
+        std::exit(2);
+    }
+    return *wort;
+}
+
+template <std::size_t N>
+TWoerter Woerter(const std::string_view (&liste)[N])
+{
+    TWoerter woerter;
+    for (auto w : liste)
+        woerter.push_back(Wort(w));
+    return woerter;
+}
+
+bool IstBuchstabe(char32_t z)
+{
+    return (z >= U'A' && z <= U'Z') || z == U'Ä' || z == U'Ö' || z == U'Ü';
+}
+
+// Bit of a letter: A..Z are bits 0..25, Ä, Ö, Ü bits 26..28.
+std::uint32_t Bit(char32_t z)
+{
+    if (z == U'Ä')
+        return 1u << 26;
+    if (z == U'Ö')
+        return 1u << 27;
+    if (z == U'Ü')
+        return 1u << 28;
+    return 1u << (z - U'A');
+}
+
+std::uint32_t Buchstabenmaske(const std::u32string& wort)
+{
+    std::uint32_t maske = 0;
+    for (char32_t z : wort)
+        maske |= Bit(z);
+    return maske;
+}
+
+// The rules for a built-in puzzle: capitals and umlauts only, 2 to 18 summands,
+// words of 1 to 14 letters, at most 10 distinct letters.
+bool GueltigerEintrag(const TWoerter& summanden, const std::u32string& summe)
+{
+    if (summanden.size() < 2 || summanden.size() > 18)
+        return false;
+    std::uint32_t maske = 0;
+    auto wortPasst = [&maske](const std::u32string& w) {
+        if (w.empty() || w.size() > 14)
+            return false;
+        for (char32_t z : w) {
+            if (!IstBuchstabe(z))
+                return false;
+            maske |= Bit(z);
+        }
+        return true;
+    };
+    if (!std::all_of(summanden.begin(), summanden.end(), wortPasst) || !wortPasst(summe))
+        return false;
+    return std::popcount(maske) <= 10;
+}
+
+// Number of solutions, counted up to `grenze`: the search stops soon after the
+// solution that reaches it, so the result is exact only below `grenze`.
+int Loesungszahl(const TWoerter& summanden, const std::u32string& summe, int grenze)
+{
+    TLoeser loeser;
+    if (loeser.Vorbereiten(summanden, summe) || loeser.WortTabellenBauen())
+        return -1;
+    loeser.LaufBeginnen();
+    loeser.LoesungGemeldet = [&loeser, grenze](std::int32_t zahl) {
+        if (zahl >= grenze)
+            loeser.Abbrechen();
+    };
+    loeser.Permutieren(loeser.SymbolZahl(), TLoeser::MaxSymbole);
+    return loeser.LoesungsZahl;
+}
+
+struct TSuche {
+    std::set<std::u32string> bekannt;  // entries already in the collection or printed
+    long geprueft = 0;
+    long gefunden = 0;
+
+    TSuche()
+    {
+        for (const auto& e : Sammlung())
+            bekannt.insert(e);
+    }
+
+    // Prints the candidate when it is a new valid entry with exactly one solution.
+    bool Pruefen(const TWoerter& summanden, const std::u32string& summe)
+    {
+        if (!GueltigerEintrag(summanden, summe))
+            return false;
+        const auto eintrag = EintragBilden(summanden, summe);
+        if (bekannt.contains(eintrag))
+            return false;
+        ++geprueft;
+        if (Loesungszahl(summanden, summe, 2) != 1)
+            return false;
+        bekannt.insert(eintrag);
+        ++gefunden;
+        std::printf("%s\n", NachUtf8(eintrag).c_str());
+        std::fflush(stdout);
+        return true;
+    }
+
+    void Bericht() const { std::fprintf(stderr, "%ld gelöst, %ld mit genau einer Lösung\n", geprueft, gefunden); }
+};
+
+// Powers of ten as doubles: bounds of word values, exact enough for pruning.
+double Zehnhoch(std::size_t n)
+{
+    double p = 1;
+    for (std::size_t i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// Tries every choice of minZahl..maxZahl summands from `woerter` (in list order,
+// each word at most once, or repeated when `wiederholen`) with every sum from
+// `summen` that is not itself a summand. Choices that cannot fit within 10
+// letters, or whose values can never reach or always exceed the sum, are
+// skipped before the solver is asked.
+void Kombinieren(TSuche& suche, const TWoerter& woerter, const TWoerter& summen, std::size_t minZahl,
+                 std::size_t maxZahl, bool wiederholen)
+{
+    std::vector<std::uint32_t> masken;
+    for (const auto& w : woerter)
+        masken.push_back(Buchstabenmaske(w));
+    std::vector<std::uint32_t> summenMasken;
+    double groessteSumme = 0;
+    for (const auto& s : summen) {
+        summenMasken.push_back(Buchstabenmaske(s));
+        groessteSumme = std::max(groessteSumme, Zehnhoch(s.size()));
+    }
+
+    TWoerter gewaehlt;
+    std::function<void(std::size_t, std::uint32_t, double, double)> weiter =
+        [&](std::size_t ab, std::uint32_t maske, double kleinste, double groesste) {
+            if (gewaehlt.size() >= minZahl) {
+                for (std::size_t s = 0; s < summen.size(); ++s) {
+                    if (std::popcount(maske | summenMasken[s]) > 10)
+                        continue;
+                    const auto laenge = summen[s].size();
+                    if (kleinste >= Zehnhoch(laenge) || groesste < Zehnhoch(laenge - 1))
+                        continue;
+                    if (std::find(gewaehlt.begin(), gewaehlt.end(), summen[s]) != gewaehlt.end())
+                        continue;
+                    suche.Pruefen(gewaehlt, summen[s]);
+                }
+            }
+            if (gewaehlt.size() == maxZahl)
+                return;
+            for (std::size_t i = ab; i < woerter.size(); ++i) {
+                const std::uint32_t neu = maske | masken[i];
+                const bool passt = std::any_of(summenMasken.begin(), summenMasken.end(),
+                                               [neu](std::uint32_t m) { return std::popcount(neu | m) <= 10; });
+                const double klein = kleinste + Zehnhoch(woerter[i].size() - 1);
+                if (!passt || klein >= groessteSumme)
+                    continue;
+                gewaehlt.push_back(woerter[i]);
+                weiter(wiederholen ? i : i + 1, neu, klein, groesste + Zehnhoch(woerter[i].size()));
+                gewaehlt.pop_back();
+            }
+        };
+    weiter(0, 0, 0, 0);
+}
+
+// Reads a sentence as a puzzle: the words before the last are the summands, the
+// last word is the sum. A "*" stands for `stern`, a "+" for `plus`.
+void SatzPruefen(TSuche& suche, std::string_view satz, const std::u32string& stern = {},
+                 const std::u32string& plus = {})
+{
+    TWoerter woerter;
+    std::string_view rest = satz;
+    while (!rest.empty()) {
+        const auto blank = rest.find(' ');
+        const auto wort = rest.substr(0, blank);
+        woerter.push_back(wort == "*" ? stern : wort == "+" ? plus : Wort(wort));
+        rest = blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+    }
+    const std::u32string summe = woerter.back();
+    woerter.pop_back();
+    suche.Pruefen(woerter, summe);
+}
+
+void SaetzePruefen(TSuche& suche)
+{
+    for (auto satz : Saetze)
+        SatzPruefen(suche, satz);
+    const auto hauptwoerter = Woerter(Hauptwoerter);
+    const auto eigenschaften = Woerter(Eigenschaften);
+    for (auto muster : Satzmuster) {
+        const bool mitPlus = muster.find('+') != std::string_view::npos;
+        for (const auto& h : hauptwoerter) {
+            if (!mitPlus) {
+                SatzPruefen(suche, muster, h);
+                continue;
+            }
+            for (const auto& e : eigenschaften)
+                SatzPruefen(suche, muster, h, e);
+        }
+    }
+}
+
+// True when the values of the number words add up as the words say, so the
+// puzzle is a true sum in words as well as in letters.
+void DeutscheZahlen(TSuche& suche)
+{
+    const auto zahlen = Woerter(Zahlwoerter);
+    const std::size_t n = zahlen.size();  // word i names the number i
+    TWoerter gewaehlt;
+    std::function<void(std::size_t, std::size_t, std::uint32_t)> weiter = [&](std::size_t ab, std::size_t wert,
+                                                                             std::uint32_t maske) {
+        if (gewaehlt.size() >= 2 && wert < n && std::popcount(maske | Buchstabenmaske(zahlen[wert])) <= 10)
+            suche.Pruefen(gewaehlt, zahlen[wert]);
+        if (gewaehlt.size() == 8)
+            return;
+        for (std::size_t i = std::max<std::size_t>(ab, 1); wert + i < n; ++i) {
+            const std::uint32_t neu = maske | Buchstabenmaske(zahlen[i]);
+            if (std::popcount(neu) > 10)
+                continue;
+            gewaehlt.push_back(zahlen[i]);
+            weiter(i, wert + i, neu);
+            gewaehlt.pop_back();
+        }
+    };
+    weiter(0, 0, 0);
+}
+
+// Re-checks the made-up puzzles: each valid, once in the collection, and with
+// exactly one solution. Exits with 1 when one fails.
+int Erdachte()
+{
+    int fehler = 0;
+    for (const auto& eintrag : ErdachteAufgaben()) {
+        const auto teile = EintragZerlegen(eintrag);
+        const auto vorkommen = std::count(Sammlung().begin(), Sammlung().end(), eintrag);
+        const bool gueltig = GueltigerEintrag(teile.Summanden, teile.Summe);
+        const int loesungen = Loesungszahl(teile.Summanden, teile.Summe, 3);
+        const bool gut = gueltig && vorkommen == 1 && loesungen == 1;
+        std::printf("%s %s (%d Lösung%s, %ld-mal in der Sammlung)\n", gut ? "gut   " : "FEHLER",
+                    NachUtf8(eintrag).c_str(), loesungen, loesungen == 1 ? "" : "en", static_cast<long>(vorkommen));
+        if (!gut)
+            ++fehler;
+    }
+    std::printf("%zu erdachte Aufgaben, %d fehlerhaft\n", ErdachteAufgaben().size(), fehler);
+    return fehler == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view art = argc > 1 ? argv[1] : "";
+    TSuche suche;
+    if (art == "saetze")
+        SaetzePruefen(suche);
+    else if (art == "oz")
+        Kombinieren(suche, Woerter(OzNamen), Woerter(OzNamen), 2, 4, false);
+    else if (art == "maler")
+        Kombinieren(suche, Woerter(Maler), {U"ARTISTS"}, 2, 4, false);
+    else if (art == "malersummen")
+        Kombinieren(suche, Woerter(Maler), Woerter(Maler), 2, 3, false);
+    else if (art == "bibel")
+        Kombinieren(suche, Woerter(BiblischeNamen), Woerter(BiblischeSummen), 2, 4, false);
+    else if (art == "mathematik")
+        Kombinieren(suche, Woerter(Genetik), {U"SPECIES", U"GENETIC"}, 2, 5, false);
+    else if (art == "deutsch")
+        DeutscheZahlen(suche);
+    else if (art == "pruefen")
+        return Erdachte();
+    else if (art == "zaehlen") {
+        for (int i = 2; i < argc; ++i) {
+            const auto teile = EintragZerlegen(Wort(argv[i]));
+            std::printf("%s %d\n", argv[i], Loesungszahl(teile.Summanden, teile.Summe, 1000000));
+        }
+        return 0;
+    }
+    else {
+        std::fprintf(stderr,
+                     "Aufruf: aufgabensuche saetze|oz|maler|malersummen|bibel|mathematik|deutsch|pruefen|zaehlen\n");
+        return 2;
+    }
+    suche.Bericht();
+    return 0;
+}
