@@ -1,27 +1,32 @@
 // Searches for new puzzles for the built-in collection and re-checks the ones
 // that were made up for it.
 //
-//   aufgabensuche saetze        the typed English sentences and sayings, each read
-//                               as summands and the last word as the sum
-//   aufgabensuche oz            names of the Oz books, summing to one of those names
-//   aufgabensuche maler         painters' surnames summing to ARTISTS
-//   aufgabensuche malersummen   painters' surnames summing to another painter
-//   aufgabensuche bibel         biblical names summing to a biblical word
-//   aufgabensuche mathematik    terms of genetics summing to SPECIES or GENETIC
-//   aufgabensuche deutsch       German number words whose addition is also true
+//   aufgabensuche saetze        the typed English sentences and sayings, and the
+//                               sentence frames filled from their word lists; the
+//                               last word of a sentence is the sum
+//   aufgabensuche oz            2 to 4 names of the Oz books, summing to another
+//   aufgabensuche maler         2 to 4 painters' surnames summing to ARTISTS
+//   aufgabensuche malersummen   2 or 3 painters' surnames summing to another painter
+//   aufgabensuche bibel         2 to 4 biblical names summing to a biblical word
+//   aufgabensuche mathematik    2 to 5 terms of genetics summing to SPECIES or GENETIC
+//   aufgabensuche deutsch       2 to 8 German number words whose addition is also
+//                               true in numbers
 //   aufgabensuche pruefen       re-checks every made-up puzzle of the collection
 //   aufgabensuche zaehlen E...  prints the number of solutions of each entry E
 //
 // Every search prints, one per line in UTF-8, the candidates that make a valid
 // entry, are not yet in the collection and have exactly one solution. Solutions
 // are counted with the program's own solver; a candidate is dropped as soon as a
-// second solution turns up.
+// second solution turns up. The searches print far more than the collection
+// needs (the painters' searches run for some minutes and print thousands); the
+// made-up puzzles were chosen from their output by hand, for well-known names,
+// sensible sentences and variety.
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -152,7 +157,7 @@ struct TSuche {
     void Bericht() const { std::fprintf(stderr, "%ld gelöst, %ld mit genau einer Lösung\n", geprueft, gefunden); }
 };
 
-// Powers of ten as doubles: bounds of word values, exact enough for pruning.
+// Powers of ten as doubles: loose bounds of word values, enough for pruning.
 double Zehnhoch(std::size_t n)
 {
     double p = 1;
@@ -162,12 +167,12 @@ double Zehnhoch(std::size_t n)
 }
 
 // Tries every choice of minZahl..maxZahl summands from `woerter` (in list order,
-// each word at most once, or repeated when `wiederholen`) with every sum from
+// each word at most once) with every sum from
 // `summen` that is not itself a summand. Choices that cannot fit within 10
 // letters, or whose values can never reach or always exceed the sum, are
 // skipped before the solver is asked.
 void Kombinieren(TSuche& suche, const TWoerter& woerter, const TWoerter& summen, std::size_t minZahl,
-                 std::size_t maxZahl, bool wiederholen)
+                 std::size_t maxZahl)
 {
     std::vector<std::uint32_t> masken;
     for (const auto& w : woerter)
@@ -204,7 +209,7 @@ void Kombinieren(TSuche& suche, const TWoerter& woerter, const TWoerter& summen,
                 if (!passt || klein >= groessteSumme)
                     continue;
                 gewaehlt.push_back(woerter[i]);
-                weiter(wiederholen ? i : i + 1, neu, klein, groesste + Zehnhoch(woerter[i].size()));
+                weiter(i + 1, neu, klein, groesste + Zehnhoch(woerter[i].size()));
                 gewaehlt.pop_back();
             }
         };
@@ -248,8 +253,9 @@ void SaetzePruefen(TSuche& suche)
     }
 }
 
-// True when the values of the number words add up as the words say, so the
-// puzzle is a true sum in words as well as in letters.
+// Sums of 2 to 8 German number words (in rising order, repeats allowed) whose
+// numbers add up to the number that the sum word names, so that each puzzle is
+// a true sum in words as well as in letters.
 void DeutscheZahlen(TSuche& suche)
 {
     const auto zahlen = Woerter(Zahlwoerter);
@@ -302,15 +308,15 @@ int main(int argc, char** argv)
     if (art == "saetze")
         SaetzePruefen(suche);
     else if (art == "oz")
-        Kombinieren(suche, Woerter(OzNamen), Woerter(OzNamen), 2, 4, false);
+        Kombinieren(suche, Woerter(OzNamen), Woerter(OzNamen), 2, 4);
     else if (art == "maler")
-        Kombinieren(suche, Woerter(Maler), {U"ARTISTS"}, 2, 4, false);
+        Kombinieren(suche, Woerter(Maler), {U"ARTISTS"}, 2, 4);
     else if (art == "malersummen")
-        Kombinieren(suche, Woerter(Maler), Woerter(Maler), 2, 3, false);
+        Kombinieren(suche, Woerter(Maler), Woerter(Maler), 2, 3);
     else if (art == "bibel")
-        Kombinieren(suche, Woerter(BiblischeNamen), Woerter(BiblischeSummen), 2, 4, false);
+        Kombinieren(suche, Woerter(BiblischeNamen), Woerter(BiblischeSummen), 2, 4);
     else if (art == "mathematik")
-        Kombinieren(suche, Woerter(Genetik), {U"SPECIES", U"GENETIC"}, 2, 5, false);
+        Kombinieren(suche, Woerter(Genetik), {U"SPECIES", U"GENETIC"}, 2, 5);
     else if (art == "deutsch")
         DeutscheZahlen(suche);
     else if (art == "pruefen")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ struct TZerlegungsFall {
     std::vector<std::u32string> summanden;
     std::u32string summe;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const TZerlegungsFall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
 
 class EintragTabelle : public testing::TestWithParam<TZerlegungsFall> {};
 
