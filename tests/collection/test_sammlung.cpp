@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,7 @@ TEST(Sammlung, ErdachteAufgabenStehenEinmalInIhrenGruppen)
 TEST(Sammlung, MalerUndOzGruppe)
 {
     std::size_t artists = 0;
-    std::set<std::u32string> andereSummen;
+    std::size_t andere = 0;
     for (const auto& aufgabe : Gruppe(U"// Maler").aufgaben) {
         const auto teile = EintragZerlegen(aufgabe);
         if (teile.Summe == U"ARTISTS") {
@@ -217,10 +218,10 @@ TEST(Sammlung, MalerUndOzGruppe)
             continue;
         }
         EXPECT_EQ(std::count(teile.Summanden.begin(), teile.Summanden.end(), teile.Summe), 0) << NachUtf8(aufgabe);
-        andereSummen.insert(teile.Summe);
+        ++andere;
     }
     EXPECT_EQ(artists, 54u);
-    EXPECT_FALSE(andereSummen.empty());
+    EXPECT_EQ(andere, 11u);
 
     std::set<std::u32string> ozWoerter;
     for (const auto& aufgabe : Gruppe(KopfOz).aufgaben) {

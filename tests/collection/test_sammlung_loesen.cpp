@@ -74,7 +74,7 @@ private:
             if (belegt[static_cast<std::size_t>(d)])
                 continue;
             belegt[static_cast<std::size_t>(d)] = true;
-            ziffern[p] = static_cast<char32_t>(U'0' + d);
+            ziffern[p] = U'0' + static_cast<char32_t>(d);
             Vergeben(p + 1, bilanz + gewicht[p] * d);
             belegt[static_cast<std::size_t>(d)] = false;
         }
