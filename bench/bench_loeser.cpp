@@ -9,40 +9,16 @@
 #include <vector>
 
 #include "Loeser.h"
+#include "Odometerboden.h"
 
 namespace {
 
-// The odometer's swaps over ten slots and nothing else: the floor of any search
-// that visits all 3,628,800 assignments in this order.
+// The bare enumeration: the floor of any search in this order.
 void BM_OdometerBoden(benchmark::State& state)
 {
-    constexpr std::size_t n = 10;
-    constexpr std::size_t K = 9;
-    for (auto _ : state) {
-        std::array<std::uint8_t, n + 1> ziffern{};
-        std::array<std::size_t, n + 1> wahl{};
-        for (std::size_t p = 1; p <= n; ++p)
-            ziffern[p] = static_cast<std::uint8_t>(p - 1);
-        for (std::size_t p = 1; p <= K; ++p)
-            wahl[p] = p;
-        std::int32_t zaehler = 1;
-        std::size_t p = K;
-        while (p > 0) {
-            if (wahl[p] < n) {
-                ++wahl[p];
-                std::swap(ziffern[p], ziffern[wahl[p]]);
-                benchmark::DoNotOptimize(ziffern);
-                p = K;
-                ++zaehler;
-            } else {
-                for (std::size_t q = n; q > p; --q)
-                    std::swap(ziffern[p], ziffern[q]);
-                wahl[p] = p;
-                --p;
-            }
-        }
-        benchmark::DoNotOptimize(zaehler);
-    }
+    std::array<std::uint8_t, 11> ziffern{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Odometerboden(ziffern));
 }
 BENCHMARK(BM_OdometerBoden)->Unit(benchmark::kMillisecond);
 
