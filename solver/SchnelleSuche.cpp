@@ -483,6 +483,17 @@ private:
     TSammler* z = nullptr;
 };
 
+// Fills slots ab..10 with the digits of the mask frei, in ascending order: where
+// the odometer keeps the digits that symbols 1..K leave unused.
+void UebrigeAufsteigend(std::uint32_t frei, std::size_t ab, TZiffernTabelle& ziffern)
+{
+    for (std::size_t p = ab; p <= Ziffernzahl; ++p) {
+        const auto ziffer = std::countr_zero(frei);
+        ziffern[p] = static_cast<std::uint8_t>(ziffer);
+        frei &= frei - 1;
+    }
+}
+
 // The ten digits in the order the odometer leaves them when it runs to its end:
 // the undo swaps that close each position's run restore the starting table.
 void Endstand(TZiffernTabelle& ziffern)
@@ -512,11 +523,7 @@ void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
         ziffern[i + 1] = static_cast<std::uint8_t>(ziffer);
         frei &= ~(1U << ziffer);
     }
-    for (std::size_t p = static_cast<std::size_t>(K) + 1; p <= Ziffernzahl; ++p) {
-        const auto ziffer = std::countr_zero(frei);
-        ziffern[p] = static_cast<std::uint8_t>(ziffer);
-        frei &= frei - 1;
-    }
+    UebrigeAufsteigend(frei, static_cast<std::size_t>(K) + 1, ziffern);
 }
 
 namespace {
@@ -586,11 +593,7 @@ bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
             l.Ziffern[s + 1] = ziffer;
             frei &= ~(1U << ziffer);
         }
-        for (std::size_t p = static_cast<std::size_t>(m) + 1; p <= Ziffernzahl; ++p) {
-            const auto ziffer = std::countr_zero(frei);
-            l.Ziffern[p] = static_cast<std::uint8_t>(ziffer);
-            frei &= frei - 1;
-        }
+        UebrigeAufsteigend(frei, static_cast<std::size_t>(m) + 1, l.Ziffern);
         l.LoesungMelden();
     }
     if (!fortschritteBis(alle + 1))

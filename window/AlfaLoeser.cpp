@@ -235,11 +235,8 @@ void TAlphametic::FormCreate()
 {
     SummandenEingabe->setPlainText(QStringLiteral("EINS\nEINS"));
     EditS->setPlainText(QStringLiteral("ZWEI"));
-    int zahl = 0;
-    for (int i = 0; i < Aufgaben->count(); ++i)
-        if (!IstKopfzeile(Aufgaben->item(i)->text().toStdU32String()))
-            ++zahl;
-    Beschriften(LabelA, QString::number(zahl) + Texte::AufgabenEndung);
+    // The list holds the built-in collection at this point; its headers do not count.
+    Beschriften(LabelA, QString::number(AufgabenZahl(Sammlung())) + Texte::AufgabenEndung);
 }
 
 void TAlphametic::AlphaLoesenClick()

@@ -10,9 +10,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "AlfaLoeser.h"
 #include "Ausgabe.h"
@@ -78,6 +80,18 @@ private:
     QTimer timer_;
     std::function<void()> imLauf_;
 };
+
+// Opens a main window as a user finds it: shown and active. Null when it did not
+// become active.
+inline std::unique_ptr<TAlphametic> FensterOeffnen()
+{
+    auto fenster = std::make_unique<TAlphametic>();
+    fenster->show();
+    fenster->activateWindow();
+    if (!QTest::qWaitForWindowActive(fenster.get()))
+        return nullptr;
+    return fenster;
+}
 
 template <typename T>
 T* Teil(const QWidget* fenster, const char* name)

@@ -36,10 +36,8 @@ private:
 
 void TStartTest::init()
 {
-    fenster_ = std::make_unique<TAlphametic>();
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
+    fenster_ = FensterOeffnen();
+    QVERIFY(fenster_);
 }
 
 void TStartTest::cleanup()

@@ -52,10 +52,8 @@ private:
 
 void TEingabeTest::init()
 {
-    fenster_ = std::make_unique<TAlphametic>();
-    fenster_->show();
-    fenster_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(fenster_.get()));
+    fenster_ = FensterOeffnen();
+    QVERIFY(fenster_);
     summanden_ = Teil<QPlainTextEdit>(fenster_.get(), "SummandenEingabe");
     summe_ = Teil<QPlainTextEdit>(fenster_.get(), "EditS");
     ausgabe_ = Teil<TAusgabe>(fenster_.get(), "Ausgabe");
