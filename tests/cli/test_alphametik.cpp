@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,8 +25,9 @@ TAufruf Aufrufen(const std::string& argumente, const std::string& eingabe = "")
     const auto eingabeDatei = ordner / ("alphametik_ein_" + std::to_string(::getpid()));
     const auto fehlerDatei = ordner / ("alphametik_fehler_" + std::to_string(::getpid()));
     std::ofstream(eingabeDatei) << eingabe;
-    const std::string befehl = std::string(ALPHAMETIK) + " " + argumente + " <" + eingabeDatei.string() + " 2>"
-        + fehlerDatei.string();
+    // Redirections among the arguments come last, so they win over these.
+    const std::string befehl = std::string(ALPHAMETIK) + " <" + eingabeDatei.string() + " 2>" + fehlerDatei.string()
+        + " " + argumente;
     TAufruf aufruf;
     FILE* rohr = ::popen(befehl.c_str(), "r");
     char puffer[4096];
@@ -95,11 +97,26 @@ TEST(Alphametik, AblehnungenUndFehlbedienung)
     }
 }
 
-TEST(Alphametik, HilfeUndListe)
+TEST(Alphametik, HilfeVersionUndListe)
 {
     const TAufruf hilfe = Aufrufen("--help");
     EXPECT_EQ(hilfe.status, 0);
-    EXPECT_NE(hilfe.aus.find("Aufruf:"), std::string::npos);
+    EXPECT_TRUE(hilfe.aus.starts_with("Aufruf: alphametik "));
+    // help2man builds the manual page from these lines: options indented by two blanks.
+    for (const std::string zeile : {"\n  -h, --help ", "\n      --version ", "\n      --liste ", "\n      -- ",
+                                    "\n  2  ", "\n  3  ", "\n  4  ", "\n  5  "})
+        EXPECT_NE(hilfe.aus.find(zeile), std::string::npos) << zeile;
+
+    const TAufruf version = Aufrufen("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.aus, "alphametik (Knobelkäfig) " VERSION "\n");
+
+    for (const std::string argumente : {"--version x", "--liste x", "SEND --help"}) {
+        const TAufruf falsch = Aufrufen(argumente);
+        EXPECT_EQ(falsch.status, 2) << argumente;
+        EXPECT_EQ(falsch.aus, "") << argumente;
+        EXPECT_NE(falsch.fehler.find("alphametik --help"), std::string::npos) << argumente;
+    }
 
     const TAufruf liste = Aufrufen("--liste");
     EXPECT_EQ(liste.status, 0);
@@ -107,4 +124,73 @@ TEST(Alphametik, HilfeUndListe)
     for (const auto& eintrag : Sammlung())
         erwartet += NachUtf8(eintrag) + "\n";
     EXPECT_EQ(liste.aus, erwartet);
+}
+
+TEST(Alphametik, StrichStrichBeendetOptionenUndStrichIstDieStandardeingabe)
+{
+    const TAufruf woerter = Aufrufen("-- --A = --A");
+    EXPECT_EQ(woerter.status, 0);
+    EXPECT_NE(woerter.aus.find("\n-A\n"), std::string::npos);  // the symbols line
+    EXPECT_TRUE(woerter.aus.ends_with("\nAnzahl Symbole 2\n"));
+
+    const TAufruf strich = Aufrufen("-", "SEND+MORE=MONEY\n");
+    EXPECT_EQ(strich.status, 0);
+    EXPECT_EQ(OhneLaufzeit(strich.aus), SendMoreMoney);
+}
+
+TEST(Alphametik, ZeilenNurAusLeerzeichenWerdenUebersprungen)
+{
+    const TAufruf aufruf = Aufrufen("", "  \n\t \r\nSEND+MORE=MONEY\n \t");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(OhneLaufzeit(aufruf.aus), SendMoreMoney);
+    EXPECT_EQ(aufruf.fehler, "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n");
+}
+
+// A failed write or read ends the run at once: one message, its own status, and
+// nothing after it (no completion message, no further puzzle).
+TEST(Alphametik, SchreibUndLesefehlerBeendenSofort)
+{
+    struct TFall {
+        std::string name;
+        std::string argumente;
+        std::string eingabe;
+        int status;
+        std::string meldung;
+    };
+    const std::string schreiben = "alphametik: Die Standardausgabe kann nicht geschrieben werden: ";
+    const std::string lesen = "alphametik: Die Standardeingabe kann nicht gelesen werden: ";
+    for (const auto& fall : {
+             TFall{"voll", "SEND+MORE=MONEY >/dev/full", "", 3, schreiben + "kein Platz mehr auf dem Gerät.\n"},
+             TFall{"geschlossen", "SEND+MORE=MONEY >&-", "", 3, schreiben + "sie ist geschlossen.\n"},
+             TFall{"Liste voll", "--liste >/dev/full", "", 3, schreiben + "kein Platz mehr auf dem Gerät.\n"},
+             TFall{"Hilfe voll", "--help >/dev/full", "", 3, schreiben + "kein Platz mehr auf dem Gerät.\n"},
+             TFall{"Fehlerausgabe voll", "SEND+MORE=MONEY 2>/dev/full", "", 3, ""},
+             TFall{"Verzeichnis", "</", "", 4, lesen + "sie ist ein Verzeichnis.\n"},
+             TFall{"Strich Verzeichnis", "- </", "", 4, lesen + "sie ist ein Verzeichnis.\n"},
+             TFall{"Eingabe geschlossen", "<&-", "", 4, lesen + "sie ist geschlossen.\n"},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente, fall.eingabe);
+        EXPECT_EQ(aufruf.status, fall.status) << fall.name;
+        EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.name;
+    }
+}
+
+// With SIGPIPE ignored a write into a pipe without reader fails with EPIPE: the
+// companion stops there instead of writing its report of 263 MB into nothing.
+TEST(Alphametik, GebrochenesRohrBeiIgnoriertemSigpipe)
+{
+    const auto ordner = std::filesystem::temp_directory_path();
+    const auto fehlerDatei = ordner / ("alphametik_rohr_" + std::to_string(::getpid()));
+    const auto statusDatei = ordner / ("alphametik_status_" + std::to_string(::getpid()));
+    const std::string befehl = "trap '' PIPE; (" + std::string(ALPHAMETIK) + " ABCDEFGHIJ=ABCDEFGHIJ 2>"
+        + fehlerDatei.string() + "; echo $? >" + statusDatei.string() + ") | head -c 10 >/dev/null";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    std::stringstream fehler;
+    fehler << std::ifstream(fehlerDatei).rdbuf();
+    int status = -1;
+    std::ifstream(statusDatei) >> status;
+    std::filesystem::remove(fehlerDatei);
+    std::filesystem::remove(statusDatei);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(fehler.str(), "alphametik: Die Standardausgabe kann nicht geschrieben werden: niemand liest mehr mit.\n");
 }

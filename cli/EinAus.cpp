@@ -1,0 +1,121 @@
+#include "EinAus.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "Status.h"
+
+namespace {
+
+constexpr std::size_t Eingabepuffer = 1 << 16;
+
+// The cause of a failed read or write, in German where it is a common one.
+std::string Ursache(int fehler)
+{
+    switch (fehler) {
+    case EPIPE: return "niemand liest mehr mit";
+    case ENOSPC: return "kein Platz mehr auf dem Gerät";
+    case EBADF: return "sie ist geschlossen";
+    case EISDIR: return "sie ist ein Verzeichnis";
+    case EIO: return "Ein-/Ausgabefehler";
+    case EFBIG: return "die Datei wird zu groß";
+    case EDQUOT: return "das Kontingent ist erschöpft";
+    default: return "Fehler " + std::to_string(fehler) + ": " + std::strerror(fehler);
+    }
+}
+
+void Vollstaendig(int fd, const char* daten, std::size_t zahl, std::string_view name)
+{
+    while (zahl > 0) {
+        const ssize_t geschrieben = ::write(fd, daten, zahl);
+        if (geschrieben < 0) {
+            if (errno == EINTR)
+                continue;
+            throw TEinAusFehler{StatusSchreibfehler,
+                                std::string(name) + " kann nicht geschrieben werden: " + Ursache(errno) + "."};
+        }
+        daten += geschrieben;
+        zahl -= static_cast<std::size_t>(geschrieben);
+    }
+}
+
+}  // namespace
+
+TAusgabe::TAusgabe(int fd_, std::size_t puffergroesse, std::string_view name_)
+    : fd(fd_), name(name_), puffer(new char[puffergroesse]), groesse(puffergroesse), terminal(::isatty(fd_) == 1)
+{
+}
+
+void TAusgabe::Schreiben(std::string_view bytes)
+{
+    if (bytes.size() > groesse - belegt) {
+        Leeren();
+        if (bytes.size() > groesse) {
+            Vollstaendig(fd, bytes.data(), bytes.size(), name);
+            return;
+        }
+    }
+    std::memcpy(puffer.get() + belegt, bytes.data(), bytes.size());
+    belegt += bytes.size();
+}
+
+void TAusgabe::Leeren()
+{
+    const std::size_t zahl = belegt;
+    belegt = 0;
+    Vollstaendig(fd, puffer.get(), zahl, name);
+}
+
+TAusgabe& Standardausgabe()
+{
+    static TAusgabe ausgabe(STDOUT_FILENO, 1 << 18, "Die Standardausgabe");
+    return ausgabe;
+}
+
+void Melden(std::string_view meldung)
+{
+    Standardausgabe().Leeren();
+    Vollstaendig(STDERR_FILENO, meldung.data(), meldung.size(), "Die Standardfehlerausgabe");
+}
+
+TEingabe::TEingabe(int fd_) : fd(fd_), puffer(new char[Eingabepuffer]) {}
+
+bool TEingabe::Nachfuellen()
+{
+    if (zuEnde)
+        return false;
+    for (;;) {
+        const ssize_t gelesen = ::read(fd, puffer.get(), Eingabepuffer);
+        if (gelesen < 0) {
+            if (errno == EINTR)
+                continue;
+            throw TEinAusFehler{StatusLesefehler,
+                                "Die Standardeingabe kann nicht gelesen werden: " + Ursache(errno) + "."};
+        }
+        anfang = 0;
+        ende = static_cast<std::size_t>(gelesen);
+        zuEnde = gelesen == 0;
+        return !zuEnde;
+    }
+}
+
+bool TEingabe::ZeileLesen(std::string& zeile)
+{
+    zeile.clear();
+    bool etwasGelesen = false;
+    for (;;) {
+        if (anfang == ende && !Nachfuellen())
+            return etwasGelesen;
+        etwasGelesen = true;
+        const char* start = puffer.get() + anfang;
+        const auto* umbruch = static_cast<const char*>(std::memchr(start, '\n', ende - anfang));
+        if (umbruch != nullptr) {
+            zeile.append(start, umbruch);
+            anfang += static_cast<std::size_t>(umbruch - start) + 1;
+            return true;
+        }
+        zeile.append(start, ende - anfang);
+        anfang = ende;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// Reading and writing of the companion through the file descriptors themselves,
+// so that every failure is seen: a failed read or write throws TEinAusFehler,
+// which main turns into a message on standard error and its exit status.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct TEinAusFehler {
+    int Status;           // StatusSchreibfehler or StatusLesefehler
+    std::string Meldung;  // German, without the program name
+};
+
+// Output to a file descriptor through one large buffer and large writes. Leeren
+// writes what the buffer holds; a write that fails throws TEinAusFehler.
+class TAusgabe {
+public:
+    TAusgabe(int fd, std::size_t puffergroesse, std::string_view name);
+
+    void Schreiben(std::string_view bytes);
+    // Room for at least n bytes (n at most the buffer's size) at the end of the
+    // buffer, writing it out first when needed; Belegt then takes the bytes up to
+    // ende into the output.
+    char* Platz(std::size_t n)
+    {
+        if (groesse - belegt < n)
+            Leeren();
+        return puffer.get() + belegt;
+    }
+    void Belegt(const char* ende) { belegt = static_cast<std::size_t>(ende - puffer.get()); }
+    void Leeren();
+    // Whether the descriptor is a terminal (then each report block is written at once).
+    bool IstTerminal() const { return terminal; }
+
+private:
+    int fd;
+    std::string name;
+    std::unique_ptr<char[]> puffer;
+    std::size_t groesse;
+    std::size_t belegt = 0;
+    bool terminal;
+};
+
+// Standard output of the program.
+TAusgabe& Standardausgabe();
+
+// Writes a message (with its final line break) to standard error at once, after
+// what standard output holds so far.
+void Melden(std::string_view meldung);
+
+// Reads standard input line by line; a failed read throws TEinAusFehler.
+class TEingabe {
+public:
+    explicit TEingabe(int fd = 0);
+    // The next line without its line feed; false at the end of the input.
+    bool ZeileLesen(std::string& zeile);
+
+private:
+    bool Nachfuellen();
+
+    int fd;
+    std::unique_ptr<char[]> puffer;
+    std::size_t anfang = 0;
+    std::size_t ende = 0;
+    bool zuEnde = false;
+};

@@ -1,0 +1,59 @@
+#include "Hilfe.h"
+
+#include "EinAus.h"
+#include "Status.h"
+#include "Version.h"
+
+namespace {
+
+// Kept in the shape that help2man reads: a usage line, then options indented by
+// two blanks with their explanation in a column.
+constexpr std::string_view Hilfetext =
+    "Aufruf: alphametik [OPTION]... [--] [SUMMAND... = SUMME | AUFGABE | -]\n"
+    "Löst Alphametiken (Buchstabenrechnungen) und gibt für jede Aufgabe den Bericht\n"
+    "des Programms Knobelkäfig aus.\n"
+    "\n"
+    "  alphametik SUMMAND... = SUMME     löst SUMMAND + ... = SUMME\n"
+    "  alphametik \"SEND+MORE=MONEY\"      löst eine Aufgabe in Listenschreibweise\n"
+    "  alphametik [-]                    liest Aufgaben zeilenweise von der Standardeingabe\n"
+    "\n"
+    "Optionen:\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "      --version  zeigt die Version und endet\n"
+    "      --liste    gibt die eingebaute Aufgabensammlung aus, eine Aufgabe je Zeile\n"
+    "      --         beendet die Optionen: alles Weitere sind Wörter der Aufgabe\n"
+    "\n"
+    "Jeder Buchstabe steht für eine Ziffer, verschiedene Buchstaben für verschiedene\n"
+    "Ziffern, kein Wort beginnt mit 0; höchstens 10 verschiedene Zeichen, höchstens\n"
+    "15 Buchstaben je Wort. Alle Zuordnungen werden durchsucht.\n"
+    "\n"
+    "Ausgabe: für jede Aufgabe der Bericht des Programms (alle Lösungen, Laufzeit,\n"
+    "Anzahl Symbole) auf der Standardausgabe, die Abschlussmeldung auf der\n"
+    "Standardfehlerausgabe. Von der Standardeingabe werden leere Zeilen, Zeilen nur\n"
+    "aus Leerzeichen und Tabulatoren und Zeilen mit \"//\" (Gruppenköpfe) übersprungen.\n"
+    "\n"
+    "Rückgabewert:\n"
+    "  0  jede Aufgabe wurde gelöst\n"
+    "  2  eine Aufgabe wurde abgelehnt, oder der Aufruf ist falsch\n"
+    "  3  die Standardausgabe oder Standardfehlerausgabe ließ sich nicht schreiben\n"
+    "  4  die Standardeingabe ließ sich nicht lesen\n"
+    "  5  der Speicher reichte nicht\n"
+    "Bei einem Schreib- oder Lesefehler endet alphametik sofort mit einer Meldung.\n";
+
+}  // namespace
+
+int HilfeZeigen(const TArgumente& argumente)
+{
+    if (const int status = KeineArgumente("--help", argumente); status >= 0)
+        return status;
+    Standardausgabe().Schreiben(Hilfetext);
+    return StatusErfolg;
+}
+
+int VersionZeigen(const TArgumente& argumente)
+{
+    if (const int status = KeineArgumente("--version", argumente); status >= 0)
+        return status;
+    Standardausgabe().Schreiben("alphametik (Knobelkäfig) " + std::string(ProgrammVersion) + "\n");
+    return StatusErfolg;
+}

@@ -1,0 +1,111 @@
+#include "Loesen.h"
+
+#include <chrono>
+
+#include "EinAus.h"
+#include "Eintrag.h"
+#include "Loeser.h"
+#include "Status.h"
+#include "Text.h"
+
+namespace {
+
+void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
+{
+    aus.Schreiben(NachUtf8(zeile));
+    aus.Schreiben("\n");
+}
+
+// Solves one puzzle and prints its report as it is found: each solution block
+// as soon as the search meets it, the completion message and summary after.
+// Returns false when the puzzle was refused.
+bool Loesen(const std::vector<std::u32string>& summanden, const std::u32string& summe)
+{
+    const auto startzeit = std::chrono::steady_clock::now();
+    TAusgabe& aus = Standardausgabe();
+    TLoeser lauf;
+    auto fehler = lauf.Vorbereiten(summanden, summe);
+    if (!fehler)
+        fehler = lauf.WortTabellenBauen();
+    if (fehler) {
+        Melden(NachUtf8(*fehler) + "\n");
+        return false;
+    }
+    lauf.LaufBeginnen();
+    lauf.LoesungGemeldet = [&lauf, &aus](std::int32_t nummer) {
+        const TProtokoll& protokoll = *lauf.Protokoll;
+        const std::size_t erste = static_cast<std::size_t>(nummer - 1) * protokoll.ZeilenJeLoesung();
+        for (std::size_t i = erste; i < erste + protokoll.ZeilenJeLoesung(); ++i)
+            ZeileSchreiben(aus, protokoll.Zeile(i));
+        if (aus.IstTerminal())
+            aus.Leeren();
+    };
+    lauf.Permutieren(lauf.SymbolZahl(), 10);
+    const auto endzeit = std::chrono::steady_clock::now();
+
+    std::u32string meldung = Abschlussmeldung(lauf.LoesungsZahl);
+    for (auto& zeichen : meldung)
+        if (zeichen == U'\r')
+            zeichen = U'\n';
+    Melden(NachUtf8(meldung) + "\n");
+
+    lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit));
+    const TProtokoll& protokoll = *lauf.Protokoll;
+    for (std::size_t i = protokoll.LoesungsZeilen(); i < protokoll.ZeilenZahl(); ++i)
+        ZeileSchreiben(aus, protokoll.Zeile(i));
+    aus.Leeren();
+    return true;
+}
+
+bool EintragLoesen(const std::u32string& eintrag)
+{
+    const TEintragTeile teile = EintragZerlegen(eintrag);
+    return Loesen(teile.Summanden, teile.Summe);
+}
+
+// A line of standard input that holds no puzzle: empty, only blanks, or a header.
+bool OhneAufgabe(const std::u32string& zeile)
+{
+    return zeile.find_first_not_of(U" \t") == std::u32string::npos || IstKopfzeile(zeile);
+}
+
+int StandardeingabeLoesen()
+{
+    TEingabe eingabe;
+    bool alleGeloest = true;
+    std::string zeile;
+    while (eingabe.ZeileLesen(zeile)) {
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.pop_back();
+        const auto eintrag = AusUtf8(zeile);
+        if (!eintrag) {
+            Melden("alphametik: Eingabezeile ist kein gültiges UTF-8.\n");
+            alleGeloest = false;
+            continue;
+        }
+        if (OhneAufgabe(*eintrag))
+            continue;
+        alleGeloest = EintragLoesen(*eintrag) && alleGeloest;
+    }
+    return alleGeloest ? StatusErfolg : StatusAbgelehnt;
+}
+
+}  // namespace
+
+int AufgabenLoesen(const TArgumente& operanden)
+{
+    if (operanden.empty() || (operanden.size() == 1 && operanden[0] == U"-"))
+        return StandardeingabeLoesen();
+    if (operanden.size() == 1)
+        return EintragLoesen(operanden[0]) ? StatusErfolg : StatusAbgelehnt;
+
+    // Summand words, "=", the sum word; a lone "+" between words is allowed.
+    std::vector<std::u32string> summanden;
+    std::size_t i = 0;
+    for (; i < operanden.size() && operanden[i] != U"="; ++i)
+        if (operanden[i] != U"+")
+            summanden.push_back(operanden[i]);
+    if (i + 2 != operanden.size())
+        return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
+    return Loesen(summanden, operanden[i + 1]) ? StatusErfolg : StatusAbgelehnt;
+}
