@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -32,8 +34,7 @@ constexpr QSize Arbeitsflaeche(832, 511);
 constexpr int LabelHoehe = 18;
 constexpr int ListenZeilenHoehe = 18;
 constexpr int SummeHoechstens = 15;
-// Space between a box's frame and its text: small enough that one line of text
-// fits the 24 pixels of the sum box.
+// Space between a box's frame and its text, where there is room for it.
 constexpr int TextRand = 2;
 
 std::vector<std::u32string> NachU32(const QStringList& zeilen)
@@ -45,6 +46,20 @@ std::vector<std::u32string> NachU32(const QStringList& zeilen)
     return ergebnis;
 }
 
+// The document margin of a box: TextRand, or less where the box is too low for it.
+// A QPlainTextEdit takes a line as visible only when it ends at least one pixel above
+// the viewport's bottom less the margin (the margin counts above and below the text);
+// a line that misses this lets the view scroll it out of sight. The one-line sum box
+// would then keep the scroll position of a second line after that line is gone (End,
+// Enter, Backspace) and show nothing at all.
+int Textrand(const QPlainTextEdit* box)
+{
+    const QFontMetrics masse = box->fontMetrics();
+    const int zeile = std::max(masse.height(), masse.lineSpacing());
+    const int frei = box->contentsRect().height() - 1 - zeile;
+    return std::clamp(frei / 2, 0, TextRand);
+}
+
 QPlainTextEdit* Eingabebox(QWidget* parent, const QString& name, const QString& zugaenglich, const QRect& lage)
 {
     auto* box = new QPlainTextEdit(parent);
@@ -53,7 +68,7 @@ QPlainTextEdit* Eingabebox(QWidget* parent, const QString& name, const QString& 
     box->setGeometry(lage);
     box->setToolTip(Texte::EingabeTipp);
     box->setTabChangesFocus(true);
-    box->document()->setDocumentMargin(TextRand);
+    box->document()->setDocumentMargin(Textrand(box));
     return box;
 }
 

@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
 #include <memory>
@@ -26,6 +27,8 @@ private slots:
     void einfuegenUngefiltert();
     void kontextmenue();
     void summeHoechstens15();
+    void summeBleibtSichtbar_data();
+    void summeBleibtSichtbar();
     void aufgabeLaden_data();
     void aufgabeLaden();
     void kopfzeileLaedtNichts();
@@ -300,6 +303,57 @@ void TEingabeTest::summeHoechstens15()
     summe_->clear();
     Anklicken(aufgaben_->item(aufgaben_->count() - 1));
     QCOMPARE(summe_->toPlainText(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+}
+
+void TEingabeTest::summeBleibtSichtbar_data()
+{
+    QTest::addColumn<bool>("einfuegen");  // pasted over a selection instead of typed keys
+    QTest::newRow("Ende, Enter, Rücktaste") << false;
+    QTest::newRow("zwei Zeilen, dann eine eingefügt") << true;
+}
+
+void TEingabeTest::summeBleibtSichtbar()
+{
+    QFETCH(bool, einfuegen);
+    // What the box shows, without the text cursor, which blinks.
+    const auto bild = [this] {
+        summanden_->setFocus();
+        return summe_->viewport()->grab().toImage();
+    };
+    const auto ersteSichtbareZeile = [this] {
+        return summe_->document()->findBlockByLineNumber(summe_->verticalScrollBar()->value());
+    };
+    const auto einfuegenUeberAlles = [this](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(summe_, Qt::Key_A, Qt::ControlModifier);
+        summe_->paste();
+    };
+    const QImage vorher = bild();
+    QCOMPARE(summe_->verticalScrollBar()->maximum(), 0);
+
+    QTest::mouseClick(summe_->viewport(), Qt::LeftButton, {}, summe_->viewport()->rect().center());
+    QCOMPARE(QApplication::focusWidget(), summe_);
+    if (einfuegen) {
+        einfuegenUeberAlles(QStringLiteral("AB\nCD"));
+    } else {
+        QTest::keyClick(summe_, Qt::Key_End);
+        QTest::keyClick(summe_, Qt::Key_Return);
+    }
+    // While a second line exists the box shows the line that holds the cursor.
+    QCOMPARE(summe_->document()->blockCount(), 2);
+    QCOMPARE(summe_->textCursor().blockNumber(), 1);
+    QVERIFY(summe_->viewport()->rect().contains(summe_->cursorRect()));
+    QCOMPARE(ersteSichtbareZeile(), summe_->document()->lastBlock());
+
+    if (einfuegen)
+        einfuegenUeberAlles(QStringLiteral("ZWEI"));
+    else
+        QTest::keyClick(summe_, Qt::Key_Backspace);
+    QCOMPARE(summe_->toPlainText(), QStringLiteral("ZWEI"));
+    QCOMPARE(summe_->verticalScrollBar()->value(), 0);
+    QCOMPARE(ersteSichtbareZeile(), summe_->document()->firstBlock());
+    QVERIFY(summe_->viewport()->rect().contains(summe_->cursorRect()));
+    QCOMPARE(bild(), vorher);
 }
 
 void TEingabeTest::aufgabeLaden_data()
