@@ -14,17 +14,25 @@ __extension__ typedef __int128 TGross;
 using TZiffern = std::array<std::uint8_t, TLoeser::MaxSymbole + 1>;
 
 // Position (1-based) of a character in the symbol string; 0 when absent.
-int SymbolNummer(const std::u32string& symbole, char32_t zeichen)
+int SymbolNummer(std::u32string_view symbole, char32_t zeichen)
 {
     const auto stelle = symbole.find(zeichen);
     return stelle == std::u32string::npos ? 0 : static_cast<int>(stelle) + 1;
 }
 
-void SymboleErgaenzen(std::u32string& symbole, const std::u32string& wort)
+// Appends the characters of a word that are not yet symbols, and stops as soon as
+// there is one more than the solver allows: the puzzle is refused then whatever
+// follows, so a line of millions of distinct characters costs no more than its
+// first eleven. Returns false when it stopped.
+bool SymboleErgaenzen(std::u32string& symbole, std::u32string_view wort)
 {
     for (char32_t zeichen : wort)
-        if (SymbolNummer(symbole, zeichen) == 0)
+        if (SymbolNummer(symbole, zeichen) == 0) {
             symbole.push_back(zeichen);
+            if (symbole.size() > static_cast<std::size_t>(TLoeser::MaxSymbole))
+                return false;
+        }
+    return true;
 }
 
 // Evaluation by balance: see the header of TLoeser. B is int64 when the weights
@@ -135,16 +143,20 @@ std::optional<std::u32string> TLoeser::Vorbereiten(const std::vector<std::u32str
     if (Summanden.empty())
         return std::u32string(TextKeineSummanden);
 
+    // An eleventh symbol ends the collection at once; the empty sum is still
+    // reported first, since the symbol count comes last among the checks.
     Symbole.clear();
+    bool zuviele = false;
     for (const auto& summand : Summanden)
-        SymboleErgaenzen(Symbole, summand);
+        if (!SymboleErgaenzen(Symbole, summand)) {
+            zuviele = true;
+            break;
+        }
 
     Summe = summenZeile;
     if (Summe.empty())
         return std::u32string(TextLeereSumme);
-    SymboleErgaenzen(Symbole, Summe);
-
-    if (Symbole.size() > static_cast<std::size_t>(MaxSymbole))
+    if (zuviele || !SymboleErgaenzen(Symbole, Summe))
         return std::u32string(TextZuvieleSymbole);
     return std::nullopt;
 }

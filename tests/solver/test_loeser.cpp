@@ -98,7 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         TPruefFall{"LeereSumme", {U"AB"}, U"", TextLeereSumme.data(), U"AB", 1},
         TPruefFall{"LeereSummeVorSymbolzahl", {U"ABCDEFGHIJK"}, U"", TextLeereSumme.data(), U"ABCDEFGHIJK", 1},
         TPruefFall{"ElfterAusSummand", {U"ABCDEFGHIJK"}, U"A", TextZuvieleSymbole.data(), U"ABCDEFGHIJK", 1},
-        TPruefFall{"ElfterAusSumme", {U"ABCDE", U"FGHIJ"}, U"K", TextZuvieleSymbole.data(), U"ABCDEFGHIJK", 2}),
+        TPruefFall{"ElfterAusSumme", {U"ABCDE", U"FGHIJ"}, U"K", TextZuvieleSymbole.data(), U"ABCDEFGHIJK", 2},
+        // Collecting stops at the eleventh symbol; the summands are all taken before.
+        TPruefFall{"SammelnEndetBeimElften", {U"ABCDEFGHIJKLM", U"", U"NOP"}, U"QR", TextZuvieleSymbole.data(),
+                   U"ABCDEFGHIJK", 2},
+        TPruefFall{"ElfterImSpaeterenSummand", {U"ABCDE", U"FGHIJ", U"AKLMN"}, U"A", TextZuvieleSymbole.data(),
+                   U"ABCDEFGHIJK", 3},
+        TPruefFall{"LeereSummeNachZuvielenSymbolen", {U"ABCDEFGHIJKLM", U"NOP"}, U"", TextLeereSumme.data(),
+                   U"ABCDEFGHIJK", 2},
+        TPruefFall{"ZehnMitWiederholungenGehen", {U"ABCDEFGHIJ", U"JIHGFEDCBA"}, U"AAJJ", U"", U"ABCDEFGHIJ", 2}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(Vorbereitung, WorttabellenZeigenAufDieSlotsIhrerSymbole)
