@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -92,23 +94,23 @@ struct TAufgabe {
     std::vector<int> frei;                                      // symbols of weight 0
     std::array<std::int32_t, Ziffernzahl> rangGewicht{};
 
-    explicit TAufgabe(const TLoeser& l)
+    TAufgabe(std::span<const TLoeser::TWort> woerter, int symbolZahl)
     {
-        m = l.SymbolZahl();
+        m = symbolZahl;
         K = Positionen(m);
         rangGewicht = RangGewichte(K);
         for (int s = 0; s < m; ++s)
             erlaubt[static_cast<std::size_t>(s)] = AlleZiffern;
 
         std::size_t laengste = 0;
-        for (const auto& w : l.Woerter)
+        for (const auto& w : woerter)
             laengste = std::max(laengste, static_cast<std::size_t>(w.Laenge));
         // Moving tens upwards shortens the counts tenfold per column, so 20 columns
         // above the longest word hold any count of 64 bits.
         spalten.assign(laengste + 20, {});
-        for (std::size_t i = 0; i < l.Woerter.size(); ++i) {
-            const auto& w = l.Woerter[i];
-            const std::int64_t vorzeichen = i + 1 == l.Woerter.size() ? -1 : 1;
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const auto& w = woerter[i];
+            const std::int64_t vorzeichen = i + 1 == woerter.size() ? -1 : 1;
             const auto laenge = static_cast<std::size_t>(w.Laenge);
             for (std::size_t j = 0; j < laenge; ++j)
                 spalten[laenge - 1 - j][w.Stelle[j] - 1U] += vorzeichen;
@@ -139,10 +141,13 @@ struct TAufgabe {
 // What both methods share: the digits found so far, and the collection of solutions.
 class TSammler {
 public:
-    TSammler(const TAufgabe& aufgabe, std::vector<TFund>& funde)
-        : frei(&aufgabe.frei), a(aufgabe), funde_(funde)
+    TSammler(const TAufgabe& aufgabe, std::vector<TFund>& funde, std::size_t grenze)
+        : frei(&aufgabe.frei), a(aufgabe), funde_(funde), grenze_(grenze)
     {
     }
+
+    // Whether the limit of solutions is reached: then every loop of the search ends.
+    bool Voll() const { return funde_.size() >= grenze_; }
 
     std::array<std::uint8_t, Ziffernzahl> d{};
     std::uint16_t belegt = 0;
@@ -170,6 +175,8 @@ public:
             belegt = static_cast<std::uint16_t>(belegt | (1U << ziffer));
             FreieBelegen(i + 1);
             belegt = static_cast<std::uint16_t>(belegt & ~(1U << ziffer));
+            if (Voll())
+                return;
         }
     }
 
@@ -185,6 +192,7 @@ private:
 
     const TAufgabe& a;
     std::vector<TFund>& funde_;
+    std::size_t grenze_;
 };
 
 struct TTerm {
@@ -283,6 +291,8 @@ private:
                 z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
                 Neu(c, i + 1, summe + t.a * ziffer);
                 z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+                if (z->Voll())
+                    return;
             }
             return;
         }
@@ -300,6 +310,8 @@ private:
             z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
             Spalte(c + 1, (summe + g.a * ziffer) / 10);
             z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+            if (z->Voll())
+                return;
         }
     }
 
@@ -438,6 +450,8 @@ private:
                 z->belegt = static_cast<std::uint16_t>(z->belegt | (1U << ziffer));
                 Links(i + 1, bilanz + modulGewicht[s] * static_cast<std::uint64_t>(ziffer));
                 z->belegt = static_cast<std::uint16_t>(z->belegt & ~(1U << ziffer));
+                if (z->Voll())
+                    return;
             }
             return;
         }
@@ -464,6 +478,8 @@ private:
             z->belegt = static_cast<std::uint16_t>(linksBelegt | e.belegt);
             z->FreieBelegen();
             z->belegt = linksBelegt;
+            if (z->Voll())
+                return;
         }
     }
 
@@ -528,12 +544,13 @@ void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
 
 namespace {
 
-// All solutions, sorted by rank.
-std::vector<TFund> Funde(const TLoeser& l, TSuchVerfahren verfahren)
+// The solutions in the order found, at most grenze of them.
+std::vector<TFund> Suchen(std::span<const TLoeser::TWort> woerter, int m, TSuchVerfahren verfahren,
+                          std::size_t grenze)
 {
-    const TAufgabe aufgabe(l);
+    const TAufgabe aufgabe(woerter, m);
     std::vector<TFund> funde;
-    TSammler sammler(aufgabe, funde);
+    TSammler sammler(aufgabe, funde, grenze);
     TSpaltenSuche spalten(aufgabe);
     TMittenSuche mitte(aufgabe);
     // Measured on the built-in collection: a node of the column search costs about
@@ -542,18 +559,38 @@ std::vector<TFund> Funde(const TLoeser& l, TSuchVerfahren verfahren)
         verfahren = 6 * spalten.Kosten() <= 4 * mitte.Kosten() ? TSuchVerfahren::Spalten : TSuchVerfahren::Mitte;
     // Many solutions: room for every assignment, reserved but touched only as
     // filled, spares the copies and fresh pages of a growing vector.
-    if (spalten.Loesungen() > 10000)
+    if (spalten.Loesungen() > 10000 && grenze > 10000)
         funde.reserve(static_cast<std::size_t>(Anordnungen(Ziffernzahl, aufgabe.K)));
     if (verfahren == TSuchVerfahren::Spalten)
         spalten.Suchen(sammler);
     else
         mitte.Suchen(sammler);
+    return funde;
+}
+
+// All solutions, sorted by rank.
+std::vector<TFund> Funde(const TLoeser& l, TSuchVerfahren verfahren)
+{
+    std::vector<TFund> funde = Suchen(l.Woerter, l.SymbolZahl(), verfahren, SIZE_MAX);
     if (!std::is_sorted(funde.begin(), funde.end()))
         std::sort(funde.begin(), funde.end());
     return funde;
 }
 
 }  // namespace
+
+std::int32_t LoesungsZahl(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze,
+                          TSuchVerfahren verfahren)
+{
+    if (m < 1 || m > Ziffernzahl || woerter.size() < 2 || grenze < 1)
+        throw std::invalid_argument("LoesungsZahl: ungültige Symbolzahl, Wortzahl oder Grenze");
+    return static_cast<std::int32_t>(Suchen(woerter, m, verfahren, static_cast<std::size_t>(grenze)).size());
+}
+
+std::int32_t LoesungsZahl(const TLoeser& l, std::int32_t grenze, TSuchVerfahren verfahren)
+{
+    return LoesungsZahl(l.Woerter, l.SymbolZahl(), grenze, verfahren);
+}
 
 std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren)
 {

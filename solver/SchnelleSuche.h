@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Loeser.h"
@@ -70,6 +71,20 @@ void ZuordnungAusRang(std::int32_t rang, int K, std::array<std::uint8_t, TLoeser
 // The ranks of all solutions of the puzzle prepared in l (after WortTabellenBauen),
 // in ascending order. Reads only the word tables.
 std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
+
+// The number of solutions of a puzzle, counted up to grenze (>= 1): the search
+// stops as soon as it has found grenze of them, so the result is exact below
+// grenze and grenze otherwise. Asking whether a puzzle has exactly one solution
+// costs a search with grenze 2, which ends early on puzzles with many. The puzzle
+// is given by its word tables (the summands, then the sum, as in TLoeser::Woerter,
+// at least two) over m symbols (1 to 10, slots 1..m); throws std::invalid_argument
+// otherwise. Reads nothing else and keeps no state, so it may run on many threads.
+std::int32_t LoesungsZahl(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze,
+                          TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
+
+// The same for the puzzle prepared in l (after WortTabellenBauen).
+std::int32_t LoesungsZahl(const TLoeser& l, std::int32_t grenze,
+                          TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
 
 // The run of the odometer over m = l.SymbolZahl() symbols and n = 10 digits, made
 // by the fast search: same solution reports, progress calls, final Zaehler and

@@ -630,3 +630,43 @@ TEST(SchnelleSucheBreit, GleichtDemOdometerAufVielenGrossenAufgaben)
     EXPECT_GT(v.nachSymbolen[10], 50);
     std::cout << v.geprueft << " puzzles, " << v.nachSymbolen[9] + v.nachSymbolen[10] << " of 9 or 10 symbols\n";
 }
+
+// The count with a limit agrees with the full search for every limit and method,
+// on puzzles with none, one, a few and many solutions.
+TEST(LoesungsZahl, GleichtDerVollenSucheBisZurGrenze)
+{
+    TErzeuger erzeuger(31337);
+    std::vector<TAufgabe> aufgaben;
+    for (int i = 0; i < 240; ++i) {
+        const int m = 3 + i % 8;
+        aufgaben.push_back(erzeuger.Zufall(m, 2 + i % 3, 6));
+        aufgaben.push_back(erzeuger.MitLoesung(m, 2 + i % 4, 6));
+    }
+    aufgaben.push_back(erzeuger.VieleLoesungen(4, 2));
+    aufgaben.push_back({{U"SEND", U"MORE"}, U"MONEY"});
+    aufgaben.push_back({{U"A", U"B"}, U"C"});
+    std::map<std::size_t, int> nachZahl;  // solutions (capped at 3) -> puzzles
+    for (const auto& a : aufgaben) {
+        TLoeser l;
+        if (l.Vorbereiten(a.summanden, a.summe) || l.WortTabellenBauen())
+            continue;
+        const std::size_t alle = LoesungsRaenge(l).size();
+        ++nachZahl[std::min<std::size_t>(alle, 3)];
+        for (const auto verfahren : {TSuchVerfahren::Automatisch, TSuchVerfahren::Spalten, TSuchVerfahren::Mitte})
+            for (const std::int32_t grenze : {1, 2, 3, 1000000})
+                EXPECT_EQ(LoesungsZahl(l, grenze, verfahren), std::min<std::int64_t>(static_cast<std::int64_t>(alle), grenze))
+                    << Eintrag(a) << " limit " << grenze << " method " << static_cast<int>(verfahren);
+    }
+    for (std::size_t zahl = 0; zahl <= 3; ++zahl)
+        EXPECT_GT(nachZahl[zahl], 3) << "puzzles with " << zahl << " solutions (3: three or more)";
+}
+
+TEST(LoesungsZahl, VerlangtWortTabellenUndEineGrenze)
+{
+    TLoeser l;
+    ASSERT_FALSE(l.Vorbereiten({U"SEND", U"MORE"}, U"MONEY"));
+    EXPECT_THROW(LoesungsZahl(l, 2), std::invalid_argument) << "no word tables yet";
+    ASSERT_FALSE(l.WortTabellenBauen());
+    EXPECT_THROW(LoesungsZahl(l, 0), std::invalid_argument);
+    EXPECT_EQ(LoesungsZahl(l, 2), 1);
+}
