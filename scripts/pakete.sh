@@ -10,6 +10,8 @@ pakete=(
     clang libclang-rt-14-dev
     xvfb xauth
     fonts-dejavu-core fonts-liberation
+    dpkg-dev file help2man locales librsvg2-bin lintian desktop-file-utils appstream
+    qt6-translations-l10n
 )
 
 fehlend=()

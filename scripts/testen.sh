@@ -4,7 +4,8 @@
 #      offscreen platform), including the slow pass over the built-in collection;
 #   2. the Qt-free libraries and tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer;
-#   3. the fuzzer for a bounded time on its seed corpus.
+#   3. the fuzzer for a bounded time on its seed corpus;
+#   4. the Debian packages: built, checked, installed, run and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,4 +32,8 @@ arbeitskorpus="$(mktemp -d)"
 trap 'rm -rf "$arbeitskorpus"' EXIT
 build-fuzz/fuzz/fuzz_loeser -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_len=256 -print_final_stats=1 \
     "$arbeitskorpus" fuzz/korpus
+
+echo "== Debian-Pakete =="
+scripts/pakete-bauen.sh
+scripts/pakete-pruefen.sh
 echo "Alle Tests bestanden."

@@ -1,0 +1,113 @@
+#!/bin/bash
+# Checks the Debian packages that scripts/pakete-bauen.sh left in build-paket/:
+#   1. desktop entry and AppStream file as shipped (desktop-file-validate,
+#      appstreamcli), binaries hardened and stripped, lintian without errors;
+#   2. both packages installed with apt-get, the installed programs run from PATH;
+#   3. both packages purged again, and nothing that they installed left behind.
+# Installs and removes system packages: run as root (CI does).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fehler() {
+    echo "FEHLER: $*" >&2
+    exit 1
+}
+
+debs=()
+for paket in alphametik knobelkaefig; do
+    gefunden=(build-paket/"$paket"_*.deb)
+    [ ${#gefunden[@]} -eq 1 ] && [ -f "${gefunden[0]}" ] || fehler "kein (oder mehr als ein) $paket-Paket in build-paket/"
+    debs+=("$(realpath "${gefunden[0]}")")
+done
+
+arbeit="$(mktemp -d)"
+knobelkaefig_pid=""
+aufraeumen() {
+    if [ -n "$knobelkaefig_pid" ]; then kill "$knobelkaefig_pid" 2>/dev/null || true; fi
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+for deb in "${debs[@]}"; do
+    echo "--- $(basename "$deb")"
+    dpkg-deb --info "$deb"
+    dpkg-deb --contents "$deb"
+    dpkg-deb --extract "$deb" "$arbeit/inhalt"
+done
+
+echo "--- Desktop-Eintrag und AppStream"
+ausgabe="$(desktop-file-validate "$arbeit/inhalt/usr/share/applications/knobelkaefig.desktop" 2>&1)" ||
+    fehler "desktop-file-validate: $ausgabe"
+echo "$ausgabe"
+if grep -qE 'error|warning' <<<"$ausgabe"; then fehler "desktop-file-validate meldet Fehler oder Warnungen"; fi
+appstreamcli validate --no-net "$arbeit"/inhalt/usr/share/metainfo/*.metainfo.xml
+# The metainfo file together with the desktop entry and the icons it names.
+appstreamcli validate-tree --no-net "$arbeit/inhalt"
+
+echo "--- Härtung"
+for programm in "$arbeit"/inhalt/usr/bin/*; do
+    name="$(basename "$programm")"
+    # Captured first: grep -q on a pipe would end readelf early (SIGPIPE under pipefail).
+    art="$(file "$programm")"
+    kopf="$(readelf -lW -dW --dyn-syms "$programm")"
+    grep -q 'pie executable.*, stripped$' <<<"$art" || fehler "$name: kein gestripptes PIE-Programm"
+    grep -q 'GNU_RELRO' <<<"$kopf" || fehler "$name: ohne RELRO"
+    grep -q 'BIND_NOW' <<<"$kopf" || fehler "$name: ohne BIND_NOW"
+    grep -q '__stack_chk_fail' <<<"$kopf" || fehler "$name: ohne Stapelschutz"
+    echo "$name: PIE, gestrippt, RELRO, BIND_NOW, Stapelschutz"
+done
+
+echo "--- lintian"
+# Errors fail; so does any hardening finding (fortify is checked by lintian only).
+if ! lintian --display-info --display-experimental --pedantic --fail-on error "${debs[@]}" 2>&1 | tee "$arbeit/lintian.txt"; then
+    fehler "lintian meldet Fehler"
+fi
+if grep -q 'hardening-' "$arbeit/lintian.txt"; then fehler "lintian: Härtung unvollständig"; fi
+
+echo "--- Installieren"
+# A run that stopped half-way may have left the packages installed.
+for paket in knobelkaefig alphametik; do
+    if dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -qE 'installed|config-files'; then
+        apt-get purge -y "$paket"
+    fi
+done
+# Paths that exist before the installation (shared folders such as /usr/bin) may
+# stay after the removal; nothing else may.
+for deb in "${debs[@]}"; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' | grep -v '^/\?$'
+done | while read -r pfad; do
+    if [ -e "$pfad" ] || [ -L "$pfad" ]; then echo "$pfad"; fi
+done >"$arbeit/vorher.txt"
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y "${debs[@]}"
+dpkg -L alphametik knobelkaefig | grep -vx '/\.' | sort -u >"$arbeit/dateien.txt"
+
+[ "$(command -v alphametik)" = /usr/bin/alphametik ] || fehler "alphametik ist nicht /usr/bin/alphametik im PATH"
+[ "$(command -v knobelkaefig)" = /usr/bin/knobelkaefig ] || fehler "knobelkaefig ist nicht /usr/bin/knobelkaefig im PATH"
+
+alphametik SEND+MORE=MONEY | tee "$arbeit/bericht.txt"
+grep -qx '10652' "$arbeit/bericht.txt" || fehler "alphametik: Lösung 9567 + 1085 = 10652 fehlt"
+if command -v man >/dev/null; then
+    man -w alphametik knobelkaefig
+fi
+
+QT_QPA_PLATFORM=offscreen knobelkaefig &
+knobelkaefig_pid=$!
+sleep 2
+kill -0 "$knobelkaefig_pid" 2>/dev/null || fehler "knobelkaefig läuft nach 2 s nicht mehr"
+kill "$knobelkaefig_pid"
+wait "$knobelkaefig_pid" 2>/dev/null || true
+knobelkaefig_pid=""
+echo "knobelkaefig lief nach 2 s noch und wurde beendet."
+
+echo "--- Entfernen"
+apt-get purge -y knobelkaefig alphametik
+uebrig=0
+while read -r pfad; do
+    if { [ -e "$pfad" ] || [ -L "$pfad" ]; } && ! grep -qxF "$pfad" "$arbeit/vorher.txt"; then
+        echo "übrig: $pfad" >&2
+        uebrig=1
+    fi
+done <"$arbeit/dateien.txt"
+[ "$uebrig" -eq 0 ] || fehler "nach dem Entfernen sind Dateien der Pakete übrig"
+echo "Pakete geprüft: $(wc -l <"$arbeit/dateien.txt") Pfade installiert und wieder entfernt."
