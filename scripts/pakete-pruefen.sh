@@ -45,6 +45,12 @@ appstreamcli validate --no-net "$arbeit"/inhalt/usr/share/metainfo/*.metainfo.xm
 appstreamcli validate-tree --no-net "$arbeit/inhalt"
 
 echo "--- Härtung"
+# The compiler and linker flags of the build (fortify leaves no trace in a binary
+# whose buffers have no size known at compile time), then the binaries themselves.
+cache="$(grep -E '^CMAKE_(CXX|EXE_LINKER)_FLAGS:' build-paket/CMakeCache.txt)"
+for flagge in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wl,-z,relro -Wl,-z,now; do
+    grep -qe "$flagge" <<<"$cache" || fehler "build-paket ist ohne $flagge gebaut"
+done
 for programm in "$arbeit"/inhalt/usr/bin/*; do
     name="$(basename "$programm")"
     # Captured first: grep -q on a pipe would end readelf early (SIGPIPE under pipefail).
@@ -58,11 +64,15 @@ for programm in "$arbeit"/inhalt/usr/bin/*; do
 done
 
 echo "--- lintian"
-# Errors fail; so does any hardening finding (fortify is checked by lintian only).
+# Errors fail; so does any hardening finding but hardening-no-fortify-functions:
+# lintian reports that when no fortified call was emitted, which happens when the
+# compiler cannot know the buffer sizes; the flag itself is checked above.
 if ! lintian --display-info --display-experimental --pedantic --fail-on error "${debs[@]}" 2>&1 | tee "$arbeit/lintian.txt"; then
     fehler "lintian meldet Fehler"
 fi
-if grep -q 'hardening-' "$arbeit/lintian.txt"; then fehler "lintian: Härtung unvollständig"; fi
+if grep 'hardening-' "$arbeit/lintian.txt" | grep -vq 'hardening-no-fortify-functions'; then
+    fehler "lintian: Härtung unvollständig"
+fi
 
 echo "--- Installieren"
 # A run that stopped half-way may have left the packages installed.
