@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,8 +17,11 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimerEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -174,6 +178,9 @@ TAusgabe::TAusgabe(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TAusgabe::BalkenBewegt);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &TAusgabe::BalkenAktion);
+    verticalScrollBar()->installEventFilter(this);
     static const bool zugangAngemeldet = [] {
         QAccessible::installFactory(&AusgabeZugangBauen);
         return true;
@@ -263,13 +270,14 @@ void TAusgabe::Leeren()
 {
     zeilenzahl_ = quelle_ ? std::max<qsizetype>(0, quelle_->Zeilenzahl()) : 0;
     anker_ = cursor_ = TStelle{};
+    erste_ = 0;
+    radRest_ = 0;
     ziehen_ = false;
     ziehTimer_.stop();
     breite_ = 0;
     BreiteNachfuehren(0, kProbe);
     BreiteNachfuehren(zeilenzahl_ - kProbe, zeilenzahl_);
     BereicheSetzen();
-    verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
     ZugangSichtMelden();
@@ -352,7 +360,7 @@ void TAusgabe::copy() const
 
 qsizetype TAusgabe::Zeilenhoehe() const { return std::max(1, fontMetrics().lineSpacing()); }
 
-qsizetype TAusgabe::ersteSichtbareZeile() const { return verticalScrollBar()->value(); }
+qsizetype TAusgabe::ersteSichtbareZeile() const { return erste_; }
 
 qsizetype TAusgabe::sichtbareZeilen() const
 {
@@ -378,17 +386,141 @@ QRect TAusgabe::zeichenRechteck(qsizetype zeile, qsizetype spalte) const
 // Keeps the vertical range in lines (first line on top) and the horizontal one
 // in pixels of the widest line seen so far. In pixels the vertical range would
 // overflow int for a report of tens of millions of lines; in lines it holds
-// up to INT_MAX lines, far beyond the longest report.
+// INT_MAX first-line positions, and a longer report (a report can have billions
+// of lines) gives each step of the bar schritt_ lines, so the bar maps the
+// first line in proportion onto its range.
 void TAusgabe::BereicheSetzen()
 {
     const qsizetype seite = sichtbareZeilen();
+    const qsizetype letzte = LetzteErste();
+    schritt_ = std::max<qsizetype>(1, letzte / INT_MAX + (letzte % INT_MAX != 0 ? 1 : 0));
+    if (erste_ > letzte) {
+        erste_ = letzte;
+        viewport()->update();
+        ZugangSichtMelden();
+    }
     QScrollBar* senkrecht = verticalScrollBar();
-    senkrecht->setRange(0, AlsInt(std::max<qsizetype>(0, zeilenzahl_ - seite)));
-    senkrecht->setPageStep(AlsInt(seite));
+    balkenStellen_ = true;
+    senkrecht->setRange(0, Balkenwert(letzte));
+    senkrecht->setPageStep(AlsInt(std::max<qsizetype>(1, seite / schritt_)));
+    balkenStellen_ = false;
+    BalkenStellen();
     QScrollBar* waagrecht = horizontalScrollBar();
     waagrecht->setRange(0, std::max(0, breite_ + 2 * kRand - viewport()->width()));
     waagrecht->setPageStep(viewport()->width());
     waagrecht->setSingleStep(std::max(1, fontMetrics().horizontalAdvance(u' ')));
+}
+
+// The first line on top when the last line is at the bottom.
+qsizetype TAusgabe::LetzteErste() const { return std::max<qsizetype>(0, zeilenzahl_ - sichtbareZeilen()); }
+
+// The scroll bar value for a first line: a step of the bar covers schritt_
+// lines, so several first lines share a value; the last one has the maximum.
+int TAusgabe::Balkenwert(qsizetype erste) const { return AlsInt(erste / schritt_); }
+
+// Scrolls so that line erste (clamped) is on top.
+void TAusgabe::ErsteSetzen(qsizetype erste)
+{
+    erste = std::clamp<qsizetype>(erste, 0, LetzteErste());
+    if (erste != erste_) {
+        erste_ = erste;
+        BreiteNachfuehren(erste_, erste_ + sichtbareZeilen() + 1);
+        viewport()->update();
+        ZugangSichtMelden();
+    }
+    BalkenStellen();
+}
+
+void TAusgabe::BalkenStellen()
+{
+    balkenStellen_ = true;
+    verticalScrollBar()->setValue(Balkenwert(erste_));
+    balkenStellen_ = false;
+}
+
+// The user moved the scroll bar to a value of its own (dragging the handle,
+// clicking with the absolute-position button, its context menu's "scroll
+// here"): the view shows the first line of that step, the last line at the end.
+void TAusgabe::BalkenBewegt(int wert)
+{
+    if (balkenStellen_ || wert == Balkenwert(erste_))
+        return;
+    const qsizetype letzte = LetzteErste();
+    ErsteSetzen(wert >= Balkenwert(letzte) ? letzte : qsizetype{wert} * schritt_);
+}
+
+// The scroll bar's arrows, page areas and ends move by lines and pages of the
+// content, also when a step of the bar covers several lines. Qt applies an
+// action's value after this slot; ErsteSetzen has already set the bar to the
+// value that belongs to the new first line.
+void TAusgabe::BalkenAktion(int aktion)
+{
+    const qsizetype seite = sichtbareZeilen();
+    switch (aktion) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        ErsteSetzen(erste_ + 1);
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        ErsteSetzen(erste_ - 1);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        ErsteSetzen(erste_ + seite);
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        ErsteSetzen(erste_ - seite);
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        ErsteSetzen(0);
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        ErsteSetzen(LetzteErste());
+        break;
+    default:
+        return;  // a move to a value: BalkenBewegt follows it
+    }
+}
+
+// While a step of the scroll bar covers several lines, the wheel over the text
+// or the bar scrolls by lines as it does otherwise: the usual number of lines
+// per notch, at most a page, a page with Ctrl or Shift. Returns whether the
+// event was taken.
+bool TAusgabe::RadInZeilen(QWheelEvent* event)
+{
+    const QPoint winkel = event->angleDelta();
+    if (schritt_ == 1 || winkel.y() == 0 || std::abs(winkel.x()) > std::abs(winkel.y())
+        || event->modifiers().testFlag(Qt::AltModifier))
+        return false;
+    const qsizetype seite = sichtbareZeilen();
+    const double rasten = winkel.y() / 120.0;
+    qsizetype zeilen = 0;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        zeilen = static_cast<qsizetype>(rasten * static_cast<double>(seite));
+        radRest_ = 0;
+    } else {
+        if (radRest_ * rasten < 0)
+            radRest_ = 0;  // the wheel turned the other way
+        radRest_ += rasten * QApplication::wheelScrollLines();
+        zeilen = static_cast<qsizetype>(radRest_);
+        radRest_ -= static_cast<double>(zeilen);
+    }
+    zeilen = std::clamp(zeilen, -seite, seite);
+    ErsteSetzen(erste_ - zeilen);
+    event->accept();
+    return true;
+}
+
+void TAusgabe::wheelEvent(QWheelEvent* event)
+{
+    if (!RadInZeilen(event))
+        QAbstractScrollArea::wheelEvent(event);
+}
+
+bool TAusgabe::eventFilter(QObject* objekt, QEvent* event)
+{
+    if (objekt == verticalScrollBar() && event->type() == QEvent::Wheel
+        && RadInZeilen(static_cast<QWheelEvent*>(event)))
+        return true;
+    return QAbstractScrollArea::eventFilter(objekt, event);
 }
 
 // A report's widest lines recur in every block and at its ends, so measuring
@@ -468,12 +600,11 @@ void TAusgabe::changeEvent(QEvent* event)
     }
 }
 
-void TAusgabe::scrollContentsBy(int /*dx*/, int dy)
+// Vertical moves reach the view through ErsteSetzen; here only the horizontal ones.
+void TAusgabe::scrollContentsBy(int dx, int /*dy*/)
 {
-    if (dy != 0)
-        BreiteNachfuehren(ersteSichtbareZeile(), ersteSichtbareZeile() + sichtbareZeilen() + 1);
-    viewport()->update();
-    ZugangSichtMelden();
+    if (dx != 0)
+        viewport()->update();
 }
 
 TAusgabe::TStelle TAusgabe::Begrenzt(TStelle stelle) const
@@ -529,13 +660,11 @@ void TAusgabe::CursorSetzen(TStelle stelle, bool markieren)
 
 void TAusgabe::CursorSichtbarMachen()
 {
-    QScrollBar* senkrecht = verticalScrollBar();
-    const qsizetype erste = ersteSichtbareZeile();
     const qsizetype seite = sichtbareZeilen();
-    if (cursor_.zeile < erste)
-        senkrecht->setValue(AlsInt(cursor_.zeile));
-    else if (cursor_.zeile >= erste + seite)
-        senkrecht->setValue(AlsInt(cursor_.zeile - seite + 1));
+    if (cursor_.zeile < erste_)
+        ErsteSetzen(cursor_.zeile);
+    else if (cursor_.zeile >= erste_ + seite)
+        ErsteSetzen(cursor_.zeile - seite + 1);
 
     QScrollBar* waagrecht = horizontalScrollBar();
     const int x = kRand + SpaltenX(zeile(cursor_.zeile), cursor_.spalte);
@@ -593,10 +722,8 @@ void TAusgabe::keyPressEvent(QKeyEvent* event)
         const bool markieren = event->matches(b.markieren);
         if (!markieren && !event->matches(b.bewegen))
             continue;
-        if (b.blaettern != 0) {
-            QScrollBar* senkrecht = verticalScrollBar();
-            senkrecht->setValue(AlsInt(ersteSichtbareZeile() + b.blaettern));
-        }
+        if (b.blaettern != 0)
+            ErsteSetzen(erste_ + b.blaettern);
         CursorSetzen(b.ziel, markieren);
         event->accept();
         return;

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QAction;
+class QWheelEvent;
 
 // Source of the lines that the output view shows. Zeile(i) is asked only for
 // the lines on screen, the selection and the copy, so a source can generate its
@@ -31,8 +32,12 @@ private:
 };
 
 // Read-only, monospaced, multi-line text view that draws only the visible lines
-// of its source. The vertical scroll bar counts lines (not pixels), so tens of
-// millions of lines fit its int range; the horizontal one counts pixels.
+// of its source. The view keeps the first line on top as a 64-bit line number;
+// the vertical scroll bar counts lines (not pixels) as long as the first-line
+// positions fit its int range, and beyond that each of its steps stands for
+// the same number of lines, so the bar still spans the whole content while its
+// arrows, page areas, the keys and the wheel move by single lines and pages.
+// The horizontal scroll bar counts pixels.
 // A position in the text is a line and a column (0 to the line's length); the
 // selection runs from the anchor to the cursor, the user sets it with the mouse
 // (drag, Shift+click, double-click for a word) or the keyboard (Shift with the
@@ -106,6 +111,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -116,6 +123,13 @@ private:
     QString Ausschnitt(TStelle von, TStelle bis, qsizetype* fehlendeZeilen) const;
     void Leeren();
     void BereicheSetzen();
+    qsizetype LetzteErste() const;
+    int Balkenwert(qsizetype erste) const;
+    void ErsteSetzen(qsizetype erste);
+    void BalkenStellen();
+    void BalkenBewegt(int wert);
+    void BalkenAktion(int aktion);
+    bool RadInZeilen(QWheelEvent* event);
     void BreiteNachfuehren(qsizetype von, qsizetype bis);
     qsizetype Zeilenhoehe() const;
     int SpaltenX(const QString& text, qsizetype spalte) const;
@@ -127,6 +141,10 @@ private:
 
     std::shared_ptr<const TZeilenQuelle> quelle_;
     qsizetype zeilenzahl_ = 0;
+    qsizetype erste_ = 0;    // first line on top
+    qsizetype schritt_ = 1;  // lines per step of the vertical scroll bar
+    bool balkenStellen_ = false;  // the view itself moves the vertical scroll bar
+    double radRest_ = 0;     // wheel turn not yet scrolled, in lines
     TStelle anker_;
     TStelle cursor_;
     int breite_ = 0;  // widest line seen so far, in pixels

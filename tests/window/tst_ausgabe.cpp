@@ -8,9 +8,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <climits>
 #include <functional>
 
 namespace {
@@ -34,6 +37,9 @@ private:
     std::function<QString(qsizetype)> zeile_;
 };
 
+// More lines than an int can count: the view must still reach each of them.
+constexpr qsizetype kMilliarden = 5'000'000'000;
+
 const QString kVierZeilen = QStringLiteral("Alpha\nBeta\nGamma\nDelta");
 const QString kLeereAblage = QStringLiteral("(unberührt)");
 
@@ -46,7 +52,10 @@ private slots:
     void init();
     void cleanup();
 
+    void grosseQuelleBisZumEnde_data();
     void grosseQuelleBisZumEnde();
+    void milliardenZeilenweise();
+    void milliardenMitDerBildlaufleiste();
     void tastaturMarkierung_data();
     void tastaturMarkierung();
     void mausMarkierung_data();
@@ -59,6 +68,7 @@ private slots:
     void kopierenUeberDerGrenze();
     void leerenUndNeueQuelle();
     void langeZeilenWaagrecht();
+    void zugaenglichkeit_data();
     void zugaenglichkeit();
     void tabGibtFokusWeiter();
 
@@ -68,6 +78,9 @@ private:
     QString KopiertMitStrgC();
     QMenu* KontextmenueOeffnen();
     bool SchriftIn(const QImage& bild, const QRect& feld) const;
+    void LetzteZeileUnten(qsizetype zahl);
+    void Rad(QWidget* ziel, int winkel);
+    QPoint Balkenpunkt(QStyle::SubControl teil) const;
 
     std::unique_ptr<QWidget> fenster_;
     TAusgabe* ausgabe_ = nullptr;
@@ -145,32 +158,165 @@ bool TAusgabeTest::SchriftIn(const QImage& bild, const QRect& feld) const
     return false;
 }
 
+// The last line of a content of zahl lines is drawn at the bottom, nothing below it.
+void TAusgabeTest::LetzteZeileUnten(qsizetype zahl)
+{
+    QCOMPARE(ausgabe_->ersteSichtbareZeile() + ausgabe_->sichtbareZeilen(), zahl);
+    const QImage bild = ausgabe_->viewport()->grab().toImage();
+    const QRect letzte = ausgabe_->zeichenRechteck(zahl - 1, 0).united(
+        ausgabe_->zeichenRechteck(zahl - 1, 4));
+    QVERIFY(SchriftIn(bild, letzte));
+    QVERIFY(!SchriftIn(bild, QRect(0, letzte.bottom() + 1, bild.width(), bild.height())));
+}
+
+// One notch of the wheel (winkel 120 away from the user, -120 towards) over ziel.
+void TAusgabeTest::Rad(QWidget* ziel, int winkel)
+{
+    const QPointF mitte = ziel->rect().center();
+    QWheelEvent rad(mitte, ziel->mapToGlobal(mitte), {}, QPoint(0, winkel), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(ziel, &rad);
+}
+
+// The centre of a part of the vertical scroll bar (arrow, page area, handle),
+// where the style draws it now.
+QPoint TAusgabeTest::Balkenpunkt(QStyle::SubControl teil) const
+{
+    const QScrollBar* balken = ausgabe_->verticalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(balken);
+    option.subControls = QStyle::SC_All;
+    option.orientation = balken->orientation();
+    option.minimum = balken->minimum();
+    option.maximum = balken->maximum();
+    option.sliderPosition = balken->sliderPosition();
+    option.sliderValue = balken->value();
+    option.singleStep = balken->singleStep();
+    option.pageStep = balken->pageStep();
+    option.upsideDown = balken->invertedAppearance();
+    return balken->style()->subControlRect(QStyle::CC_ScrollBar, &option, teil, balken).center();
+}
+
+void TAusgabeTest::grosseQuelleBisZumEnde_data()
+{
+    QTest::addColumn<qsizetype>("zahl");
+    QTest::newRow("5 Millionen Zeilen") << qsizetype{5'000'000};
+    QTest::newRow("5 Milliarden Zeilen") << kMilliarden;
+}
+
+// Ctrl+End shows the last line, however long the content; the scroll bar
+// follows to its end and back.
 void TAusgabeTest::grosseQuelleBisZumEnde()
 {
-    const qsizetype zahl = 5'000'000;
+    QFETCH(qsizetype, zahl);
     ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(zahl));
     QScrollBar* senkrecht = ausgabe_->verticalScrollBar();
     QCOMPARE(senkrecht->value(), 0);
 
     Tasten(QStringLiteral("Ctrl+End"));
     QCOMPARE(senkrecht->value(), senkrecht->maximum());
-    const qsizetype erste = ausgabe_->ersteSichtbareZeile();
-    QCOMPARE(erste + ausgabe_->sichtbareZeilen(), zahl);
+    LetzteZeileUnten(zahl);
+    if (zahl <= INT_MAX)  // the bar counts lines one by one while they fit
+        QCOMPARE(senkrecht->value(), ausgabe_->ersteSichtbareZeile());
 
-    // The last line is drawn at the bottom, nothing below it.
-    const QImage bild = ausgabe_->viewport()->grab().toImage();
-    const QRect letzte = ausgabe_->zeichenRechteck(zahl - 1, 0).united(
-        ausgabe_->zeichenRechteck(zahl - 1, 4));
-    QVERIFY(SchriftIn(bild, letzte));
-    QVERIFY(!SchriftIn(bild, QRect(0, letzte.bottom() + 1, bild.width(), bild.height())));
-
+    const QString letzte = QStringLiteral("Zeile %1").arg(zahl - 1);
     Tasten(QStringLiteral("Shift+Home"));
-    QCOMPARE(ausgabe_->selectedText(), QStringLiteral("Zeile 4999999"));
-    QCOMPARE(KopiertMitStrgC(), QStringLiteral("Zeile 4999999"));
+    QCOMPARE(ausgabe_->cursorStelle(), (TAusgabe::TStelle{zahl - 1, 0}));
+    QCOMPARE(ausgabe_->selectedText(), letzte);
+    QCOMPARE(KopiertMitStrgC(), letzte);
 
     Tasten(QStringLiteral("Ctrl+Home Shift+End"));
     QCOMPARE(senkrecht->value(), 0);
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), 0);
     QCOMPARE(ausgabe_->selectedText(), QStringLiteral("Zeile 0"));
+}
+
+// Beyond the lines an int can count, the keys and the wheel still move the
+// view by single lines and pages, and a selection across such lines is copied.
+void TAusgabeTest::milliardenZeilenweise()
+{
+    const qsizetype zahl = kMilliarden;
+    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(zahl));
+    const qsizetype seite = ausgabe_->sichtbareZeilen();
+    const qsizetype letzteErste = zahl - seite;
+
+    Tasten(QStringLiteral("Ctrl+End"));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste);
+    Tasten(QString(QStringLiteral("Up ")).repeated(seite));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - 1);
+    QCOMPARE(ausgabe_->cursorStelle().zeile, letzteErste - 1);
+    Tasten(QStringLiteral("PgUp"));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - 1 - seite);
+    Tasten(QStringLiteral("PgDown PgDown"));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste);
+
+    // The wheel, over the text and over the scroll bar, moves by its usual lines.
+    const qsizetype rad = QApplication::wheelScrollLines();
+    Rad(ausgabe_->viewport(), 120);
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - rad);
+    Rad(ausgabe_->verticalScrollBar(), 120);
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - 2 * rad);
+    Rad(ausgabe_->viewport(), -120);
+    Rad(ausgabe_->verticalScrollBar(), -120);
+    Rad(ausgabe_->viewport(), -120);
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste);
+    LetzteZeileUnten(zahl);
+
+    // A line far beyond 2^31 comes into view with its selection and copy.
+    const qsizetype tief = 4'000'000'000;
+    Tasten(QStringLiteral("Ctrl+Home"));
+    ausgabe_->setAuswahl({tief, 2}, {tief + 1, 3});
+    QVERIFY(ausgabe_->ersteSichtbareZeile() <= tief);
+    QVERIFY(tief + 1 < ausgabe_->ersteSichtbareZeile() + seite);
+    QVERIFY(ausgabe_->viewport()->rect().contains(ausgabe_->zeichenRechteck(tief + 1, 3)));
+    const QString markiert = QStringLiteral("ile 4000000000\nZei");
+    QCOMPARE(ausgabe_->selectedText(), markiert);
+    QCOMPARE(KopiertMitStrgC(), markiert);
+    Tasten(QStringLiteral("Shift+Up"));
+    QCOMPARE(ausgabe_->selectedText(), QStringLiteral("i"));
+}
+
+// The scroll bar stands for the whole content: its arrows and page areas move
+// by a line and a page, dragging its handle moves in proportion, down to the
+// last line.
+void TAusgabeTest::milliardenMitDerBildlaufleiste()
+{
+    const qsizetype zahl = kMilliarden;
+    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(zahl));
+    const qsizetype seite = ausgabe_->sichtbareZeilen();
+    const qsizetype letzteErste = zahl - seite;
+    QScrollBar* balken = ausgabe_->verticalScrollBar();
+    QVERIFY(balken->maximum() > 0);
+
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), 1);
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarAddPage));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), 1 + seite);
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), seite);
+
+    // Dragging the handle to the middle shows the middle of the content ...
+    const QPoint griff = Balkenpunkt(QStyle::SC_ScrollBarSlider);
+    const QPoint unten(griff.x(), balken->height() + 50);
+    QTest::mousePress(balken, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(balken, QPoint(griff.x(), balken->height() / 2));
+    const double anteil = double(balken->value()) / double(balken->maximum());
+    QVERIFY2(anteil > 0.3 && anteil < 0.7, qPrintable(QString::number(anteil)));
+    QVERIFY(qAbs(double(ausgabe_->ersteSichtbareZeile()) / double(letzteErste) - anteil) < 1e-6);
+    // ... and to the bottom the last line, which the arrow keys then leave line by line.
+    QTest::mouseMove(balken, unten);
+    QTest::mouseRelease(balken, Qt::LeftButton, {}, unten);
+    QCOMPARE(balken->value(), balken->maximum());
+    LetzteZeileUnten(zahl);
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarSubLine));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - 1);
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste);
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarAddLine));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste);
+
+    QTest::mouseClick(balken, Qt::LeftButton, {}, Balkenpunkt(QStyle::SC_ScrollBarSubPage));
+    QCOMPARE(ausgabe_->ersteSichtbareZeile(), letzteErste - seite);
 }
 
 void TAusgabeTest::tastaturMarkierung_data()
@@ -340,6 +486,7 @@ void TAusgabeTest::kopierenUeberDerGrenze_data()
     QTest::newRow("kleine Grenze") << qsizetype{100} << qsizetype{50};
     QTest::newRow("5 Millionen Zeilen, übliche Grenze")
         << qsizetype{5'000'000} << TAusgabe::StandardKopiergrenze;
+    QTest::newRow("5 Milliarden Zeilen") << kMilliarden << qsizetype{100'000};
 }
 
 // Copying more than the cap puts the whole lines that fit on the clipboard
@@ -425,12 +572,22 @@ void TAusgabeTest::langeZeilenWaagrecht()
     QCOMPARE(waagrecht->value(), 0);
 }
 
+void TAusgabeTest::zugaenglichkeit_data()
+{
+    QTest::addColumn<qsizetype>("zahl");
+    QTest::addColumn<qsizetype>("start");  // line of the cursor before the keys
+    QTest::newRow("am Anfang") << qsizetype{10'000} << qsizetype{0};
+    QTest::newRow("jenseits von 2^32 Zeilen") << kMilliarden << qsizetype{4'500'000'000};
+}
+
 // Assistive technology sees a read-only multi-line text holding the lines on
 // screen, with the selection and cursor in it, and can set them.
 void TAusgabeTest::zugaenglichkeit()
 {
+    QFETCH(qsizetype, zahl);
+    QFETCH(qsizetype, start);
     ausgabe_->setAccessibleName(QStringLiteral("Ausgabe der Lösungen"));
-    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(10'000));
+    ausgabe_->setQuelle(std::make_shared<TZaehlQuelle>(zahl));
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(ausgabe_);
     QVERIFY(zugang);
     QCOMPARE(zugang->role(), QAccessible::EditableText);
@@ -440,22 +597,25 @@ void TAusgabeTest::zugaenglichkeit()
     QAccessibleTextInterface* text = zugang->textInterface();
     QVERIFY(text);
 
+    ausgabe_->setAuswahl({start, 0}, {start, 0});
     Tasten(QStringLiteral("PgDown Shift+Down Shift+Right"));
-    const qsizetype seite = ausgabe_->sichtbareZeilen();
-    const QString oben = QStringLiteral("Zeile %1\n").arg(seite);
+    const qsizetype erste = ausgabe_->ersteSichtbareZeile();
+    QVERIFY(erste > start);
+    const QString oben = QStringLiteral("Zeile %1\n").arg(erste);
     const int obenLaenge = static_cast<int>(oben.size());
     QVERIFY(zugang->text(QAccessible::Value).startsWith(oben));
     QCOMPARE(text->characterCount(), zugang->text(QAccessible::Value).size());
     int anfang = -1;
     int ende = -1;
     text->selection(0, &anfang, &ende);
+    QVERIFY(anfang < ende);
     QCOMPARE(text->text(anfang, ende), ausgabe_->selectedText());
     QCOMPARE(text->cursorPosition(), ende);
 
     text->setSelection(0, 6, obenLaenge - 1);
-    QCOMPARE(ausgabe_->selectedText(), QString::number(seite));
+    QCOMPARE(ausgabe_->selectedText(), QString::number(erste));
     text->setCursorPosition(obenLaenge);
-    QCOMPARE(ausgabe_->cursorStelle(), (TAusgabe::TStelle{seite + 1, 0}));
+    QCOMPARE(ausgabe_->cursorStelle(), (TAusgabe::TStelle{erste + 1, 0}));
     QVERIFY(!ausgabe_->hasSelectedText());
 }
 
