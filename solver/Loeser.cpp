@@ -244,7 +244,8 @@ void TLoeser::LoesungMelden()
     }
     SummenWert = WortWert(Woerter.back());
     ++LoesungsZahl;
-    Loesungen->Anhaengen(&Ziffern[1]);
+    if (LoesungenBehalten)
+        Loesungen->Anhaengen(&Ziffern[1]);
     if (LoesungGemeldet)
         LoesungGemeldet(LoesungsZahl);
 }

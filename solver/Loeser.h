@@ -121,8 +121,8 @@ public:
     // Value of a word under the current assignment; 0 when it begins with a zero.
     std::int64_t WortWert(const TWort& w) const;
 
-    // Records the solution now in Ziffern: counts it, stores its digit string, and
-    // calls LoesungGemeldet. Fills Werte and SummenWert.
+    // Records the solution now in Ziffern: counts it, stores its digit string (when
+    // LoesungenBehalten), and calls LoesungGemeldet. Fills Werte and SummenWert.
     void LoesungMelden();
 
     // Appends the summary lines for a run of the given duration to Protokoll.
@@ -153,6 +153,15 @@ public:
     std::int32_t LoesungsZahl = 0;
     std::shared_ptr<TLoesungen> Loesungen = std::make_shared<TLoesungen>();
     std::shared_ptr<TProtokoll> Protokoll;
+
+    // Whether LoesungMelden keeps each solution's digits in Loesungen, from which
+    // Protokoll builds the solution blocks. A caller that takes every solution
+    // from LoesungGemeldet as it comes sets it false: then a run holds no memory
+    // in proportion to its solutions (Protokoll gets only the summary lines), and
+    // the fast search keeps at most StroemendeFunde found solutions for its replay;
+    // a puzzle with more runs through the odometer, which keeps none.
+    bool LoesungenBehalten = true;
+    std::size_t StroemendeFunde = 1 << 16;
 
     // Progress hook, called with 0..100 (see above). May be empty.
     std::function<void(int)> Fortschritt;

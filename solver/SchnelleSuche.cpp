@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -560,7 +561,7 @@ std::vector<TFund> Suchen(std::span<const TLoeser::TWort> woerter, int m, TSuchV
     // Many solutions: room for every assignment, reserved but touched only as
     // filled, spares the copies and fresh pages of a growing vector.
     if (spalten.Loesungen() > 10000 && grenze > 10000)
-        funde.reserve(static_cast<std::size_t>(Anordnungen(Ziffernzahl, aufgabe.K)));
+        funde.reserve(std::min(grenze, static_cast<std::size_t>(Anordnungen(Ziffernzahl, aufgabe.K))));
     if (verfahren == TSuchVerfahren::Spalten)
         spalten.Suchen(sammler);
     else
@@ -568,10 +569,13 @@ std::vector<TFund> Suchen(std::span<const TLoeser::TWort> woerter, int m, TSuchV
     return funde;
 }
 
-// All solutions, sorted by rank.
-std::vector<TFund> Funde(const TLoeser& l, TSuchVerfahren verfahren)
+// All solutions, sorted by rank; nullopt when there are more than `hoechstens`.
+std::optional<std::vector<TFund>> Funde(const TLoeser& l, TSuchVerfahren verfahren, std::size_t hoechstens = SIZE_MAX)
 {
-    std::vector<TFund> funde = Suchen(l.Woerter, l.SymbolZahl(), verfahren, SIZE_MAX);
+    std::vector<TFund> funde =
+        Suchen(l.Woerter, l.SymbolZahl(), verfahren, hoechstens == SIZE_MAX ? SIZE_MAX : hoechstens + 1);
+    if (funde.size() > hoechstens)
+        return std::nullopt;
     if (!std::is_sorted(funde.begin(), funde.end()))
         std::sort(funde.begin(), funde.end());
     return funde;
@@ -595,7 +599,8 @@ std::int32_t LoesungsZahl(const TLoeser& l, std::int32_t grenze, TSuchVerfahren 
 std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfahren)
 {
     std::vector<std::int32_t> raenge;
-    for (const TFund fund : Funde(l, verfahren))
+    const auto funde = Funde(l, verfahren);
+    for (const TFund fund : *funde)
         raenge.push_back(static_cast<std::int32_t>(fund >> RangVerschiebung));
     return raenge;
 }
@@ -606,7 +611,10 @@ bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
         throw std::invalid_argument("SchnellPermutieren: ungültige Symbolzahl oder keine Worttabellen");
     const int K = Positionen(m);
     const auto alle = static_cast<std::int32_t>(Anordnungen(Ziffernzahl, K));
-    const std::vector<TFund> funde = Funde(l, verfahren);
+    const auto gefunden = Funde(l, verfahren, l.LoesungenBehalten ? SIZE_MAX : l.StroemendeFunde);
+    if (!gefunden)
+        return l.PermutierenOdometer(m, n);
+    const std::vector<TFund>& funde = *gefunden;
 
     std::int32_t naechsterTakt = TLoeser::FortschrittsTakt;
     // Makes the progress calls up to (below) the given Zaehler; false on a stop.

@@ -52,7 +52,9 @@
 // full balances in 128 bits. The solutions are kept until the replay, 8 bytes
 // each (rank and digits); a run with millions of them costs somewhat more than the
 // odometer's (ABCDEFGHIJ=ABCDEFGHIJ with 3,265,920: about 1.4 times), since
-// reporting them dominates either way.
+// reporting them dominates either way. A run that keeps no solutions for its
+// caller keeps at most TLoeser::StroemendeFunde here too and hands a puzzle with
+// more to the odometer, which visits them in order anyway.
 
 enum class TSuchVerfahren {
     Automatisch,  // the cheaper of the two by an estimate of their cost
@@ -88,7 +90,9 @@ std::int32_t LoesungsZahl(const TLoeser& l, std::int32_t grenze,
 
 // The run of the odometer over m = l.SymbolZahl() symbols and n = 10 digits, made
 // by the fast search: same solution reports, progress calls, final Zaehler and
-// return value (false when stopped through Abbrechen). Throws std::invalid_argument
+// return value (false when stopped through Abbrechen). When the run keeps no
+// solutions (TLoeser::LoesungenBehalten false) and the puzzle has more than
+// TLoeser::StroemendeFunde of them, the odometer makes the run instead. Throws std::invalid_argument
 // for any other m or n or when no word tables are built. A stop must not already
 // be pending (LaufBeginnen clears it, and so does Permutieren before calling this).
 bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);

@@ -67,7 +67,9 @@ struct TLauf {
     int m = 0;
 };
 
-enum class TSuche { Odometer, Woertlich, Vorgabe, Schnell, Spalten, Mitte };
+// Stroemend: the default search of a run that keeps no solutions, with room for
+// only two found ones, so that most puzzles with solutions go to the odometer.
+enum class TSuche { Odometer, Woertlich, Vorgabe, Schnell, Spalten, Mitte, Stroemend };
 
 const char* Name(TSuche suche)
 {
@@ -78,6 +80,7 @@ const char* Name(TSuche suche)
     case TSuche::Schnell: return "Schnell";
     case TSuche::Spalten: return "Spalten";
     case TSuche::Mitte: return "Mitte";
+    case TSuche::Stroemend: return "Stroemend";
     }
     return "";
 }
@@ -97,8 +100,16 @@ std::optional<TLauf> Laufen(const TAufgabe& a, TSuche suche, TAbbruch abbruch = 
         if (abbruch.bei == 'F' && ++fortschritte == abbruch.nummer)
             l.Abbrechen();
     };
+    const bool stroemend = suche == TSuche::Stroemend;
+    if (stroemend) {
+        l.LoesungenBehalten = false;
+        l.StroemendeFunde = 2;
+    }
     l.LoesungGemeldet = [&](std::int32_t k) {
         lauf.ereignisse.push_back({'L', l.Zaehler, k, Tabelle(l.Ziffern)});
+        // A streaming caller takes the digits from the table as it comes.
+        if (stroemend)
+            lauf.loesungen.push_back(Tabelle(l.Ziffern).substr(0, static_cast<std::size_t>(l.SymbolZahl())));
         if (abbruch.bei == 'L' && k == abbruch.nummer)
             l.Abbrechen();
     };
@@ -110,7 +121,10 @@ std::optional<TLauf> Laufen(const TAufgabe& a, TSuche suche, TAbbruch abbruch = 
     case TSuche::Schnell: lauf.fertig = SchnellPermutieren(l, m, 10); break;
     case TSuche::Spalten: lauf.fertig = SchnellPermutieren(l, m, 10, TSuchVerfahren::Spalten); break;
     case TSuche::Mitte: lauf.fertig = SchnellPermutieren(l, m, 10, TSuchVerfahren::Mitte); break;
+    case TSuche::Stroemend: lauf.fertig = l.Permutieren(m, 10); break;
     }
+    if (stroemend && l.Loesungen->Anzahl() != 0)
+        lauf.loesungen.push_back("kept although streaming");
     for (std::size_t k = 1; k <= l.Loesungen->Anzahl(); ++k)
         lauf.loesungen.push_back(NachUtf8(l.Loesungen->Ziffernfolge(k)));
     lauf.zaehler = l.Zaehler;
@@ -343,7 +357,7 @@ public:
         for (const auto& e : soll->ereignisse)
             if (e.art == 'L' && e.zaehler % TLoeser::FortschrittsTakt == 0)
                 ++loesungAufTakt;
-        for (const TSuche suche : {TSuche::Schnell, TSuche::Spalten, TSuche::Mitte})
+        for (const TSuche suche : {TSuche::Schnell, TSuche::Spalten, TSuche::Mitte, TSuche::Stroemend})
             Gleich(*soll, a, suche, {});
         if (auchWoertlich) {
             ++woertlich;
@@ -360,8 +374,10 @@ public:
         if (soll->loesungsZahl > 0 && fortschritte > 0 && erzeuger.Zahl(0, 3) == 0) {
             ++gestoppt;
             const TAbbruch abbruch{'L', erzeuger.Zahl(1, soll->loesungsZahl)};
-            if (const auto sollStop = Laufen(a, TSuche::Odometer, abbruch))
+            if (const auto sollStop = Laufen(a, TSuche::Odometer, abbruch)) {
                 Gleich(*sollStop, a, TSuche::Mitte, abbruch);
+                Gleich(*sollStop, a, TSuche::Stroemend, abbruch);
+            }
         }
     }
 
@@ -488,7 +504,7 @@ TEST_P(SchnelleSucheBekannt, LaufGleichtDemOdometer)
     const TAufgabe& a = GetParam().aufgabe;
     const auto soll = Laufen(a, TSuche::Odometer);
     ASSERT_TRUE(soll);
-    for (const TSuche suche : {TSuche::Vorgabe, TSuche::Schnell, TSuche::Spalten, TSuche::Mitte}) {
+    for (const TSuche suche : {TSuche::Vorgabe, TSuche::Schnell, TSuche::Spalten, TSuche::Mitte, TSuche::Stroemend}) {
         const auto ist = Laufen(a, suche);
         ASSERT_TRUE(ist);
         EXPECT_EQ(Unterschied(*soll, *ist), "") << Name(suche);
