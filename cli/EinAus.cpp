@@ -73,10 +73,17 @@ TAusgabe& Standardausgabe()
     return ausgabe;
 }
 
-void Melden(std::string_view meldung)
+TAusgabe& Fehlerausgabe()
 {
-    Standardausgabe().Leeren();
-    Vollstaendig(STDERR_FILENO, meldung.data(), meldung.size(), "Die Standardfehlerausgabe");
+    static TAusgabe ausgabe(STDERR_FILENO, 1 << 12, "Die Standardfehlerausgabe");
+    return ausgabe;
+}
+
+void Melden(std::string_view meldung, TAusgabe& bericht, TAusgabe& meldungen)
+{
+    bericht.Leeren();
+    meldungen.Schreiben(meldung);
+    meldungen.Leeren();
 }
 
 TEingabe::TEingabe(int fd_) : fd(fd_), puffer(new char[Eingabepuffer]) {}

@@ -34,6 +34,7 @@ public:
     void Leeren();
     // Whether the descriptor is a terminal (then each report block is written at once).
     bool IstTerminal() const { return terminal; }
+    std::size_t Puffergroesse() const { return groesse; }
 
 private:
     int fd;
@@ -44,12 +45,13 @@ private:
     bool terminal;
 };
 
-// Standard output of the program.
+// Standard output and standard error of the program.
 TAusgabe& Standardausgabe();
+TAusgabe& Fehlerausgabe();
 
-// Writes a message (with its final line break) to standard error at once, after
-// what standard output holds so far.
-void Melden(std::string_view meldung);
+// Writes a message (with its final line break) to `meldungen` at once, after what
+// `bericht` holds so far; by default to standard error after standard output.
+void Melden(std::string_view meldung, TAusgabe& bericht = Standardausgabe(), TAusgabe& meldungen = Fehlerausgabe());
 
 // Reads standard input line by line; a failed read throws TEinAusFehler.
 class TEingabe {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Berichtsblock.h"
 #include "EinAus.h"
 #include "Eintrag.h"
 #include "Loeser.h"
@@ -16,51 +17,10 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-// Solves one puzzle and prints its report as it is found: each solution block
-// as soon as the search meets it, the completion message and summary after.
-// Returns false when the puzzle was refused.
-bool Loesen(const std::vector<std::u32string>& summanden, const std::u32string& summe)
-{
-    const auto startzeit = std::chrono::steady_clock::now();
-    TAusgabe& aus = Standardausgabe();
-    TLoeser lauf;
-    auto fehler = lauf.Vorbereiten(summanden, summe);
-    if (!fehler)
-        fehler = lauf.WortTabellenBauen();
-    if (fehler) {
-        Melden(NachUtf8(*fehler) + "\n");
-        return false;
-    }
-    lauf.LaufBeginnen();
-    lauf.LoesungGemeldet = [&lauf, &aus](std::int32_t nummer) {
-        const TProtokoll& protokoll = *lauf.Protokoll;
-        const std::size_t erste = static_cast<std::size_t>(nummer - 1) * protokoll.ZeilenJeLoesung();
-        for (std::size_t i = erste; i < erste + protokoll.ZeilenJeLoesung(); ++i)
-            ZeileSchreiben(aus, protokoll.Zeile(i));
-        if (aus.IstTerminal())
-            aus.Leeren();
-    };
-    lauf.Permutieren(lauf.SymbolZahl(), 10);
-    const auto endzeit = std::chrono::steady_clock::now();
-
-    std::u32string meldung = Abschlussmeldung(lauf.LoesungsZahl);
-    for (auto& zeichen : meldung)
-        if (zeichen == U'\r')
-            zeichen = U'\n';
-    Melden(NachUtf8(meldung) + "\n");
-
-    lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit));
-    const TProtokoll& protokoll = *lauf.Protokoll;
-    for (std::size_t i = protokoll.LoesungsZeilen(); i < protokoll.ZeilenZahl(); ++i)
-        ZeileSchreiben(aus, protokoll.Zeile(i));
-    aus.Leeren();
-    return true;
-}
-
 bool EintragLoesen(const std::u32string& eintrag)
 {
     const TEintragTeile teile = EintragZerlegen(eintrag);
-    return Loesen(teile.Summanden, teile.Summe);
+    return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
 }
 
 // A line of standard input that holds no puzzle: empty, only blanks, or a header.
@@ -92,6 +52,53 @@ int StandardeingabeLoesen()
 
 }  // namespace
 
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, const std::u32string& summe, TAusgabe& bericht,
+                   TAusgabe& meldungen)
+{
+    const auto startzeit = std::chrono::steady_clock::now();
+    TLoeser lauf;
+    auto fehler = lauf.Vorbereiten(summanden, summe);
+    if (!fehler)
+        fehler = lauf.WortTabellenBauen();
+    if (fehler) {
+        Melden(NachUtf8(*fehler) + "\n", bericht, meldungen);
+        return false;
+    }
+    lauf.LoesungenBehalten = false;
+    lauf.LaufBeginnen();
+    const TBerichtsblock block(lauf);
+    const std::size_t groesse = block.HoechstGroesse();
+    if (groesse <= bericht.Puffergroesse()) {
+        lauf.LoesungGemeldet = [&lauf, &bericht, &block, groesse](std::int32_t nummer) {
+            bericht.Belegt(block.Schreiben(bericht.Platz(groesse), lauf.Ziffern, nummer));
+            if (bericht.IstTerminal())
+                bericht.Leeren();
+        };
+    } else {
+        // A block of very many summands: built in a buffer of its own.
+        lauf.LoesungGemeldet = [&lauf, &bericht, &block, groesse](std::int32_t nummer) {
+            std::string bytes(groesse, '\0');
+            const char* ende = block.Schreiben(bytes.data(), lauf.Ziffern, nummer);
+            bericht.Schreiben(std::string_view(bytes.data(), static_cast<std::size_t>(ende - bytes.data())));
+        };
+    }
+    lauf.Permutieren(lauf.SymbolZahl(), 10);
+    const auto endzeit = std::chrono::steady_clock::now();
+
+    std::u32string meldung = Abschlussmeldung(lauf.LoesungsZahl);
+    for (auto& zeichen : meldung)
+        if (zeichen == U'\r')
+            zeichen = U'\n';
+    Melden(NachUtf8(meldung) + "\n", bericht, meldungen);
+
+    lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit));
+    const TProtokoll& protokoll = *lauf.Protokoll;
+    for (std::size_t i = protokoll.LoesungsZeilen(); i < protokoll.ZeilenZahl(); ++i)
+        ZeileSchreiben(bericht, protokoll.Zeile(i));
+    bericht.Leeren();
+    return true;
+}
+
 int AufgabenLoesen(const TArgumente& operanden)
 {
     if (operanden.empty() || (operanden.size() == 1 && operanden[0] == U"-"))
@@ -107,5 +114,6 @@ int AufgabenLoesen(const TArgumente& operanden)
             summanden.push_back(operanden[i]);
     if (i + 2 != operanden.size())
         return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
-    return Loesen(summanden, operanden[i + 1]) ? StatusErfolg : StatusAbgelehnt;
+    return AufgabeLoesen(summanden, operanden[i + 1], Standardausgabe(), Fehlerausgabe()) ? StatusErfolg
+                                                                                           : StatusAbgelehnt;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Aufruf.h"
+
+class TAusgabe;
 
 // The companion's main job: solves the puzzles that the operands give (summand
 // words, "=", the sum word; or one entry in list notation), or with no operand or
@@ -8,3 +13,10 @@
 // report on standard output and each completion message on standard error.
 // Returns StatusErfolg when every puzzle was solved, StatusAbgelehnt otherwise.
 int AufgabenLoesen(const TArgumente& operanden);
+
+// Solves one puzzle and writes its report to `bericht` while the search meets the
+// solutions, each block straight as bytes, keeping no solution: memory does not
+// grow with their number. The completion message or the refusal goes to
+// `meldungen`, after the report's blocks. Returns false when the puzzle was refused.
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, const std::u32string& summe, TAusgabe& bericht,
+                   TAusgabe& meldungen);

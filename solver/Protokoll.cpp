@@ -55,7 +55,7 @@ std::u32string TProtokoll::Zeile(std::size_t i) const
     }
     switch (zeile - n) {
     case 0:
-        return U"_______________";
+        return std::u32string(TextTrennlinie);
     case 1:
         return Zahltext(Wert(summe, nummer));
     case 2:
@@ -65,7 +65,7 @@ std::u32string TProtokoll::Zeile(std::size_t i) const
     case 4:
         return loesungen->Ziffernfolge(nummer);
     case 5:
-        return Zahltext(static_cast<std::int64_t>(nummer)) + U"-te Lösung";
+        return Zahltext(static_cast<std::int64_t>(nummer)) + std::u32string(TextTeLoesung);
     default:
         return {};
     }

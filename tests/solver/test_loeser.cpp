@@ -3,6 +3,7 @@
 #include <random>
 #include <utility>
 
+#include "Berichtsblock.h"
 #include "Loeser.h"
 #include "Text.h"
 
@@ -327,6 +328,51 @@ TEST(Bericht, BloeckeSindDurchnummeriertUndOhneLoesungBleibtNurDerNachspann)
     const auto keine = Loese({U"A", U"A"}, U"A");
     keine->l.Laufbericht(std::chrono::milliseconds(0));
     EXPECT_EQ(ProtokollZeilen(keine->l), (std::vector<std::string>{"Laufzeit 00.00.000", "Anzahl Symbole 1"}));
+}
+
+// The companion writes each solution block from a byte template while the search
+// runs; its bytes must be the report's lines exactly, with their line feeds.
+TEST(Bericht, BlockVorlageGibtDieZeilenDesProtokolls)
+{
+    struct TFall {
+        const char* name;
+        Zeilen summanden;
+        std::u32string summe;
+    };
+    const TFall faelle[] = {
+        {"SendMoreMoney", {U"SEND", U"MORE"}, U"MONEY"},
+        {"Eingerueckt", {U"I", U"DID"}, U"TOO"},
+        {"ElfBloecke", {U"EINS", U"EINS"}, U"ZWEI"},
+        {"UmlauteUndBlank", {U"Ä Ö", U"Ü"}, U"Ä Ü"},
+        {"EinBuchstabe", {U"A", U"A"}, U"B"},
+        {"FuenfstelligeNummern", {U"ABCDE"}, U"ABCDE"},
+        {"LeereZeilenUndAstral", {U"", U"\U0001F600B", U"", U"B\U0001F600"}, U"CDC"},
+        {"LangeWoerter",
+         {U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE", U"INCAPACITATE",
+          U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION", U"PRESCRIPTION", U"PROSCRIPTION",
+          U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION", U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"},
+         U"ANTIPERSPIRANT"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TLoeser l;
+        ASSERT_FALSE(l.Vorbereiten(fall.summanden, fall.summe));
+        ASSERT_FALSE(l.WortTabellenBauen());
+        l.LaufBeginnen();
+        const TBerichtsblock block(l);
+        std::string blockweise;
+        std::string puffer(block.HoechstGroesse(), '\0');
+        l.LoesungGemeldet = [&](std::int32_t nummer) {
+            const char* ende = block.Schreiben(puffer.data(), l.Ziffern, nummer);
+            blockweise.append(puffer.data(), static_cast<std::size_t>(ende - puffer.data()));
+        };
+        l.Permutieren(l.SymbolZahl(), 10);
+        ASSERT_GT(l.LoesungsZahl, 0);
+        std::string zeilenweise;
+        for (std::size_t i = 0; i < l.Protokoll->LoesungsZeilen(); ++i)
+            zeilenweise += NachUtf8(l.Protokoll->Zeile(i)) + "\n";
+        EXPECT_EQ(blockweise, zeilenweise);
+    }
 }
 
 TEST(Bericht, AbschlussmeldungNachLoesungszahl)

@@ -1,0 +1,132 @@
+// The companion's report against the floor of the enumeration: ABCDEFGHIJ=ABCDEFGHIJ
+// has 3,265,920 solutions, a report of 263 MB, so its cost is that of writing the
+// report. "BodenMal" is the report's CPU time (user and system, the writes
+// included) in multiples of the floor's (median of five passes measured once):
+//   Blockweise   the companion's own job, each block filled into a large buffer
+//                from a byte template, written in large writes to /dev/null;
+//   Zeilenweise  the report line by line from the stored solutions, each line
+//                converted to UTF-8 and written through stdio, as the companion
+//                did before.
+//   bench_bericht --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "EinAus.h"
+#include "Loeser.h"
+#include "Loesen.h"
+#include "Odometerboden.h"
+#include "Text.h"
+
+namespace {
+
+struct TAufgabe {
+    std::vector<std::u32string> summanden;
+    std::u32string summe;
+};
+
+TAufgabe Aufgabe(int nummer)
+{
+    switch (nummer) {
+    case 0: return {{U"SEND", U"MORE"}, U"MONEY"};
+    case 1:
+        return {{U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE",
+                 U"INCAPACITATE", U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION",
+                 U"PRESCRIPTION", U"PROSCRIPTION", U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION",
+                 U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"},
+                U"ANTIPERSPIRANT"};
+    default: return {{U"ABCDEFGHIJ"}, U"ABCDEFGHIJ"};
+    }
+}
+
+double CpuSekunden()
+{
+    timespec zeit{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &zeit);
+    return static_cast<double>(zeit.tv_sec) + static_cast<double>(zeit.tv_nsec) * 1e-9;
+}
+
+double BodenCpuSekunden()
+{
+    static const double sekunden = [] {
+        std::vector<double> zeiten;
+        for (int i = 0; i < 5; ++i) {
+            std::array<std::uint8_t, 11> ziffern{};
+            const double anfang = CpuSekunden();
+            benchmark::DoNotOptimize(Odometerboden(ziffern));
+            zeiten.push_back(CpuSekunden() - anfang);
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        return zeiten[2];
+    }();
+    return sekunden;
+}
+
+int Nullgeraet()
+{
+    static const int fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    return fd;
+}
+
+void Boden(benchmark::State& state)
+{
+    std::array<std::uint8_t, 11> ziffern{};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Odometerboden(ziffern));
+}
+
+void Blockweise(benchmark::State& state, int nummer)
+{
+    const TAufgabe a = Aufgabe(nummer);
+    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    TAusgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
+    const double boden = BodenCpuSekunden();
+    const double anfang = CpuSekunden();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AufgabeLoesen(a.summanden, a.summe, bericht, meldungen));
+    state.counters["BodenMal"] = (CpuSekunden() - anfang) / static_cast<double>(state.iterations()) / boden;
+}
+
+void Zeilenweise(benchmark::State& state, int nummer)
+{
+    const TAufgabe a = Aufgabe(nummer);
+    std::FILE* ziel = ::fdopen(::dup(Nullgeraet()), "w");
+    const double boden = BodenCpuSekunden();
+    const double anfang = CpuSekunden();
+    for (auto _ : state) {
+        TLoeser l;
+        if (l.Vorbereiten(a.summanden, a.summe) || l.WortTabellenBauen()) {
+            state.SkipWithError("refused");
+            break;
+        }
+        l.LaufBeginnen();
+        l.LoesungGemeldet = [&l, ziel](std::int32_t k) {
+            const TProtokoll& protokoll = *l.Protokoll;
+            const std::size_t erste = static_cast<std::size_t>(k - 1) * protokoll.ZeilenJeLoesung();
+            for (std::size_t i = erste; i < erste + protokoll.ZeilenJeLoesung(); ++i) {
+                const std::string bytes = NachUtf8(protokoll.Zeile(i)) + "\n";
+                std::fwrite(bytes.data(), 1, bytes.size(), ziel);
+            }
+        };
+        l.Permutieren(l.SymbolZahl(), 10);
+        std::fflush(ziel);
+    }
+    state.counters["BodenMal"] = (CpuSekunden() - anfang) / static_cast<double>(state.iterations()) / boden;
+    std::fclose(ziel);
+}
+
+}  // namespace
+
+BENCHMARK(Boden)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Blockweise, SendMoreMoney, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Blockweise, LangeWoerter18, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Blockweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Zeilenweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
