@@ -16,7 +16,9 @@ fehler() {
 debs=()
 for paket in alphametik knobelkaefig; do
     gefunden=(build-paket/"$paket"_*.deb)
-    [ ${#gefunden[@]} -eq 1 ] && [ -f "${gefunden[0]}" ] || fehler "kein (oder mehr als ein) $paket-Paket in build-paket/"
+    if [ ${#gefunden[@]} -ne 1 ] || [ ! -f "${gefunden[0]}" ]; then
+        fehler "kein (oder mehr als ein) $paket-Paket in build-paket/"
+    fi
     debs+=("$(realpath "${gefunden[0]}")")
 done
 
