@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -164,6 +165,17 @@ void BM_KlickBisMeldungOhneFortschritt(benchmark::State& state)
     KlickBisMeldung(state, QStringLiteral("AB\nBA"), QStringLiteral("CDC"));
 }
 BENCHMARK(BM_KlickBisMeldungOhneFortschritt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// 10,000 summands A and BCDEFGHIJ, sum BCDEAGHIJ: 362,880 solutions of 10,008
+// report lines each. Reporting a solution must cost the same however many
+// summands there are, so the click to the message stays well under a second.
+void BM_KlickBisMeldungZehntausendSummanden(benchmark::State& state)
+{
+    QStringList summanden(10000, QStringLiteral("A"));
+    summanden.append(QStringLiteral("BCDEFGHIJ"));
+    KlickBisMeldung(state, summanden.join(u'\n'), QStringLiteral("BCDEAGHIJ"));
+}
+BENCHMARK(BM_KlickBisMeldungZehntausendSummanden)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

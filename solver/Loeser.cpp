@@ -164,14 +164,12 @@ std::optional<std::u32string> TLoeser::Vorbereiten(const std::vector<std::u32str
 std::optional<std::u32string> TLoeser::WortTabellenBauen()
 {
     Woerter.clear();
-    Werte.clear();
     for (const auto& summand : Summanden)
         if (summand.size() > static_cast<std::size_t>(MaxBuchstaben))
             return TextZuLangesWort(summand.size());
     if (Summe.size() > static_cast<std::size_t>(MaxBuchstaben))
         return TextZuLangesWort(Summe.size());
 
-    Werte.assign(Summanden.size(), 0);
     Woerter.resize(Summanden.size() + 1);
     const auto tabelle = [this](const std::u32string& wort, TWort& w) {
         w.Laenge = static_cast<std::int32_t>(wort.size());
@@ -213,6 +211,13 @@ std::int64_t TLoeser::WortWert(const TWort& w) const
     return v;
 }
 
+std::int64_t TLoeser::SummandenWert(std::size_t i) const
+{
+    if (i + 1 >= Woerter.size())
+        throw std::out_of_range("SummandenWert: kein solcher Summand");
+    return WortWert(Woerter[i]);
+}
+
 void TLoeser::Pruefen()
 {
     Gesamt = 0;
@@ -224,7 +229,6 @@ void TLoeser::Pruefen()
             break;
         if (__builtin_add_overflow(Gesamt, v, &Gesamt))
             throw std::overflow_error("Summe der Summanden zu groß");
-        Werte[i] = v;
     }
     if (Gueltig) {
         SummenWert = WortWert(Woerter.back());
@@ -237,12 +241,9 @@ void TLoeser::Pruefen()
 
 void TLoeser::LoesungMelden()
 {
-    Gesamt = 0;
-    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i) {
-        Werte[i] = WortWert(Woerter[i]);
-        Gesamt += Werte[i];
-    }
+    // The summands of a solution add up to the sum.
     SummenWert = WortWert(Woerter.back());
+    Gesamt = SummenWert;
     ++LoesungsZahl;
     if (LoesungenBehalten)
         Loesungen->Anhaengen(&Ziffern[1]);

@@ -91,7 +91,7 @@ public:
     std::optional<std::u32string> Vorbereiten(const std::vector<std::u32string>& summandenZeilen,
                                               const std::u32string& summenZeile);
 
-    // Builds Woerter and sizes Werte for the checked puzzle. Returns the error text
+    // Builds Woerter for the checked puzzle. Returns the error text
     // when a word has more than 15 letters; then no table is kept and no search
     // may run.
     std::optional<std::u32string> WortTabellenBauen();
@@ -120,9 +120,14 @@ public:
 
     // Value of a word under the current assignment; 0 when it begins with a zero.
     std::int64_t WortWert(const TWort& w) const;
+    // Value of summand i (from 0) under the current assignment, computed when asked:
+    // a solution's report is built from its digits, so nothing else needs it.
+    // Throws std::out_of_range for an i past the summands.
+    std::int64_t SummandenWert(std::size_t i) const;
 
     // Records the solution now in Ziffern: counts it, stores its digit string (when
-    // LoesungenBehalten), and calls LoesungGemeldet. Fills Werte and SummenWert.
+    // LoesungenBehalten), sets SummenWert and calls LoesungGemeldet. Costs the same
+    // however many summands the puzzle has.
     void LoesungMelden();
 
     // Appends the summary lines for a run of the given duration to Protokoll.
@@ -145,7 +150,6 @@ public:
     std::u32string Symbole;
     std::array<std::uint8_t, MaxSymbole + 1> Ziffern{};  // slots 1..10; [0] unused
     std::vector<TWort> Woerter;                          // summands, then the sum
-    std::vector<std::int64_t> Werte;
     std::int32_t Zaehler = 0;
     std::int64_t Gesamt = 0;
     std::int64_t SummenWert = 0;

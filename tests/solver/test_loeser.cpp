@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include "Berichtsblock.h"
@@ -116,7 +117,6 @@ TEST(Vorbereitung, WorttabellenZeigenAufDieSlotsIhrerSymbole)
     ASSERT_FALSE(l.Vorbereiten({U"EINS", U"EINS"}, U"ZWEI"));
     ASSERT_FALSE(l.WortTabellenBauen());
     ASSERT_EQ(l.Woerter.size(), 3u);
-    ASSERT_EQ(l.Werte.size(), 2u);
     const auto slots = [](const TLoeser::TWort& w) {
         return std::vector<int>(w.Stelle.begin(), w.Stelle.begin() + w.Laenge);
     };
@@ -304,8 +304,25 @@ TEST(Bericht, SendMoreMoneyZeileFuerZeile)
     EXPECT_EQ(ProtokollZeilen(lauf->l),
               (std::vector<std::string>{" 9567", " 1085", "_______________", "10652", "", "SENDMORY", "95671082",
                                         "1-te Lösung", "", "Laufzeit 03.07.250", "Anzahl Symbole 8"}));
-    EXPECT_EQ(lauf->l.Werte, (std::vector<std::int64_t>{9567, 1085}));
-    EXPECT_EQ(lauf->l.SummenWert, 10652);
+}
+
+TEST(Bericht, WortwerteWerdenBeimMeldenErrechnetWennJemandFragt)
+{
+    // While a solution is reported, Ziffern holds it: the word values follow from
+    // the digits, for the fast search and for the plain reference alike.
+    for (const bool woertlich : {false, true}) {
+        TLoeser l;
+        ASSERT_FALSE(l.Vorbereiten({U"SEND", U"MORE"}, U"MONEY"));
+        ASSERT_FALSE(l.WortTabellenBauen());
+        l.LaufBeginnen();
+        std::vector<std::int64_t> werte;
+        l.LoesungGemeldet = [&](std::int32_t) {
+            werte = {l.SummandenWert(0), l.SummandenWert(1), l.SummenWert};
+        };
+        ASSERT_TRUE(woertlich ? l.PermutierenWoertlich(l.SymbolZahl(), 10) : l.Permutieren(l.SymbolZahl(), 10));
+        EXPECT_EQ(werte, (std::vector<std::int64_t>{9567, 1085, 10652}));
+        EXPECT_THROW(l.SummandenWert(2), std::out_of_range);
+    }
 }
 
 TEST(Bericht, SummandenStehenRechtsbuendigUnterDerSumme)
