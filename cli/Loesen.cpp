@@ -17,14 +17,14 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-bool EintragLoesen(const std::u32string& eintrag)
+bool EintragLoesen(std::u32string_view eintrag)
 {
     const TEintragTeile teile = EintragZerlegen(eintrag);
     return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
 }
 
 // A line of standard input that holds no puzzle: empty, only blanks, or a header.
-bool OhneAufgabe(const std::u32string& zeile)
+bool OhneAufgabe(std::u32string_view zeile)
 {
     return zeile.find_first_not_of(U" \t") == std::u32string::npos || IstKopfzeile(zeile);
 }
@@ -35,17 +35,19 @@ int StandardeingabeLoesen()
     bool alleGeloest = true;
     std::string zeile;
     while (eingabe.ZeileLesen(zeile)) {
-        if (!zeile.empty() && zeile.back() == '\r')
-            zeile.pop_back();
-        const auto eintrag = AusUtf8(zeile);
-        if (!eintrag) {
+        const auto text = AusUtf8(zeile);
+        if (!text) {
             Melden("alphametik: Eingabezeile ist kein gültiges UTF-8.\n");
             alleGeloest = false;
             continue;
         }
-        if (OhneAufgabe(*eintrag))
-            continue;
-        alleGeloest = EintragLoesen(*eintrag) && alleGeloest;
+        // One entry per line, with the line ends that the window's boxes show as
+        // such: besides the line feed also CR, U+2028 and U+2029.
+        for (const std::u32string_view eintrag : TextZeilen(*text)) {
+            if (OhneAufgabe(eintrag))
+                continue;
+            alleGeloest = EintragLoesen(eintrag) && alleGeloest;
+        }
     }
     return alleGeloest ? StatusErfolg : StatusAbgelehnt;
 }

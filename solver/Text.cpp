@@ -84,3 +84,21 @@ std::u32string Zahltext(std::int64_t zahl)
         text.insert(text.begin(), U'-');
     return text;
 }
+
+std::vector<std::u32string_view> TextZeilen(std::u32string_view text)
+{
+    std::vector<std::u32string_view> zeilen;
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c != U'\n' && c != U'\r' && c != U'\u2028' && c != U'\u2029')
+            continue;
+        zeilen.push_back(text.substr(anfang, i - anfang));
+        if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < text.size())
+        zeilen.push_back(text.substr(anfang));
+    return zeilen;
+}

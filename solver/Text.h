@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Conversions at the edges of the program: the solver and the collection work on
 // strings of Unicode code points; files, terminals and command lines speak UTF-8.
@@ -17,3 +18,12 @@ std::optional<std::u32string> AusUtf8(std::string_view bytes);
 
 // Plain decimal text of an integer: no grouping, a minus sign only for negatives.
 std::u32string Zahltext(std::int64_t zahl);
+
+// The lines of a text as a multi-line text box shows them, read the same way by the
+// window (from its boxes) and the companion (from its input). A line ends at a line
+// feed, a carriage return, a carriage return with line feed, a line separator
+// (U+2028) or a paragraph separator (U+2029); every other character belongs to its
+// line as it is. A line end that closes the text starts no further line, so "A\nB\n"
+// holds the lines A and B, "A\n\n" the lines A and an empty one, and an empty text
+// none. The lines are views into text.
+std::vector<std::u32string_view> TextZeilen(std::u32string_view text);

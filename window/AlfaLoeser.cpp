@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
@@ -26,6 +27,7 @@
 #include "FesteZeilenhoehe.h"
 #include "ProtokollQuelle.h"
 #include "Sammlung.h"
+#include "Text.h"
 #include "Texte.h"
 
 namespace {
@@ -37,13 +39,14 @@ constexpr int SummeHoechstens = 15;
 // Space between a box's frame and its text, where there is room for it.
 constexpr int TextRand = 2;
 
-std::vector<std::u32string> NachU32(const QStringList& zeilen)
+// The lines of an input box as the box shows them, with its exact characters:
+// toPlainText() would turn a no-break space into a blank and a line separator
+// into a line feed. The raw text separates the box's paragraphs by U+2029.
+std::vector<std::u32string> BoxZeilen(const QPlainTextEdit* box)
 {
-    std::vector<std::u32string> ergebnis;
-    ergebnis.reserve(static_cast<std::size_t>(zeilen.size()));
-    for (const QString& zeile : zeilen)
-        ergebnis.push_back(zeile.toStdU32String());
-    return ergebnis;
+    const std::u32string text = box->document()->toRawText().toStdU32String();
+    const std::vector<std::u32string_view> zeilen = TextZeilen(text);
+    return {zeilen.begin(), zeilen.end()};
 }
 
 // The document margin of a box: TextRand, or less where the box is too low for it.
@@ -267,7 +270,7 @@ void TAlphametic::AlphaLoesenClick()
     Lauf.LoesungsZahl = 0;
     Lauf.Loesungen = std::make_shared<TLoesungen>();
 
-    if (const auto ablehnung = Lauf.Vorbereiten(NachU32(SummandenZeilen()), SummenZeile().toStdU32String())) {
+    if (const auto ablehnung = Lauf.Vorbereiten(SummandenZeilen(), SummenZeile())) {
         FehlerZeigen(QString::fromStdU32String(*ablehnung), true);
         return;
     }
@@ -339,7 +342,7 @@ void TAlphametic::AufgabenClick()
 void TAlphametic::AlphaHinzuClick()
 {
     const QString eintrag =
-        QString::fromStdU32String(EintragBilden(NachU32(SummandenZeilen()), SummenZeile().toStdU32String()));
+        QString::fromStdU32String(EintragBilden(SummandenZeilen(), SummenZeile()));
     for (int i = 0; i < Aufgaben->count(); ++i)
         if (Aufgaben->item(i)->text() == eintrag)
             return;
@@ -368,14 +371,15 @@ void TAlphametic::closeEvent(QCloseEvent* ereignis)
     QMainWindow::closeEvent(ereignis);
 }
 
-QStringList TAlphametic::SummandenZeilen() const
+std::vector<std::u32string> TAlphametic::SummandenZeilen() const
 {
-    return SummandenEingabe->toPlainText().split(u'\n');
+    return BoxZeilen(SummandenEingabe);
 }
 
-QString TAlphametic::SummenZeile() const
+std::u32string TAlphametic::SummenZeile() const
 {
-    return EditS->toPlainText().section(u'\n', 0, 0);
+    std::vector<std::u32string> zeilen = BoxZeilen(EditS);
+    return zeilen.empty() ? std::u32string() : std::move(zeilen.front());
 }
 
 void TAlphametic::Ausrichten(Qt::Alignment ausrichtung)

@@ -2,7 +2,8 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 #include "Loeser.h"
 
@@ -55,8 +56,8 @@ private:
     void createTabFolge();
     void FormCreate();
 
-    QStringList SummandenZeilen() const;
-    QString SummenZeile() const;
+    std::vector<std::u32string> SummandenZeilen() const;
+    std::u32string SummenZeile() const;
     void Ausrichten(Qt::Alignment ausrichtung);
     void Beschriften(QLabel* label, const QString& text);
     void FortschrittZeigen(int prozent);

@@ -146,6 +146,24 @@ TEST(Alphametik, ZeilenNurAusLeerzeichenWerdenUebersprungen)
     EXPECT_EQ(aufruf.fehler, "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n");
 }
 
+// The same characters give the same puzzle as in the window: a no-break space is
+// a symbol of its own, and the line ends that the window's boxes show as line
+// breaks (CR, U+2028, U+2029) end an entry on standard input.
+TEST(Alphametik, ZeichenUndZeilenendenWieImFenster)
+{
+    const std::string nbsp = "\u00a0";
+    for (const TAufruf& aufruf : {Aufrufen("", "A" + nbsp + "=A \n"), Aufrufen("'A" + nbsp + "' = 'A '")}) {
+        EXPECT_EQ(aufruf.status, 0);
+        EXPECT_EQ(OhneLaufzeit(aufruf.aus), "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 3\n");
+        EXPECT_EQ(aufruf.fehler, "Fertig mit der Suche!\nEs gibt KEINE Lösung.\n");
+    }
+
+    const TAufruf trenner =
+        Aufrufen("", "SEND+MORE=MONEY\u2028SEND+MORE=MONEY\u2029SEND+MORE=MONEY\rSEND+MORE=MONEY\r\n\u2028\u2029");
+    EXPECT_EQ(trenner.status, 0);
+    EXPECT_EQ(OhneLaufzeit(trenner.aus), SendMoreMoney + SendMoreMoney + SendMoreMoney + SendMoreMoney);
+}
+
 // A failed write or read ends the run at once: one message, its own status, and
 // nothing after it (no completion message, no further puzzle).
 TEST(Alphametik, SchreibUndLesefehlerBeendenSofort)

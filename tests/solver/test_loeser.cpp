@@ -2,7 +2,9 @@
 
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Berichtsblock.h"
 #include "Loeser.h"
@@ -420,4 +422,28 @@ TEST(Text, Utf8HinUndZurueck)
         EXPECT_FALSE(AusUtf8(kaputt).has_value()) << kaputt;
     EXPECT_EQ(NachUtf8(Zahltext(-9223372036854775807LL - 1)), "-9223372036854775808");
     EXPECT_EQ(NachUtf8(Zahltext(0)), "0");
+}
+
+TEST(Text, ZeilenWieDasTextfeldSieZeigt)
+{
+    using TZeilen = std::vector<std::u32string_view>;
+    const std::pair<std::u32string_view, TZeilen> faelle[] = {
+        {U"", {}},
+        {U"SEND", {U"SEND"}},
+        {U"SEND\nMORE", {U"SEND", U"MORE"}},
+        // A final line end adds no empty line; one before it stays a line.
+        {U"SEND\nMORE\n", {U"SEND", U"MORE"}},
+        {U"SEND\nMORE\n\n", {U"SEND", U"MORE", U""}},
+        {U"\n", {U""}},
+        {U"SEND\n\nMORE", {U"SEND", U"", U"MORE"}},
+        {U"\nMONEY", {U"", U"MONEY"}},
+        // Every line end that the box shows as one, alone or as CR LF.
+        {U"A\r\nB\rC\u2028D\u2029E\r", {U"A", U"B", U"C", U"D", U"E"}},
+        {U"A\n\rB", {U"A", U"", U"B"}},
+        {U"A\u2029\u2028B", {U"A", U"", U"B"}},
+        // Other characters, even those of other line-breaking conventions, stay.
+        {U"A\u00a0\v\f\u0085B", {U"A\u00a0\v\f\u0085B"}},
+    };
+    for (const auto& [text, zeilen] : faelle)
+        EXPECT_EQ(TextZeilen(text), zeilen) << NachUtf8(text);
 }

@@ -37,6 +37,7 @@ private slots:
     void hinzufuegen();
     void leerenUndHinzufuegen();
     void leereZeileImEintrag();
+    void letzterZeilenumbruch();
     void beenden();
 
 private:
@@ -535,6 +536,38 @@ void TEingabeTest::leereZeileImEintrag()
     Anklicken(aufgaben_->item(aufgaben_->count() - 1));
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("SEND\n\nMORE"));
     QCOMPARE(summe_->toPlainText(), QStringLiteral("MONEY"));
+}
+
+void TEingabeTest::letzterZeilenumbruch()
+{
+    // Typed as a user does, each summand closed by Enter: the final line break
+    // makes no empty summand, and the entry is the one the list already holds.
+    summanden_->clear();
+    summanden_->setFocus();
+    QTest::keyClicks(summanden_, QStringLiteral("send\rmore\r"));
+    QCOMPARE(summanden_->document()->blockCount(), 3);
+    summe_->clear();
+    summe_->setFocus();
+    QTest::keyClicks(summe_, QStringLiteral("money\r"));
+    Ausloesen("AlphaHinzu");
+    QCOMPARE(aufgaben_->count(), 487);
+    QCOMPARE(labelA_->text(), QStringLiteral("469 Aufgaben"));
+
+    // An empty line before the final line break is a line like any other, and so
+    // is one made of a line separator, which the box shows as a line break.
+    const QList<std::pair<QString, QString>> faelle = {
+        {QStringLiteral("SEND\nMORE\n\n"), QStringLiteral("SEND+MORE+=MONEY")},
+        {QStringLiteral("\nSEND\nMORE"), QStringLiteral("+SEND+MORE=MONEY")},
+        {QStringLiteral("SEND\u2028\u2028MORE\u2028"), QStringLiteral("SEND++MORE=MONEY")},
+        {QStringLiteral("\n"), QStringLiteral("=MONEY")},
+    };
+    for (const auto& [zeilen, eintrag] : faelle) {
+        summanden_->setPlainText(zeilen);
+        const int vorher = aufgaben_->count();
+        Ausloesen("AlphaHinzu");
+        QCOMPARE(aufgaben_->count(), vorher + 1);
+        QCOMPARE(aufgaben_->item(vorher)->text(), eintrag);
+    }
 }
 
 void TEingabeTest::beenden()

@@ -28,6 +28,8 @@ private slots:
     void schliessenImLauf();
     void programmEndetNachSchliessenImLauf();
     void kopieren();
+    void genaueZeichen_data();
+    void genaueZeichen();
 
 private:
     void Eingeben(const QString& summanden, const QString& summe);
@@ -387,6 +389,53 @@ void TLoesenTest::kopieren()
     QTest::keyClick(ausgabe_, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(ausgabe_, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), zeilen.join(u'\n'));
+}
+
+void TLoesenTest::genaueZeichen_data()
+{
+    QTest::addColumn<QString>("summanden");
+    QTest::addColumn<QString>("summe");
+    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("symbole");
+
+    const QString keine = QStringLiteral("Fertig mit der Suche!\nEs gibt KEINE Lösung.");
+    const QString eine = QStringLiteral("Fertig mit der Arbeit!\nEs gibt genau eine Lösung.");
+    // A no-break space is a symbol of its own, not a blank: A<NBSP> is not A<blank>
+    // (the companion gives the same for "A<NBSP>=A<blank>").
+    QTest::newRow("geschütztes Leerzeichen") << QStringLiteral("A\u00a0") << QStringLiteral("A ") << keine << 2
+                                             << QStringLiteral("Anzahl Symbole 3");
+    QTest::newRow("geschützt in beiden") << QStringLiteral("A\u00a0") << QStringLiteral("A\u00a0")
+                                         << QStringLiteral("Fertig mit der Arbeit!\nEs gibt 81 Lösungen.") << 81 * 8 + 2
+                                         << QStringLiteral("Anzahl Symbole 2");
+    // The box shows a line separator as a line break: two summands, and the sum
+    // ends at the first one.
+    QTest::newRow("Zeilentrenner") << QStringLiteral("SEND\u2028MORE") << QStringLiteral("MONEY\u2028ZZZ") << eine
+                                   << 11 << QStringLiteral("Anzahl Symbole 8");
+    QTest::newRow("Absatztrenner") << QStringLiteral("SEND\u2029MORE\u2029") << QStringLiteral("MONEY") << eine << 11
+                                   << QStringLiteral("Anzahl Symbole 8");
+}
+
+void TLoesenTest::genaueZeichen()
+{
+    QFETCH(QString, summanden);
+    QFETCH(QString, summe);
+    QFETCH(QString, meldung);
+    QFETCH(int, zeilen);
+    QFETCH(QString, symbole);
+
+    // Pasted as a user would, through the clipboard.
+    for (const auto& [box, text] : {std::pair{summanden_, summanden}, std::pair{summe_, summe}}) {
+        box->clear();
+        QApplication::clipboard()->setText(text);
+        box->paste();
+    }
+    TDialogWaechter waechter;
+    Loesen();
+    QCOMPARE(waechter.gesehen.size(), 1);
+    QCOMPARE(waechter.gesehen.first().text, meldung);
+    QCOMPARE(ausgabe_->zeilenzahl(), zeilen);
+    QCOMPARE(ausgabe_->zeile(zeilen - 1), symbole);
 }
 
 QTEST_MAIN(TLoesenTest)
