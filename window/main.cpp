@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
-#include <QTranslator>
 
 #include "AlfaLoeser.h"
+#include "QtTexte.h"
 #include "Texte.h"
 
 int main(int argc, char* argv[])
@@ -13,10 +13,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("knobelkaefig"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/knobelkaefig.png")));
     // The toolkit's own texts (context menus) in German, like the rest of the window.
-    QTranslator qtTexte;
-    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexte);
+    if (!QtTexteDeutsch(app))
+        qWarning("Knobelkäfig: Qts deutsche Texte (qtbase_de.qm) fehlen in %s; die Kontextmenüs bleiben englisch.",
+                 qUtf8Printable(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
 
     TAlphametic fenster;
     fenster.show();
