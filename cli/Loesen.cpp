@@ -19,7 +19,7 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
 
 bool EintragLoesen(std::u32string_view eintrag)
 {
-    const TEintragTeile teile = EintragZerlegen(eintrag);
+    const TEintragAnsicht teile = EintragAnsehen(eintrag);
     return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
 }
 
@@ -54,7 +54,14 @@ int StandardeingabeLoesen()
 
 }  // namespace
 
-bool AufgabeLoesen(const std::vector<std::u32string>& summanden, const std::u32string& summe, TAusgabe& bericht,
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
+                   TAusgabe& meldungen)
+{
+    const std::vector<std::u32string_view> ansichten(summanden.begin(), summanden.end());
+    return AufgabeLoesen(std::span<const std::u32string_view>(ansichten), summe, bericht, meldungen);
+}
+
+bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
                    TAusgabe& meldungen)
 {
     const auto startzeit = std::chrono::steady_clock::now();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Aufruf.h"
@@ -18,5 +20,7 @@ int AufgabenLoesen(const TArgumente& operanden);
 // solutions, each block straight as bytes, keeping no solution: memory does not
 // grow with their number. The completion message or the refusal goes to
 // `meldungen`, after the report's blocks. Returns false when the puzzle was refused.
-bool AufgabeLoesen(const std::vector<std::u32string>& summanden, const std::u32string& summe, TAusgabe& bericht,
+bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
+                   TAusgabe& meldungen);
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
                    TAusgabe& meldungen);

@@ -1,16 +1,19 @@
 #include "Eintrag.h"
 
+#include <algorithm>
+
 bool IstKopfzeile(std::u32string_view eintrag)
 {
     return eintrag.find(U"//") != std::u32string_view::npos;
 }
 
-TEintragTeile EintragZerlegen(std::u32string_view eintrag)
+TEintragAnsicht EintragAnsehen(std::u32string_view eintrag)
 {
-    TEintragTeile teile;
+    TEintragAnsicht teile;
+    teile.Summanden.reserve(static_cast<std::size_t>(std::count(eintrag.begin(), eintrag.end(), U'+')) + 1);
     std::u32string_view rest = eintrag;
     for (auto plus = rest.find(U'+'); plus != std::u32string_view::npos; plus = rest.find(U'+')) {
-        teile.Summanden.emplace_back(rest.substr(0, plus));
+        teile.Summanden.push_back(rest.substr(0, plus));
         rest.remove_prefix(plus + 1);
     }
     // With no "=" left, the last summand line is empty and all of the rest is the sum.
@@ -18,10 +21,19 @@ TEintragTeile EintragZerlegen(std::u32string_view eintrag)
     if (gleich == std::u32string_view::npos) {
         teile.Summanden.emplace_back();
     } else {
-        teile.Summanden.emplace_back(rest.substr(0, gleich));
+        teile.Summanden.push_back(rest.substr(0, gleich));
         rest.remove_prefix(gleich + 1);
     }
-    teile.Summe = std::u32string(rest);
+    teile.Summe = rest;
+    return teile;
+}
+
+TEintragTeile EintragZerlegen(std::u32string_view eintrag)
+{
+    const TEintragAnsicht ansicht = EintragAnsehen(eintrag);
+    TEintragTeile teile;
+    teile.Summanden.assign(ansicht.Summanden.begin(), ansicht.Summanden.end());
+    teile.Summe = std::u32string(ansicht.Summe);
     return teile;
 }
 

@@ -19,6 +19,15 @@ struct TEintragTeile {
 // and what remains is the sum. Parts are taken as they stand, empty ones too.
 TEintragTeile EintragZerlegen(std::u32string_view eintrag);
 
+// The same split as views into the entry, which must outlive them: a summand line
+// costs a view, not a string of its own, so an entry of millions of summands
+// needs little more than its own text.
+struct TEintragAnsicht {
+    std::vector<std::u32string_view> Summanden;
+    std::u32string_view Summe;
+};
+TEintragAnsicht EintragAnsehen(std::u32string_view eintrag);
+
 // Builds the entry of a puzzle from the summand box's lines (empty lines included)
 // and the first line of the sum box.
 std::u32string EintragBilden(const std::vector<std::u32string>& summandenZeilen, std::u32string_view summe);

@@ -15,6 +15,16 @@ TBerichtsblock::TBerichtsblock(const TLoeser& l)
         vorlage.push_back('\n');
     };
     const TLoeser::TWort& summe = l.Woerter.back();
+    // Room for the whole block at once: for millions of summands it is large, and
+    // growing it step by step would hold up to three times its size.
+    std::size_t buchstaben = static_cast<std::size_t>(summe.Laenge + l.SymbolZahl());
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i + 1 < l.Woerter.size(); ++i) {
+        buchstaben += static_cast<std::size_t>(l.Woerter[i].Laenge);
+        zeichen += static_cast<std::size_t>(std::max(summe.Laenge, l.Woerter[i].Laenge)) + 1;
+    }
+    stellen.reserve(buchstaben);
+    vorlage.reserve(zeichen + 4 * static_cast<std::size_t>(l.SymbolZahl()) + 64);
     for (std::size_t i = 0; i + 1 < l.Woerter.size(); ++i) {
         const TLoeser::TWort& summand = l.Woerter[i];
         vorlage.append(static_cast<std::size_t>(std::max(0, summe.Laenge - summand.Laenge)), ' ');

@@ -134,9 +134,29 @@ std::u32string LaufzeitText(std::chrono::milliseconds dauer)
 }
 
 std::optional<std::u32string> TLoeser::Vorbereiten(const std::vector<std::u32string>& summandenZeilen,
-                                                   const std::u32string& summenZeile)
+                                                   std::u32string_view summenZeile)
 {
+    return VorbereitenAus(summandenZeilen, summenZeile);
+}
+
+std::optional<std::u32string> TLoeser::Vorbereiten(std::span<const std::u32string_view> summandenZeilen,
+                                                   std::u32string_view summenZeile)
+{
+    return VorbereitenAus(summandenZeilen, summenZeile);
+}
+
+template <typename Zeilen>
+std::optional<std::u32string> TLoeser::VorbereitenAus(const Zeilen& summandenZeilen, std::u32string_view summenZeile)
+{
+    // Counted first, so that the list takes exactly the room it needs.
+    std::size_t woerter = 0;
+    std::size_t zeichen = 0;
+    for (const auto& zeile : summandenZeilen) {
+        woerter += zeile.empty() ? 0 : 1;
+        zeichen += zeile.size();
+    }
     Summanden.clear();
+    Summanden.reserve(woerter, zeichen);
     for (const auto& zeile : summandenZeilen)
         if (!zeile.empty())
             Summanden.push_back(zeile);
@@ -171,7 +191,7 @@ std::optional<std::u32string> TLoeser::WortTabellenBauen()
         return TextZuLangesWort(Summe.size());
 
     Woerter.resize(Summanden.size() + 1);
-    const auto tabelle = [this](const std::u32string& wort, TWort& w) {
+    const auto tabelle = [this](std::u32string_view wort, TWort& w) {
         w.Laenge = static_cast<std::int32_t>(wort.size());
         for (std::size_t j = 0; j < wort.size(); ++j)
             w.Stelle[j] = static_cast<std::uint8_t>(SymbolNummer(Symbole, wort[j]));
@@ -190,15 +210,25 @@ void TLoeser::LaufBeginnen()
     Loesungen = std::make_shared<TLoesungen>(SymbolZahl());
 
     const auto stellen = [](const TWort& w) {
-        TProtokoll::TWortStellen s;
-        s.Stelle.assign(w.Stelle.begin(), w.Stelle.begin() + w.Laenge);
-        return s;
+        return TProtokoll::TWortStellen(w.Stelle.data(), static_cast<std::size_t>(w.Laenge));
     };
     std::vector<TProtokoll::TWortStellen> summanden;
     summanden.reserve(Woerter.size());
     for (std::size_t i = 0; i + 1 < Woerter.size(); ++i)
         summanden.push_back(stellen(Woerter[i]));
     Protokoll = std::make_shared<TProtokoll>(Symbole, std::move(summanden), stellen(Woerter.back()), Loesungen);
+}
+
+void TLoeser::Freigeben()
+{
+    Summanden.clear();
+    std::u32string().swap(Summe);
+    Symbole.clear();
+    std::vector<TWort>().swap(Woerter);
+    LoesungsZahl = 0;
+    Zaehler = 0;
+    Loesungen = std::make_shared<TLoesungen>();
+    Protokoll.reset();
 }
 
 std::int64_t TLoeser::WortWert(const TWort& w) const

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Protokoll.h"
+#include "Wortliste.h"
 
 // The user-visible texts of the solver.
 inline constexpr std::u32string_view TextKeineSummanden = U"Es gibt KEINE Summanden!";
@@ -89,7 +91,11 @@ public:
     // refusal text for no summands, an empty sum or more than 10 symbols, in that
     // order; nullopt when the puzzle passes.
     std::optional<std::u32string> Vorbereiten(const std::vector<std::u32string>& summandenZeilen,
-                                              const std::u32string& summenZeile);
+                                              std::u32string_view summenZeile);
+    // The same for lines that are views into a caller's text, such as the parts of
+    // a list entry: nothing of them is copied but the non-empty summands.
+    std::optional<std::u32string> Vorbereiten(std::span<const std::u32string_view> summandenZeilen,
+                                              std::u32string_view summenZeile);
 
     // Builds Woerter for the checked puzzle. Returns the error text
     // when a word has more than 15 letters; then no table is kept and no search
@@ -144,8 +150,12 @@ public:
     // Number of symbols of the prepared puzzle.
     int SymbolZahl() const { return static_cast<int>(Symbole.size()); }
 
+    // Releases the run state of the last puzzle (the hooks stay), for instance
+    // after the memory ran out.
+    void Freigeben();
+
     // Run state, overwritten by each run.
-    std::vector<std::u32string> Summanden;
+    TWortliste Summanden;
     std::u32string Summe;
     std::u32string Symbole;
     std::array<std::uint8_t, MaxSymbole + 1> Ziffern{};  // slots 1..10; [0] unused
@@ -173,6 +183,9 @@ public:
     std::function<void(std::int32_t)> LoesungGemeldet;
 
 private:
+    template <typename Zeilen>
+    std::optional<std::u32string> VorbereitenAus(const Zeilen& summandenZeilen, std::u32string_view summenZeile);
+
     template <typename Bewertung>
     bool Odometer(int m, int n, Bewertung bewertung);
 

@@ -1,6 +1,7 @@
 #include "Protokoll.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Text.h"
 
@@ -29,12 +30,21 @@ std::size_t TProtokoll::ZeilenZahl() const
     return LoesungsZeilen() + nachspann.size();
 }
 
+TProtokoll::TWortStellen::TWortStellen(const std::uint8_t* stellen, std::size_t laenge)
+{
+    if (laenge > 15)
+        throw std::length_error("TWortStellen: mehr als 15 Buchstaben");
+    gepackt = static_cast<std::uint64_t>(laenge) << 60;
+    for (std::size_t j = 0; j < laenge; ++j)
+        gepackt |= static_cast<std::uint64_t>(stellen[j] & 0xFU) << (4 * j);
+}
+
 std::int64_t TProtokoll::Wert(const TWortStellen& wort, std::size_t nummer) const
 {
     // A solution's words fit in 15 digits, so this cannot overflow.
     std::int64_t wert = 0;
-    for (std::uint8_t slot : wort.Stelle)
-        wert = wert * 10 + loesungen->Ziffer(nummer, slot);
+    for (std::size_t j = 0; j < wort.Laenge(); ++j)
+        wert = wert * 10 + loesungen->Ziffer(nummer, wort.Stelle(j));
     return wert;
 }
 

@@ -43,8 +43,18 @@ inline constexpr std::u32string_view TextTeLoesung = U"-te Lösung";
 // digit strings, so a report of millions of solutions costs a few bytes each.
 class TProtokoll {
 public:
-    struct TWortStellen {
-        std::vector<std::uint8_t> Stelle;  // slot (1..10) of each letter
+    // The slots (1..10) of a word's letters, four bits each from the first letter
+    // on, and the number of letters (at most 15) in the top four bits: eight bytes
+    // a word, so that a report of millions of summands holds little per summand.
+    class TWortStellen {
+    public:
+        TWortStellen() = default;
+        TWortStellen(const std::uint8_t* stellen, std::size_t laenge);
+        std::size_t Laenge() const { return static_cast<std::size_t>(gepackt >> 60); }
+        std::uint8_t Stelle(std::size_t j) const { return static_cast<std::uint8_t>(gepackt >> (4 * j) & 0xFU); }
+
+    private:
+        std::uint64_t gepackt = 0;
     };
 
     TProtokoll(std::u32string symbole, std::vector<TWortStellen> summanden, TWortStellen summe,

@@ -212,3 +212,36 @@ TEST(Alphametik, GebrochenesRohrBeiIgnoriertemSigpipe)
     EXPECT_EQ(status, 3);
     EXPECT_EQ(fehler.str(), "alphametik: Die Standardausgabe kann nicht geschrieben werden: niemand liest mehr mit.\n");
 }
+
+TEST(Alphametik, SpeichermangelEndetMitMeldungUndEigenemStatus)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows.";
+#else
+    // The companion runs with its address space limited to 256 MB: a small puzzle
+    // still solves, a line of eight million one-letter summands (16 MB, about
+    // 600 MB to prepare) runs out of memory and must say so, not abort.
+    const auto ordner = std::filesystem::temp_directory_path();
+    const auto eingabe = ordner / ("alphametik_gross_" + std::to_string(::getpid()));
+    const auto fehler = ordner / ("alphametik_gross_fehler_" + std::to_string(::getpid()));
+    const auto aufrufen = [&](const std::string& inhalt) {
+        std::ofstream(eingabe) << inhalt;
+        const std::string befehl = "ulimit -v 262144; exec " + std::string(ALPHAMETIK) + " <" + eingabe.string()
+            + " >/dev/null 2>" + fehler.string();
+        const int status = std::system(befehl.c_str());
+        std::stringstream meldung;
+        meldung << std::ifstream(fehler).rdbuf();
+        return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, meldung.str());
+    };
+    std::string zeile;
+    for (int i = 0; i < 8000000; ++i)
+        zeile += "A+";
+    zeile += "A=B\n";
+
+    EXPECT_EQ(aufrufen("SEND+MORE=MONEY\n"),
+              std::pair(0, std::string("Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n")));
+    EXPECT_EQ(aufrufen(zeile), std::pair(5, std::string("alphametik: Der Speicher reicht nicht.\n")));
+    std::filesystem::remove(eingabe);
+    std::filesystem::remove(fehler);
+#endif
+}

@@ -37,6 +37,17 @@ TEST_P(EintragTabelle, ZerlegenUndBildenSindUmkehrbar)
     EXPECT_EQ(teile.Summanden, fall.summanden);
     EXPECT_EQ(teile.Summe, fall.summe);
     EXPECT_EQ(EintragBilden(fall.summanden, fall.summe), fall.eintrag);
+    // The views split the same way, and point into the entry itself.
+    const auto ansicht = EintragAnsehen(fall.eintrag);
+    EXPECT_EQ(std::vector<std::u32string>(ansicht.Summanden.begin(), ansicht.Summanden.end()), fall.summanden);
+    EXPECT_EQ(ansicht.Summe, fall.summe);
+    const auto imEintrag = [&](std::u32string_view teil) {
+        return teil.empty()
+            || (teil.data() >= fall.eintrag.data() && teil.data() + teil.size() <= fall.eintrag.data() + fall.eintrag.size());
+    };
+    for (const auto teil : ansicht.Summanden)
+        EXPECT_TRUE(imEintrag(teil));
+    EXPECT_TRUE(imEintrag(ansicht.Summe));
 }
 
 INSTANTIATE_TEST_SUITE_P(

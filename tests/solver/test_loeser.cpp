@@ -83,6 +83,18 @@ TEST_P(Vorbereitung, PrueftInDerRichtigenReihenfolge)
     EXPECT_EQ(NachUtf8(ablehnung.value_or(U"")), NachUtf8(fall.ablehnung));
     EXPECT_EQ(NachUtf8(l.Symbole), NachUtf8(fall.symbole));
     EXPECT_EQ(l.Summanden.size(), fall.summandenZahl);
+
+    // Lines given as views into a text are checked alike, and keep their text.
+    const std::vector<std::u32string_view> ansichten(fall.summanden.begin(), fall.summanden.end());
+    TLoeser v;
+    EXPECT_EQ(v.Vorbereiten(ansichten, fall.summe), ablehnung);
+    EXPECT_EQ(v.Symbole, l.Symbole);
+    ASSERT_EQ(v.Summanden.size(), fall.summandenZahl);
+    std::size_t i = 0;
+    for (const auto& zeile : fall.summanden)
+        if (!zeile.empty()) {
+            EXPECT_EQ(v.Summanden[i++], zeile);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +164,10 @@ TEST(Vorbereitung, WoerterUeber15BuchstabenWerdenAbgewiesen)
     // A word of exactly 15 letters is searched normally: every A other than 0 solves A..B = A..B.
     const auto lauf = Loese({U"A" + fuenfzehn.substr(1)}, U"A" + fuenfzehn.substr(1));
     EXPECT_EQ(lauf->loesungen.size(), 81u);
+    const auto zeilen = ProtokollZeilen(lauf->l);
+    ASSERT_GE(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[0], "100000000000000");
+    EXPECT_EQ(zeilen[2], "100000000000000");
 }
 
 struct TSuchFall {
