@@ -621,7 +621,10 @@ bool SchnellPermutieren(TLoeser& l, int m, int n, TSuchVerfahren verfahren)
     const auto fortschritteBis = [&](std::int32_t grenze) {
         for (; naechsterTakt < grenze; naechsterTakt += TLoeser::FortschrittsTakt) {
             l.Zaehler = naechsterTakt;
-            ZuordnungAusRang(naechsterTakt - 1, K, l.Ziffern);
+            // The digit table of a progress call is seen only by the hook, or after
+            // the stop there (without a hook a stop can only be pending already).
+            if (l.Fortschritt || l.AbbruchVerlangt())
+                ZuordnungAusRang(naechsterTakt - 1, K, l.Ziffern);
             if (!l.FortschrittMelden())
                 return false;
         }

@@ -598,6 +598,48 @@ TEST(SchnelleSuche, PermutierenNimmtSieUndVergisstEinenAltenAbbruch)
     EXPECT_EQ(l.Zaehler, 3628800) << "nine positions enumerated by the odometer";
 }
 
+// Without a progress hook the replay need not build the digit table of every
+// progress call; a stop asked for from the solution hook still ends the run at the
+// next progress call with the odometer's table and count.
+TEST(SchnelleSuche, OhneFortschrittsHookGleichtDemOdometer)
+{
+    struct TErgebnis {
+        std::vector<TEreignis> loesungen;
+        bool fertig;
+        std::int32_t zaehler;
+        std::string ziffern;
+    };
+    const auto laufen = [](const TAufgabe& a, bool odometer, int stoppBei) {
+        TLoeser l;
+        EXPECT_FALSE(l.Vorbereiten(a.summanden, a.summe));
+        EXPECT_FALSE(l.WortTabellenBauen());
+        l.LaufBeginnen();
+        TErgebnis e{};
+        l.LoesungGemeldet = [&](std::int32_t k) {
+            e.loesungen.push_back({'L', l.Zaehler, k, Tabelle(l.Ziffern)});
+            if (k == stoppBei)
+                l.Abbrechen();
+        };
+        e.fertig = odometer ? l.PermutierenOdometer(l.SymbolZahl(), 10) : l.Permutieren(l.SymbolZahl(), 10);
+        e.zaehler = l.Zaehler;
+        e.ziffern = Tabelle(l.Ziffern);
+        return e;
+    };
+    for (const TAufgabe& a : {TAufgabe{{U"SEND", U"MORE"}, U"MONEY"}, TAufgabe{{U"ABCDE"}, U"FGHIJ"},
+                              TAufgabe{{U"EINS", U"EINS"}, U"ZWEI"}}) {
+        SCOPED_TRACE(Eintrag(a));
+        for (const int stoppBei : {0, 1, 5}) {
+            const TErgebnis soll = laufen(a, true, stoppBei);
+            const TErgebnis ist = laufen(a, false, stoppBei);
+            EXPECT_EQ(ist.loesungen, soll.loesungen) << stoppBei;
+            EXPECT_EQ(ist.fertig, soll.fertig) << stoppBei;
+            EXPECT_EQ(ist.zaehler, soll.zaehler) << stoppBei;
+            EXPECT_EQ(ist.ziffern, soll.ziffern) << stoppBei;
+            EXPECT_EQ(soll.fertig, stoppBei == 0 || static_cast<int>(soll.loesungen.size()) < stoppBei);
+        }
+    }
+}
+
 TEST(SchnelleSuche, VerlangtDieSymbolzahlDerAufgabe)
 {
     TLoeser l;
