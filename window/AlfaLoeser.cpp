@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <new>
 
 #include "Ausgabe.h"
 #include "Eingabefilter.h"
@@ -263,6 +264,19 @@ void TAlphametic::AlphaLoesenClick()
     // search still uses.
     if (laufAktiv_)
         return;
+    try {
+        LoesenAusfuehren();
+    } catch (const std::bad_alloc&) {
+        // The cursor and the run flag are restored on the way out; the run's
+        // tables and solutions are given back, so that the window carries on.
+        Lauf.Freigeben();
+        Ausgabe->clear();
+        FehlerZeigen(Texte::Speichermangel, false);
+    }
+}
+
+void TAlphametic::LoesenAusfuehren()
+{
     const auto Startzeit = std::chrono::steady_clock::now();
     Ausgabe->clear();
     Ausgabe->setFocus();
@@ -289,6 +303,8 @@ void TAlphametic::AlphaLoesenClick()
     bool vollstaendig = false;
     try {
         vollstaendig = Lauf.Permutieren(Lauf.SymbolZahl(), TLoeser::MaxSymbole);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& fehler) {
         warteCursor.dismiss();
         QApplication::restoreOverrideCursor();

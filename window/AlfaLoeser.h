@@ -56,6 +56,9 @@ private:
     void createTabFolge();
     void FormCreate();
 
+    // The solve command from the checks to the report; throws std::bad_alloc when
+    // the memory runs out.
+    void LoesenAusfuehren();
     std::vector<std::u32string> SummandenZeilen() const;
     std::u32string SummenZeile() const;
     void Ausrichten(Qt::Alignment ausrichtung);

@@ -31,6 +31,9 @@ inline const QString MenueLoesen = QStringLiteral("&Lösen");
 inline const QString MenueNeu = QStringLiteral("&Neu");
 inline const QString MenueHinzu = QStringLiteral("&Hinzufügen");
 
+// The error dialog when a puzzle needs more memory than there is.
+inline const QString Speichermangel = QStringLiteral("Der Speicher reicht nicht für diese Aufgabe.");
+
 // The button of the refusal dialog, as the program has always shown it.
 inline const QString Wiederholen = QStringLiteral("Retry");
 
