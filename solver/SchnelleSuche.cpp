@@ -248,6 +248,23 @@ public:
         }
         loesungen = erwartet * static_cast<double>(Anordnungen(Ziffernzahl - vergeben, static_cast<int>(a.frei.size())));
         kosten += loesungen;
+
+        // The weights of the columns from c upwards, and the symbols that have their
+        // digits when column c begins.
+        restGewicht.assign(plaene.size() + 1, {});
+        vergebenVor.assign(plaene.size() + 1, 0);
+        for (std::size_t c = plaene.size(); c-- > 0;) {
+            for (std::size_t s = 0; s < Ziffernzahl; ++s)
+                restGewicht[c][s] = restGewicht[c + 1][s] * 10 + a.spalten[c][s];
+        }
+        for (std::size_t c = 0; c < plaene.size(); ++c) {
+            std::uint16_t neu = 0;
+            for (const auto& t : plaene[c].neue)
+                neu = static_cast<std::uint16_t>(neu | (1U << t.s));
+            if (plaene[c].hatGeloest)
+                neu = static_cast<std::uint16_t>(neu | (1U << plaene[c].geloest.s));
+            vergebenVor[c + 1] = static_cast<std::uint16_t>(vergebenVor[c] | neu);
+        }
     }
 
     // Expected number of nodes, and of solutions.
@@ -275,6 +292,8 @@ private:
                 z->FreieBelegen();
             return;
         }
+        if (c > 0 && !Erreichbar(c, uebertrag))
+            return;
         std::int64_t summe = uebertrag;
         for (const auto& t : plaene[c].alte)
             summe += t.a * z->d[t.s];
@@ -316,8 +335,41 @@ private:
         }
     }
 
+    // Whether the columns from c upwards can still come out right: their balance
+    //     carry + sum over symbols of restGewicht[c][s] * digit(s) = 0
+    // lies between the bounds that the digits given so far and the digits still
+    // free for the others allow. Prunes early where the top columns fix the size of
+    // the numbers (a sum longer than its summands, large leading letters).
+    bool Erreichbar(std::size_t c, std::int64_t uebertrag) const
+    {
+        const auto& gewicht = restGewicht[c];
+        TGross unten = uebertrag;
+        TGross oben = uebertrag;
+        const std::uint16_t vergeben = vergebenVor[c];
+        for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s) {
+            const TGross g = gewicht[s];
+            if (g == 0)
+                continue;
+            if ((vergeben >> s & 1U) != 0) {
+                unten += g * z->d[s];
+                oben += g * z->d[s];
+                continue;
+            }
+            const std::uint32_t moeglich = a.erlaubt[s] & ~z->belegt & AlleZiffern;
+            if (moeglich == 0)
+                return false;
+            const int kleinste = std::countr_zero(moeglich);
+            const int groesste = 31 - std::countl_zero(moeglich);
+            unten += g > 0 ? g * kleinste : g * groesste;
+            oben += g > 0 ? g * groesste : g * kleinste;
+        }
+        return unten <= 0 && oben >= 0;
+    }
+
     const TAufgabe& a;
     std::vector<TPlan> plaene;
+    std::vector<std::array<TGross, Ziffernzahl>> restGewicht;
+    std::vector<std::uint16_t> vergebenVor;
     double kosten = 0;
     double loesungen = 0;
     TSammler* z = nullptr;
