@@ -8,6 +8,7 @@
 
 #include "Aufruf.h"
 #include "EinAus.h"
+#include "Erfinden.h"
 #include "Hilfe.h"
 #include "Liste.h"
 #include "Loesen.h"
@@ -27,6 +28,7 @@ constexpr TAuftrag Auftraege[] = {
     {U"-h", HilfeZeigen},
     {U"--version", VersionZeigen},
     {U"--liste", ListeAusgeben},
+    {U"--erfinden", AufgabenErfinden},
 };
 
 const TAuftrag* AuftragZu(std::u32string_view option)

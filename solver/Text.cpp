@@ -102,3 +102,25 @@ std::vector<std::u32string_view> TextZeilen(std::u32string_view text)
         zeilen.push_back(text.substr(anfang));
     return zeilen;
 }
+
+char32_t AlphabetBuchstabe(char32_t zeichen)
+{
+    if (zeichen >= U'A' && zeichen <= U'Z')
+        return zeichen;
+    if (zeichen >= U'a' && zeichen <= U'z')
+        return zeichen - U'a' + U'A';
+    switch (zeichen) {
+    case U'Ä':
+    case U'Ö':
+    case U'Ü':
+        return zeichen;
+    case U'ä':
+        return U'Ä';
+    case U'ö':
+        return U'Ö';
+    case U'ü':
+        return U'Ü';
+    default:
+        return 0;
+    }
+}

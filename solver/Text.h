@@ -27,3 +27,9 @@ std::u32string Zahltext(std::int64_t zahl);
 // holds the lines A and B, "A\n\n" the lines A and an empty one, and an empty text
 // none. The lines are views into text.
 std::vector<std::u32string_view> TextZeilen(std::u32string_view text);
+
+// The letter of the puzzle alphabet that a typed character becomes, as the input
+// boxes take it: a to z and ä, ö, ü as capitals, A to Z and Ä, Ö, Ü kept; 0 for
+// every other character (digits, blanks, ß, other accented letters), which the
+// boxes drop.
+char32_t AlphabetBuchstabe(char32_t zeichen);

@@ -9,33 +9,17 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "Text.h"
+
 namespace {
 
-// The capital that a typed character becomes, or a null QChar when it is dropped.
-// Only the letters of the puzzle alphabet are mapped; everything else (digits,
-// blanks, ß, other accented letters, letters whose capital would be a plain
-// A to Z in some other script, such as the dotless i) is dropped.
+// The capital that a typed character becomes, or a null QChar when it is dropped;
+// the rule itself is shared with the word lists of the puzzle inventor. A lone
+// surrogate half maps to nothing, so characters outside the BMP are dropped too.
 QChar Grossbuchstabe(QChar zeichen)
 {
-    const char16_t c = zeichen.unicode();
-    if (c >= u'A' && c <= u'Z')
-        return zeichen;
-    if (c >= u'a' && c <= u'z')
-        return QChar(static_cast<char16_t>(c - u'a' + u'A'));
-    switch (c) {
-    case u'Ä':
-    case u'Ö':
-    case u'Ü':
-        return zeichen;
-    case u'ä':
-        return QChar(u'Ä');
-    case u'ö':
-        return QChar(u'Ö');
-    case u'ü':
-        return QChar(u'Ü');
-    default:
-        return {};
-    }
+    const char32_t gross = AlphabetBuchstabe(zeichen.unicode());
+    return gross == 0 ? QChar() : QChar(static_cast<char16_t>(gross));
 }
 
 }  // namespace

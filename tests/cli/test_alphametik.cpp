@@ -7,41 +7,11 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "Aufrufen.h"
 #include "Sammlung.h"
 #include "Text.h"
 
 namespace {
-
-struct TAufruf {
-    std::string aus;
-    std::string fehler;
-    int status = -1;
-};
-
-// Runs the companion through the shell with the given arguments and standard input.
-TAufruf Aufrufen(const std::string& argumente, const std::string& eingabe = "")
-{
-    const auto ordner = std::filesystem::temp_directory_path();
-    const auto eingabeDatei = ordner / ("alphametik_ein_" + std::to_string(::getpid()));
-    const auto fehlerDatei = ordner / ("alphametik_fehler_" + std::to_string(::getpid()));
-    std::ofstream(eingabeDatei) << eingabe;
-    // Redirections among the arguments come last, so they win over these.
-    const std::string befehl = std::string(ALPHAMETIK) + " <" + eingabeDatei.string() + " 2>" + fehlerDatei.string()
-        + " " + argumente;
-    TAufruf aufruf;
-    FILE* rohr = ::popen(befehl.c_str(), "r");
-    char puffer[4096];
-    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
-        aufruf.aus.append(puffer, n);
-    const int status = ::pclose(rohr);
-    aufruf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::stringstream fehler;
-    fehler << std::ifstream(fehlerDatei).rdbuf();
-    aufruf.fehler = fehler.str();
-    std::filesystem::remove(eingabeDatei);
-    std::filesystem::remove(fehlerDatei);
-    return aufruf;
-}
 
 // The run time differs from run to run; everything else must not.
 std::string OhneLaufzeit(std::string text)

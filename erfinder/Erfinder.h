@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The puzzle inventor: from a list of words, every addition of summands and a sum,
+// all words of the list, that makes a puzzle with exactly one solution.
+//
+// What it enumerates: every multiset of MinSummanden..MaxSummanden summands from
+// the list (a word may repeat unless Verschieden is set), written in the order of
+// the list, with every sum word (the list's words, or only the given Summen). A
+// puzzle is found when it has at most 10 distinct letters and the solver finds
+// exactly one solution (TLoeser's rules: distinct digits for distinct letters, no
+// word begins with 0).
+//
+// Order: the found puzzles come ordered by their summands' places in the list,
+// compared place by place, with a shorter row of summands before the longer ones
+// that begin with it (A+A, A+A+A, A+A+B, A+B, A+B+B, ...), and for the same summands
+// by the sum's place in the list of sums. The order is the same for any number of
+// threads.
+//
+// Pruning, cheapest first, before the solver is asked:
+//   - letters: a bit mask per word; a row of summands with more than 10 letters
+//     ends its branch, a sum that brings the puzzle above 10 is not tried;
+//   - lengths and values: the sum is at least as long as the longest summand, and
+//     its length lies between the digits of the smallest and of the largest total
+//     the summands can have (so a row of summands that outgrows every sum ends its
+//     branch); a sum that is also a summand is never a solution;
+//   - the balance  sum of weight(letter) * digit(letter) = 0  (weight: place values
+//     in the summands minus place values in the sum) must be reachable with digits
+//     0..9 (1..9 for leading letters);
+//   - the units column: with at most two letters whose counts there are not
+//     multiples of ten, some digits for them must satisfy it mod 10;
+//   - then the fast search of the solver, stopped at the second solution.
+//
+// Cost: the enumeration is cheap beside the solver, which costs from a few
+// microseconds to about 0.2 ms per candidate that survives the pruning (most
+// often tens of microseconds for 8 to 10 letters). The work is split by the
+// first summand and spread over the threads; memory holds the list, one slot per
+// word of it, and the found puzzles of the units finished ahead of the one being
+// written (threads stay at most a bounded number of units ahead).
+struct TErfinderOptionen {
+    int MinSummanden = 2;
+    int MaxSummanden = 3;
+    bool Verschieden = false;
+    // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
+    // in the list. Empty: every word of the list may be the sum.
+    std::vector<std::u32string> Summen;
+    // Worker threads; 0 takes std::thread::hardware_concurrency().
+    unsigned Threads = 0;
+};
+
+// Where a run stands.
+struct TErfinderStand {
+    double Anteil = 0;            // estimated share of the work done, 0 to 1
+    std::uint64_t Kandidaten = 0;  // candidates that the solver was asked about
+    std::uint64_t Gefunden = 0;    // puzzles with exactly one solution
+};
+
+// Runs the search over `woerter` (alphabet words, each once, as TWortliste gives
+// them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
+// order described above, on the calling thread and as soon as the order allows;
+// calls `stand` about five times a second while it runs. An exception thrown by a
+// callback stops the workers and is passed on. Throws std::invalid_argument for
+// MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
+TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+                        const std::function<void(const std::u32string&)>& aufgabe,
+                        const std::function<void(const TErfinderStand&)>& stand = {});

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Eintrag.h"
+#include "Erfinder.h"
+#include "Loeser.h"
+#include "Sammlung.h"
+#include "Text.h"
+#include "Wortliste.h"
+
+namespace {
+
+using TWoerter = std::vector<std::u32string>;
+
+TWortliste Liste(const std::vector<std::string>& zeilen)
+{
+    TWortliste liste;
+    for (const auto& zeile : zeilen)
+        liste.ZeileNehmen(zeile);
+    return liste;
+}
+
+std::vector<std::string> Utf8(const TWoerter& texte)
+{
+    std::vector<std::string> ergebnis;
+    for (const auto& t : texte)
+        ergebnis.push_back(NachUtf8(t));
+    return ergebnis;
+}
+
+std::vector<std::string> Erfunden(const TWoerter& woerter, const TErfinderOptionen& optionen)
+{
+    std::vector<std::string> aufgaben;
+    Erfinden(woerter, optionen, [&](const std::u32string& eintrag) { aufgaben.push_back(NachUtf8(eintrag)); });
+    return aufgaben;
+}
+
+// The number of solutions of a puzzle by the solver's whole run, as the window
+// makes it; -1 when the solver refuses the puzzle.
+int Loesungszahl(const TWoerter& summanden, const std::u32string& summe)
+{
+    TLoeser l;
+    if (l.Vorbereiten(summanden, summe) || l.WortTabellenBauen())
+        return -1;
+    l.LaufBeginnen();
+    l.Permutieren(l.SymbolZahl(), TLoeser::MaxSymbole);
+    return l.LoesungsZahl;
+}
+
+// Every row of summands (non-decreasing places, or increasing when distinct), in
+// the order of the inventor: place by place, a row before its extensions; for
+// each, every sum in the order of the sums; kept when the solver finds exactly one
+// solution. Nothing is pruned.
+std::vector<std::string> RoheKraft(const TWoerter& woerter, const TErfinderOptionen& optionen, int* geloest)
+{
+    // A sum given twice is tried once, at its first place.
+    TWoerter summen;
+    for (const auto& summe : optionen.Summen.empty() ? woerter : optionen.Summen)
+        if (std::find(summen.begin(), summen.end(), summe) == summen.end())
+            summen.push_back(summe);
+    std::vector<std::string> aufgaben;
+    std::vector<std::size_t> reihe;
+    std::function<void()> weiter = [&]() {
+        if (static_cast<int>(reihe.size()) >= optionen.MinSummanden) {
+            TWoerter summanden;
+            for (const auto i : reihe)
+                summanden.push_back(woerter[i]);
+            for (const auto& summe : summen) {
+                ++*geloest;
+                if (Loesungszahl(summanden, summe) == 1)
+                    aufgaben.push_back(NachUtf8(EintragBilden(summanden, summe)));
+            }
+        }
+        if (static_cast<int>(reihe.size()) == optionen.MaxSummanden)
+            return;
+        const std::size_t ab = reihe.empty() ? 0 : reihe.back() + (optionen.Verschieden ? 1 : 0);
+        for (std::size_t i = ab; i < woerter.size(); ++i) {
+            reihe.push_back(i);
+            weiter();
+            reihe.pop_back();
+        }
+    };
+    weiter();
+    return aufgaben;
+}
+
+TEST(Wortliste, BringtWoerterInsAlphabetUndZaehltWasFehlt)
+{
+    const auto liste = Liste({
+        "eins", "  Zwei\t", "drei\r", "", "   ", "# Kommentar mit ß", "  # auch einer", "fünf", "ÄrGeR",
+        "EINS",                                          // equal to eins: dropped
+        "Eins ",                                         // so is this
+        "Straße", "it's", "x-ray", "A1", "zwei worte",  // skipped: ß, apostrophe, hyphen, digit, inner blank
+        "café", "naïve", "ﬁx",                           // skipped: accents, a ligature
+        "abcdefghijklmnop",                              // 16 letters
+        "abcdefghijk",                                   // 11 distinct letters
+        "\xff\xfe",                                      // not UTF-8
+        "aaaaaaaaaaaaaaa",                               // 15 letters, one distinct: kept
+        "abcdefghij",                                    // 10 distinct: kept
+    });
+    EXPECT_EQ(Utf8(liste.Woerter()),
+              (std::vector<std::string>{"EINS", "ZWEI", "DREI", "FÜNF", "ÄRGER", "AAAAAAAAAAAAAAA", "ABCDEFGHIJ"}));
+    EXPECT_EQ(liste.Uebersprungen(), 11U);
+    EXPECT_EQ(liste.Doppelte(), 2U);
+}
+
+TEST(Wortliste, ErfinderWortFolgtDemEingabefilter)
+{
+    EXPECT_EQ(ErfinderWort(U"äöüÄÖÜaz"), U"ÄÖÜÄÖÜAZ");
+    EXPECT_EQ(ErfinderWort(U""), std::nullopt);
+    EXPECT_EQ(ErfinderWort(U"ı"), std::nullopt) << "dotless i is no letter of the alphabet";
+    EXPECT_EQ(ErfinderWort(U"\U0001F600"), std::nullopt);
+}
+
+struct TFall {
+    const char* name;
+    std::vector<std::string> zeilen;
+    TErfinderOptionen optionen;
+};
+
+void PrintTo(const TFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class ErfinderGegenRoheKraft : public ::testing::TestWithParam<TFall> {};
+
+// The inventor finds exactly what trying every combination with the solver finds,
+// in the same order.
+TEST_P(ErfinderGegenRoheKraft, FindetGenauDieEindeutigen)
+{
+    const TFall& fall = GetParam();
+    const TWoerter woerter = Liste(fall.zeilen).Woerter();
+    int geloest = 0;
+    const auto soll = RoheKraft(woerter, fall.optionen, &geloest);
+    const auto ist = Erfunden(woerter, fall.optionen);
+    EXPECT_EQ(ist, soll);
+    EXPECT_GE(soll.size(), 3U) << "the list should give a few puzzles";
+    EXPECT_GT(geloest, 200);
+    for (const auto& aufgabe : ist) {
+        const auto teile = EintragZerlegen(*AusUtf8(aufgabe));
+        EXPECT_EQ(Loesungszahl(teile.Summanden, teile.Summe), 1) << aufgabe;
+    }
+}
+
+TErfinderOptionen Optionen(int von, int bis, bool verschieden = false, TWoerter summen = {}, unsigned threads = 2)
+{
+    TErfinderOptionen o;
+    o.MinSummanden = von;
+    o.MaxSummanden = bis;
+    o.Verschieden = verschieden;
+    o.Summen = std::move(summen);
+    o.Threads = threads;
+    return o;
+}
+
+const std::vector<std::string> Zahlen = {"eins", "zwei", "drei", "vier", "fünf", "elf", "null", "neun",
+                                         "zehn", "acht", "Eins", "sechs", "zwölf", "vierzehn"};
+const std::vector<std::string> Englisch = {"to", "go", "out", "i", "did", "too", "a", "as", "mom", "no",
+                                           "on", "late", "it's", "so", "sos", "toot", "tot", "do", "dot"};
+const std::vector<std::string> Umlaute = {"Bär", "Öl", "Übel", "Ära", "Äre", "Bö", "Ödem", "Ruß", "rüde",
+                                          "Öre", "öde", "Bärte", "Ähre", "Ü", "Bö", "Räder"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Listen, ErfinderGegenRoheKraft,
+    ::testing::Values(TFall{"Zahlen_2_3", Zahlen, Optionen(2, 3)},
+                      TFall{"Zahlen_2_4_verschieden", Zahlen, Optionen(2, 4, true)},
+                      TFall{"Zahlen_3_einThread", Zahlen, Optionen(3, 3, false, {}, 1)},
+                      TFall{"Englisch_2_3", Englisch, Optionen(2, 3)},
+                      TFall{"Englisch_Summen", Englisch, Optionen(2, 4, false, {U"LATE", U"TOOT", U"GOOD", U"LATE"})},
+                      TFall{"Umlaute_2_3", Umlaute, Optionen(2, 3, false, {}, 3)}),
+    [](const ::testing::TestParamInfo<TFall>& fall) { return std::string(fall.param.name); });
+
+// The order of the output does not depend on the number of threads, also when the
+// units finish in another order than they are written.
+TEST(Erfinder, GleicheAusgabeFuerJedeThreadzahl)
+{
+    std::ifstream datei(WORTLISTEN "/maler.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    TWoerter maler = Liste(zeilen).Woerter();
+    ASSERT_GT(maler.size(), 150U);
+    maler.resize(60);
+    const auto eins = Erfunden(maler, Optionen(2, 2, false, {}, 1));
+    EXPECT_GT(eins.size(), 30U);
+    EXPECT_EQ(Erfunden(maler, Optionen(2, 2, false, {}, 2)), eins);
+    EXPECT_EQ(Erfunden(maler, Optionen(2, 2, false, {}, 7)), eins);
+}
+
+TEST(Erfinder, StandWirdGemeldetUndAusnahmenHaltenDieSuche)
+{
+    const TWoerter woerter = Liste(Zahlen).Woerter();
+    int aufrufe = 0;
+    EXPECT_THROW(Erfinden(woerter, Optionen(2, 4), [&](const std::u32string&) {
+        if (++aufrufe == 2)
+            throw std::runtime_error("Schreibfehler");
+    }), std::runtime_error);
+    EXPECT_EQ(aufrufe, 2);
+
+    const auto ende = Erfinden(woerter, Optionen(2, 3), [](const std::u32string&) {});
+    EXPECT_EQ(ende.Anteil, 1.0);
+    EXPECT_GT(ende.Kandidaten, ende.Gefunden);
+    EXPECT_GT(ende.Gefunden, 0U);
+}
+
+TEST(Erfinder, LehntFalscheOptionenAb)
+{
+    const TWoerter woerter = {U"EINS", U"ZWEI"};
+    const auto nichts = [](const std::u32string&) {};
+    EXPECT_THROW(Erfinden(woerter, Optionen(1, 3), nichts), std::invalid_argument);
+    EXPECT_THROW(Erfinden(woerter, Optionen(3, 2), nichts), std::invalid_argument);
+    EXPECT_THROW(Erfinden(woerter, Optionen(2, 2, false, {U"klein"}), nichts), std::invalid_argument);
+    EXPECT_THROW(Erfinden({U"eins"}, Optionen(2, 2), nichts), std::invalid_argument);
+    EXPECT_EQ(Erfunden({}, Optionen(2, 3)), std::vector<std::string>{});
+}
+
+}  // namespace
