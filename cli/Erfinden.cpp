@@ -167,7 +167,8 @@ int AufgabenErfinden(const TArgumente& argumente)
         name = NachUtf8(*datei);
         const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            Melden("alphametik: Die Wortliste " + name + " lässt sich nicht lesen: " + Grund(errno) + ".\n");
+            const std::string grund = Grund(errno);
+            Melden("alphametik: Die Wortliste " + name + " lässt sich nicht lesen: " + grund + ".\n");
             return StatusAbgelehnt;
         }
         const auto grund = Einlesen(fd, liste);
