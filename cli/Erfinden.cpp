@@ -12,7 +12,7 @@
 #include "Erfinder.h"
 #include "Status.h"
 #include "Text.h"
-#include "Wortliste.h"
+#include "Wortvorrat.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string Grund(int fehler)
 }
 
 // Reads the list from a file descriptor; returns the reason when a read fails.
-std::optional<std::string> Einlesen(int fd, TWortliste& liste)
+std::optional<std::string> Einlesen(int fd, TWortvorrat& liste)
 {
     std::string puffer(1 << 16, '\0');
     std::string zeile;
@@ -158,7 +158,7 @@ int AufgabenErfinden(const TArgumente& argumente)
         }
     }
 
-    TWortliste liste;
+    TWortvorrat liste;
     std::string name = "von der Standardeingabe";
     if (!datei || *datei == U"-") {
         if (const auto grund = Einlesen(STDIN_FILENO, liste))

@@ -15,7 +15,7 @@
 
 #include "Loeser.h"
 #include "SchnelleSuche.h"
-#include "Wortliste.h"
+#include "Wortvorrat.h"
 
 namespace {
 

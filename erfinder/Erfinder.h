@@ -59,7 +59,7 @@ struct TErfinderStand {
     std::uint64_t Gefunden = 0;    // puzzles with exactly one solution
 };
 
-// Runs the search over `woerter` (alphabet words, each once, as TWortliste gives
+// Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
 // them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;
 // calls `stand` about five times a second while it runs. An exception thrown by a

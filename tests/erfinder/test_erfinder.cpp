@@ -12,15 +12,15 @@
 #include "Loeser.h"
 #include "Sammlung.h"
 #include "Text.h"
-#include "Wortliste.h"
+#include "Wortvorrat.h"
 
 namespace {
 
 using TWoerter = std::vector<std::u32string>;
 
-TWortliste Liste(const std::vector<std::string>& zeilen)
+TWortvorrat Liste(const std::vector<std::string>& zeilen)
 {
-    TWortliste liste;
+    TWortvorrat liste;
     for (const auto& zeile : zeilen)
         liste.ZeileNehmen(zeile);
     return liste;

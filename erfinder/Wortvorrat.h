@@ -21,7 +21,7 @@ std::optional<std::u32string> ErfinderWort(std::u32string_view roh);
 // starting with "#" (after the blanks). A line that gives no word (see
 // ErfinderWort, or not UTF-8) is counted as skipped; a word equal to an earlier
 // one after the conversion is counted as dropped, and the earlier keeps its place.
-class TWortliste {
+class TWortvorrat {
 public:
     void ZeileNehmen(std::string_view zeile);
 

@@ -1,4 +1,4 @@
-#include "Wortliste.h"
+#include "Wortvorrat.h"
 
 #include "Loeser.h"
 #include "Text.h"
@@ -22,7 +22,7 @@ std::optional<std::u32string> ErfinderWort(std::u32string_view roh)
     return wort;
 }
 
-void TWortliste::ZeileNehmen(std::string_view zeile)
+void TWortvorrat::ZeileNehmen(std::string_view zeile)
 {
     const auto istLeer = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!zeile.empty() && istLeer(zeile.front()))
