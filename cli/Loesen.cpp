@@ -77,6 +77,7 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     lauf.LaufBeginnen();
     const TBerichtsblock block(lauf);
     const std::size_t groesse = block.HoechstGroesse();
+    std::string eigenerPuffer;
     if (groesse <= bericht.Puffergroesse()) {
         lauf.LoesungGemeldet = [&lauf, &bericht, &block, groesse](std::int32_t nummer) {
             bericht.Belegt(block.Schreiben(bericht.Platz(groesse), lauf.Ziffern, nummer));
@@ -84,11 +85,13 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
                 bericht.Leeren();
         };
     } else {
-        // A block of very many summands: built in a buffer of its own.
-        lauf.LoesungGemeldet = [&lauf, &bericht, &block, groesse](std::int32_t nummer) {
-            std::string bytes(groesse, '\0');
-            const char* ende = block.Schreiben(bytes.data(), lauf.Ziffern, nummer);
-            bericht.Schreiben(std::string_view(bytes.data(), static_cast<std::size_t>(ende - bytes.data())));
+        // A block of very many summands, larger than the output buffer: built in a
+        // buffer of its own, allocated once.
+        eigenerPuffer.resize(groesse);
+        lauf.LoesungGemeldet = [&lauf, &bericht, &block, &eigenerPuffer](std::int32_t nummer) {
+            const char* ende = block.Schreiben(eigenerPuffer.data(), lauf.Ziffern, nummer);
+            bericht.Schreiben(
+                std::string_view(eigenerPuffer.data(), static_cast<std::size_t>(ende - eigenerPuffer.data())));
         };
     }
     lauf.Permutieren(lauf.SymbolZahl(), 10);

@@ -96,6 +96,24 @@ TEST(Alphametik, HilfeVersionUndListe)
     EXPECT_EQ(liste.aus, erwartet);
 }
 
+// 50,000 summands make a solution block larger than the output buffer; it is
+// written whole all the same.
+TEST(Alphametik, BlockGroesserAlsDerAusgabepuffer)
+{
+    std::string eintrag = "A";
+    for (int i = 1; i < 50000; ++i)
+        eintrag += "+A";
+    eintrag += "=CDDDD";
+    std::string erwartet;
+    for (int i = 0; i < 50000; ++i)
+        erwartet += "    1\n";
+    erwartet += "_______________\n50000\n\nACD\n150\n1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 3\n";
+    const TAufruf aufruf = Aufrufen("", eintrag + "\n");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n");
+    EXPECT_TRUE(OhneLaufzeit(aufruf.aus) == erwartet) << "output of " << aufruf.aus.size() << " bytes differs";
+}
+
 TEST(Alphametik, StrichStrichBeendetOptionenUndStrichIstDieStandardeingabe)
 {
     const TAufruf woerter = Aufrufen("-- --A = --A");
