@@ -142,12 +142,15 @@ void KlickBisMeldung(benchmark::State& state, const QString& summanden, const QS
     }
     const double mittel = state.iterations() > 0 ? summeFenster / static_cast<double>(state.iterations()) : 0;
     state.counters["Zeilen"] = static_cast<double>(ausgabe->zeilenzahl());
-    state.counters["LoeserAllein_ms"] = allein * 1000;
-    state.counters["Odometer_ms"] = odometer * 1000;
-    if (allein > 0)
+    // A refused puzzle has no search to compare with.
+    if (allein > 0) {
+        state.counters["LoeserAllein_ms"] = allein * 1000;
         state.counters["Verhaeltnis"] = mittel / allein;
-    if (odometer > 0)
+    }
+    if (odometer > 0) {
+        state.counters["Odometer_ms"] = odometer * 1000;
         state.counters["VerhaeltnisOdometer"] = mittel / odometer;
+    }
 }
 
 // SATURN + URANUS + NEPTUNE + PLUTO = PLANETS: 10 letters, one solution, 221
@@ -176,6 +179,20 @@ void BM_KlickBisMeldungZehntausendSummanden(benchmark::State& state)
     KlickBisMeldung(state, summanden.join(u'\n'), QStringLiteral("BCDEAGHIJ"));
 }
 BENCHMARK(BM_KlickBisMeldungZehntausendSummanden)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A summand line of 160,000 distinct characters: refused for too many symbols
+// as soon as the eleventh is met, so from the click to the refusal costs about
+// what reading the box costs.
+void BM_KlickBisAblehnungZuvieleSymbole(benchmark::State& state)
+{
+    std::u32string zeichen;
+    for (char32_t c = 0x100; zeichen.size() < 160000; ++c)
+        if (c < 0xD800 || c > 0xDFFF)
+            zeichen.push_back(c);
+    const QString zeile = QString::fromStdU32String(zeichen);
+    KlickBisMeldung(state, zeile, QStringLiteral("A"));
+}
+BENCHMARK(BM_KlickBisAblehnungZuvieleSymbole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
