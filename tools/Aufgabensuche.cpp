@@ -9,6 +9,8 @@
 //   aufgabensuche malersummen   2 or 3 painters' surnames summing to another painter
 //   aufgabensuche bibel         2 to 4 biblical names summing to a biblical word
 //   aufgabensuche mathematik    2 to 5 terms of genetics summing to SPECIES or GENETIC
+// (the word lists of these five are the files in tools/wortlisten; the search is
+// the puzzle inventor's, as alphametik --erfinden runs it, with distinct summands)
 //   aufgabensuche deutsch       2 to 8 German number words whose addition is also
 //                               true in numbers
 //   aufgabensuche pruefen       re-checks every made-up puzzle of the collection
@@ -18,7 +20,7 @@
 // entry, are not yet in the collection and have exactly one solution. Solutions
 // are counted with the program's own solver; a candidate is dropped as soon as a
 // second solution turns up. The searches print far more than the collection
-// needs (the painters' searches run for some minutes and print thousands); the
+// needs (the painters' sums print tens of thousands); the
 // made-up puzzles were chosen from their output by hand, for well-known names,
 // sensible sentences and variety.
 
@@ -27,6 +29,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -34,10 +37,13 @@
 #include <vector>
 
 #include "Eintrag.h"
+#include "Erfinder.h"
 #include "Loeser.h"
 #include "Sammlung.h"
+#include "SchnelleSuche.h"
 #include "Text.h"
 #include "Wortlisten.h"
+#include "Wortvorrat.h"
 
 namespace {
 
@@ -109,20 +115,28 @@ bool GueltigerEintrag(const TWoerter& summanden, const std::u32string& summe)
     return std::popcount(maske) <= 10;
 }
 
-// Number of solutions, counted up to `grenze`: the search stops soon after the
-// solution that reaches it, so the result is exact only below `grenze`.
+// Number of solutions, counted up to `grenze` (exact below it); -1 when the
+// solver refuses the puzzle.
 int Loesungszahl(const TWoerter& summanden, const std::u32string& summe, int grenze)
 {
     TLoeser loeser;
     if (loeser.Vorbereiten(summanden, summe) || loeser.WortTabellenBauen())
         return -1;
-    loeser.LaufBeginnen();
-    loeser.LoesungGemeldet = [&loeser, grenze](std::int32_t zahl) {
-        if (zahl >= grenze)
-            loeser.Abbrechen();
-    };
-    loeser.Permutieren(loeser.SymbolZahl(), TLoeser::MaxSymbole);
-    return loeser.LoesungsZahl;
+    return LoesungsZahl(loeser, grenze);
+}
+
+// A word list of tools/wortlisten, read as alphametik --erfinden reads it.
+TWoerter Wortliste(const char* name)
+{
+    std::ifstream datei(std::string(WORTLISTEN) + "/" + name);
+    if (!datei) {
+        std::fprintf(stderr, "Wortliste %s fehlt\n", name);
+        std::exit(2);
+    }
+    TWortvorrat vorrat;
+    for (std::string zeile; std::getline(datei, zeile);)
+        vorrat.ZeileNehmen(zeile);
+    return vorrat.Woerter();
 }
 
 struct TSuche {
@@ -154,66 +168,31 @@ struct TSuche {
         return true;
     }
 
+    // Prints an entry that the inventor found, when it is a new valid entry.
+    void Aufnehmen(const std::u32string& eintrag)
+    {
+        const auto teile = EintragZerlegen(eintrag);
+        if (!GueltigerEintrag(teile.Summanden, teile.Summe) || !bekannt.insert(eintrag).second)
+            return;
+        ++gefunden;
+        std::printf("%s\n", NachUtf8(eintrag).c_str());
+        std::fflush(stdout);
+    }
+
     void Bericht() const { std::fprintf(stderr, "%ld gelöst, %ld mit genau einer Lösung\n", geprueft, gefunden); }
 };
 
-// Powers of ten as doubles: loose bounds of word values, enough for pruning.
-double Zehnhoch(std::size_t n)
+// Every choice of minZahl..maxZahl distinct summands from the list with every sum
+// from `summen` (the list itself when empty): the inventor's search on all cores.
+void Kombinieren(TSuche& suche, const TWoerter& woerter, const TWoerter& summen, int minZahl, int maxZahl)
 {
-    double p = 1;
-    for (std::size_t i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-// Tries every choice of minZahl..maxZahl summands from `woerter` (in list order,
-// each word at most once) with every sum from
-// `summen` that is not itself a summand. Choices that cannot fit within 10
-// letters, or whose values can never reach or always exceed the sum, are
-// skipped before the solver is asked.
-void Kombinieren(TSuche& suche, const TWoerter& woerter, const TWoerter& summen, std::size_t minZahl,
-                 std::size_t maxZahl)
-{
-    std::vector<std::uint32_t> masken;
-    for (const auto& w : woerter)
-        masken.push_back(Buchstabenmaske(w));
-    std::vector<std::uint32_t> summenMasken;
-    double groessteSumme = 0;
-    for (const auto& s : summen) {
-        summenMasken.push_back(Buchstabenmaske(s));
-        groessteSumme = std::max(groessteSumme, Zehnhoch(s.size()));
-    }
-
-    TWoerter gewaehlt;
-    std::function<void(std::size_t, std::uint32_t, double, double)> weiter =
-        [&](std::size_t ab, std::uint32_t maske, double kleinste, double groesste) {
-            if (gewaehlt.size() >= minZahl) {
-                for (std::size_t s = 0; s < summen.size(); ++s) {
-                    if (std::popcount(maske | summenMasken[s]) > 10)
-                        continue;
-                    const auto laenge = summen[s].size();
-                    if (kleinste >= Zehnhoch(laenge) || groesste < Zehnhoch(laenge - 1))
-                        continue;
-                    if (std::find(gewaehlt.begin(), gewaehlt.end(), summen[s]) != gewaehlt.end())
-                        continue;
-                    suche.Pruefen(gewaehlt, summen[s]);
-                }
-            }
-            if (gewaehlt.size() == maxZahl)
-                return;
-            for (std::size_t i = ab; i < woerter.size(); ++i) {
-                const std::uint32_t neu = maske | masken[i];
-                const bool passt = std::any_of(summenMasken.begin(), summenMasken.end(),
-                                               [neu](std::uint32_t m) { return std::popcount(neu | m) <= 10; });
-                const double klein = kleinste + Zehnhoch(woerter[i].size() - 1);
-                if (!passt || klein >= groessteSumme)
-                    continue;
-                gewaehlt.push_back(woerter[i]);
-                weiter(i + 1, neu, klein, groesste + Zehnhoch(woerter[i].size()));
-                gewaehlt.pop_back();
-            }
-        };
-    weiter(0, 0, 0, 0);
+    TErfinderOptionen optionen;
+    optionen.MinSummanden = minZahl;
+    optionen.MaxSummanden = maxZahl;
+    optionen.Verschieden = true;
+    optionen.Summen = summen;
+    const auto stand = Erfinden(woerter, optionen, [&suche](const std::u32string& e) { suche.Aufnehmen(e); });
+    suche.geprueft += static_cast<long>(stand.Kandidaten);
 }
 
 // Reads a sentence as a puzzle: the words before the last are the summands, the
@@ -308,15 +287,15 @@ int main(int argc, char** argv)
     if (art == "saetze")
         SaetzePruefen(suche);
     else if (art == "oz")
-        Kombinieren(suche, Woerter(OzNamen), Woerter(OzNamen), 2, 4);
+        Kombinieren(suche, Wortliste("oz.txt"), {}, 2, 4);
     else if (art == "maler")
-        Kombinieren(suche, Woerter(Maler), {U"ARTISTS"}, 2, 4);
+        Kombinieren(suche, Wortliste("maler.txt"), {U"ARTISTS"}, 2, 4);
     else if (art == "malersummen")
-        Kombinieren(suche, Woerter(Maler), Woerter(Maler), 2, 3);
+        Kombinieren(suche, Wortliste("maler.txt"), {}, 2, 3);
     else if (art == "bibel")
-        Kombinieren(suche, Woerter(BiblischeNamen), Woerter(BiblischeSummen), 2, 4);
+        Kombinieren(suche, Wortliste("bibel.txt"), Wortliste("bibel-summen.txt"), 2, 4);
     else if (art == "mathematik")
-        Kombinieren(suche, Woerter(Genetik), {U"SPECIES", U"GENETIC"}, 2, 5);
+        Kombinieren(suche, Wortliste("genetik.txt"), {U"SPECIES", U"GENETIC"}, 2, 5);
     else if (art == "deutsch")
         DeutscheZahlen(suche);
     else if (art == "pruefen")

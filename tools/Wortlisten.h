@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The word lists of the puzzle search, typed in: capitals, umlauts as Ä, Ö, Ü.
+// The word lists of the sentence and number searches, typed in: capitals, umlauts
+// as Ä, Ö, Ü. The word lists of the other themes are files in tools/wortlisten.
 
 // English sentences and sayings; the last word is read as the sum.
 inline constexpr std::string_view Saetze[] = {
@@ -135,66 +136,6 @@ inline constexpr std::string_view Eigenschaften[] = {
     "RISING", "LOCKED", "ASLEEP", "AWAKE", "HUNGRY", "THIRSTY", "SECRET", "BURNING", "MISSING", "WAITING",
     "COMING", "CALLING", "LEAVING", "SINKING", "WINNING", "ROTTEN", "BITTER", "HONEST", "CLEVER", "SIMPLE",
     "STRANGE", "PERFECT", "HOLLOW", "SACRED", "PRECIOUS", "BLESSED", "STOLEN", "BURIED", "HIDDEN", "BROKE",
-};
-
-// Names of L. Frank Baum's Oz books: people, creatures and places, and the words
-// WIZARD and MAGIC.
-inline constexpr std::string_view OzNamen[] = {
-    "WIZARD", "MAGIC", "OZ", "OZMA", "DOROTHY", "TOTO", "GLINDA", "SCARECROW", "TINMAN", "LION",
-    "EMERALD", "CITY", "KANSAS", "MUNCHKIN", "WINKIE", "QUADLING", "GILLIKIN", "MOMBI", "TIP", "JACK",
-    "BILLINA", "BETSY", "TROT", "TIKTOK", "NOME", "UGU", "JINJUR", "HENRY", "EM", "OMBY", "GUPH",
-    "RUGGEDO", "ZEB", "JIM", "EUREKA", "HANK", "SHAGGY", "BUTTON", "ORK", "NICK", "CHOPPER", "OJO",
-    "SCRAPS", "UNC", "NUNKIE", "GUMP", "SAWHORSE", "TIGER", "DIGGS", "BOQ", "WITCH", "MONKEY", "KALIDAH",
-    "POLLY", "CAPNBILL", "ROQUAT",
-};
-
-// Surnames of painters; the short ones can be summands of ARTISTS.
-inline constexpr std::string_view Maler[] = {
-    "ARP", "DIX", "MIRO", "DALI", "GOYA", "KLEE", "HALS", "GRIS", "MARC", "RENI", "DUFY", "NASH",
-    "HUNT", "COLE", "WOOD", "ZORN", "CUYP", "EYCK", "DYCK", "GOGH", "DENIS", "MONET", "MANET",
-    "DEGAS", "ERNST", "STEEN", "DÜRER", "BOSCH", "KAHLO", "HOMER", "MUNCH", "KLIMT", "MACKE",
-    "NOLDE", "GROSZ", "RUNGE", "LEIBL", "THOMA", "STUCK", "ENSOR", "LEGER", "COROT", "DAVID",
-    "REDON", "HOOCH", "BOUTS", "BLAKE", "WATTS", "BACON", "FREUD", "LOWRY", "STILL", "JOHNS",
-    "KLINE", "WYETH", "REPIN", "SEROV", "APPEL", "BALLA", "CARRA", "LIPPI", "GRECO", "TITIAN",
-    "TURNER", "RENOIR", "RUBENS", "GIOTTO", "RIVERA", "WARHOL", "ROTHKO", "HOPPER", "SEURAT",
-    "SIGNAC", "SISLEY", "MILLET", "INGRES", "DERAIN", "BRAQUE", "MASSON", "TANGUY", "CLAUDE",
-    "RIBERA", "GUARDI", "LORRAIN", "CRANACH", "HOLBEIN", "STUBBS", "MORRIS", "BENTON", "KOONS",
-    "HIRST", "HARING", "CHURCH", "EAKINS", "PEALE", "STUART", "MOREAU", "ROUAULT", "UTRILLO",
-    "BONNARD", "VALADON", "HODLER", "SCHIELE", "MATISSE", "PICASSO", "CEZANNE", "RAPHAEL", "VERMEER",
-    "BRUEGEL", "POLLOCK", "SARGENT", "CASSATT", "CORINTH", "SLEVOGT", "MÜNTER", "MENZEL", "HECKEL",
-    "MUELLER", "GAUGUIN", "MORISOT", "COURBET", "DAUMIER", "BOUCHER", "WATTEAU", "CHARDIN", "POUSSIN",
-    "MURILLO", "SOROLLA", "TIEPOLO", "BELLINI", "UCCELLO", "PERUGINO", "MEMLING", "WEYDEN", "CAMPIN",
-    "HOGARTH", "REYNOLDS", "ROSSETTI", "MILLAIS", "SICKERT", "HOCKNEY", "SPENCER", "NEWMAN", "ROMNEY",
-    "RAEBURN", "LEVITAN", "CHAGALL", "HOBBEMA", "STEER", "ORPEN", "LAVERY", "OROZCO", "TAMAYO",
-    "MODERSOHN", "KIRCHNER", "FRIEDRICH", "BECKMANN", "LIEBERMANN", "PECHSTEIN", "SPITZWEG",
-    "FEININGER", "KANDINSKY", "JAWLENSKY", "KOKOSCHKA", "MAGRITTE", "DELVAUX", "VLAMINCK",
-    "DELAUNAY", "PISSARRO", "BAZILLE", "DELACROIX", "GERICAULT", "FRAGONARD", "VELAZQUEZ",
-    "ZURBARAN", "CANALETTO", "TINTORETTO", "VERONESE", "MANTEGNA", "MASACCIO", "BOTTICELLI",
-    "CARAVAGGIO", "REMBRANDT", "RUISDAEL", "JORDAENS", "ALTDORFER", "GRÜNEWALD", "BALDUNG",
-    "SCHONGAUER", "LOCHNER", "CONSTABLE", "WHISTLER", "ROCKWELL", "MONDRIAN", "MODIGLIANI",
-};
-
-// Names and places of the Bible, and the words their sums may spell.
-inline constexpr std::string_view BiblischeNamen[] = {
-    "GOD", "ADAM", "EVE", "ABEL", "CAIN", "SETH", "NOAH", "SHEM", "HAM", "LOT", "ABRAHAM", "SARAH",
-    "ISAAC", "ESAU", "JACOB", "LEAH", "RACHEL", "JOSEPH", "JUDAH", "LEVI", "DAN", "GAD", "ASHER",
-    "MOSES", "AARON", "MIRIAM", "JOSHUA", "GIDEON", "SAMSON", "RUTH", "NAOMI", "BOAZ", "SAMUEL",
-    "SAUL", "DAVID", "GOLIATH", "SOLOMON", "ELIJAH", "ELISHA", "JONAH", "JOB", "DANIEL", "ESTHER",
-    "JESUS", "MARY", "PETER", "PAUL", "JOHN", "MARK", "LUKE", "JUDAS", "THOMAS", "LAZARUS", "MARTHA",
-    "HEROD", "PILATE", "EDEN", "SODOM", "BABEL", "EGYPT", "CANAAN", "ZION", "SINAI", "JERICHO", "NILE",
-    "JORDAN", "ISRAEL", "ARK", "AMEN", "ANGEL",
-};
-
-inline constexpr std::string_view BiblischeSummen[] = {
-    "BIBLE", "GENESIS", "EXODUS", "PSALMS", "GOSPEL", "HEAVEN", "ISRAEL", "PROPHET", "APOSTLE", "ANGELS",
-};
-
-// Terms of genetics, the vocabulary of the listed "Mathematik" puzzles.
-inline constexpr std::string_view Genetik[] = {
-    "DNA", "RNA", "GENE", "GENES", "ALLELE", "CLONE", "CLADE", "DIPLOID", "HAPLOID", "MEIOSIS",
-    "MITOSIS", "CELL", "CELLS", "GENOME", "CODON", "INTRON", "EXON", "LOCUS", "ZYGOTE", "GAMETE",
-    "TAXON", "GENUS", "PLASMID", "OPERON", "SPLICE", "SPECIES", "GENETIC", "TRAIT", "CLONES",
-    "NICHE", "EPISTASIS", "SPLICING", "SPINDLE", "CISTRON",
 };
 
 // German number words from 0 to 99; the word at index i names the number i.
