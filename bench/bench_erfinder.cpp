@@ -1,0 +1,103 @@
+// The puzzle inventor on its two yardsticks, each with 1 and 2 threads:
+//
+//   Malersummen: 2 or 3 distinct painters' surnames summing to another painter
+//   (tools/wortlisten/maler.txt, 195 names), the longest theme search of the
+//   maintenance tool. Before the inventor, the tool took 122 s of CPU on one core
+//   for it (1,402,448 puzzles solved to the end, 80,351 printed).
+//
+//   Englisch/N: every N-th line of Debian's English word list
+//   (/usr/share/dict/american-english, package wamerican) with 2 summands; skipped
+//   when the file is missing. N = 200 runs in seconds; N = 20 (3,653 usable words)
+//   is registered only when KNOBEL_ENGLISCH_20 is set, since it runs far longer
+//   (see the counters: the solver's time per candidate bounds the run).
+//
+// Counters: candidates solved and puzzles found, and the candidates per second.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Erfinder.h"
+#include "Wortvorrat.h"
+
+namespace {
+
+std::vector<std::u32string> Lesen(const std::string& pfad, int jedeNte)
+{
+    std::ifstream datei(pfad);
+    TWortvorrat vorrat;
+    int nummer = 0;
+    for (std::string zeile; std::getline(datei, zeile); ++nummer)
+        if (nummer % jedeNte == 0)
+            vorrat.ZeileNehmen(zeile);
+    return vorrat.Woerter();
+}
+
+void Laufen(benchmark::State& state, const std::vector<std::u32string>& woerter, TErfinderOptionen optionen)
+{
+    optionen.Threads = static_cast<unsigned>(state.range(0));
+    TErfinderStand stand;
+    for (auto _ : state) {
+        std::size_t zeichen = 0;
+        stand = Erfinden(woerter, optionen, [&zeichen](const std::u32string& e) { zeichen += e.size(); });
+        benchmark::DoNotOptimize(zeichen);
+    }
+    state.counters["Woerter"] = static_cast<double>(woerter.size());
+    state.counters["Kandidaten"] = static_cast<double>(stand.Kandidaten);
+    state.counters["Gefunden"] = static_cast<double>(stand.Gefunden);
+    state.counters["KandidatenJeS"] =
+        benchmark::Counter(static_cast<double>(stand.Kandidaten) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
+void Malersummen(benchmark::State& state)
+{
+    static const auto maler = Lesen(WORTLISTEN "/maler.txt", 1);
+    TErfinderOptionen optionen;
+    optionen.MinSummanden = 2;
+    optionen.MaxSummanden = 3;
+    optionen.Verschieden = true;
+    Laufen(state, maler, optionen);
+}
+
+constexpr const char* Englisch = "/usr/share/dict/american-english";
+
+void EnglischJedesNte(benchmark::State& state, int jedeNte)
+{
+    if (!std::ifstream(Englisch)) {
+        state.SkipWithError("/usr/share/dict/american-english fehlt (Paket wamerican)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    const auto woerter = Lesen(Englisch, jedeNte);
+    TErfinderOptionen optionen;
+    optionen.MinSummanden = 2;
+    optionen.MaxSummanden = 2;
+    Laufen(state, woerter, optionen);
+}
+
+}  // namespace
+
+BENCHMARK(Malersummen)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(EnglischJedesNte, 200, 200)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("KNOBEL_ENGLISCH_20") != nullptr)
+        benchmark::RegisterBenchmark("EnglischJedesNte/20", EnglischJedesNte, 20)
+            ->Arg(1)
+            ->Arg(2)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
