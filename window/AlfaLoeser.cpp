@@ -23,6 +23,7 @@
 #include <new>
 
 #include "Ausgabe.h"
+#include "Eingabebox.h"
 #include "Eingabefilter.h"
 #include "Eintrag.h"
 #include "FesteZeilenhoehe.h"
@@ -64,9 +65,9 @@ int Textrand(const QPlainTextEdit* box)
     return std::clamp(frei / 2, 0, TextRand);
 }
 
-QPlainTextEdit* Eingabebox(QWidget* parent, const QString& name, const QString& zugaenglich, const QRect& lage)
+TEingabebox* Eingabebox(QWidget* parent, const QString& name, const QString& zugaenglich, const QRect& lage)
 {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new TEingabebox(parent);
     box->setObjectName(name);
     box->setAccessibleName(zugaenglich);
     box->setGeometry(lage);
@@ -76,11 +77,13 @@ QPlainTextEdit* Eingabebox(QWidget* parent, const QString& name, const QString& 
     return box;
 }
 
-QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& zugaenglich, QPoint ort)
+// A label whose text is also what assistive technology reads as its name; its
+// purpose, where it needs saying, goes into the description.
+QLabel* Beschriftung(QWidget* parent, const QString& name, const QString& beschreibung, QPoint ort)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
-    label->setAccessibleName(zugaenglich);
+    label->setAccessibleDescription(beschreibung);
     label->move(ort);
     label->resize(0, LabelHoehe);
     return label;
@@ -181,23 +184,23 @@ void TAlphametic::createKnopf()
 {
     Button1 = new QPushButton(Texte::Loesen, Flaeche);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setAccessibleName(Texte::NameLoesen);
+    Button1->setAccessibleDescription(Texte::BeschreibungLoesen);
     Button1->setGeometry(16, 448, 153, 33);
     connect(Button1, &QPushButton::clicked, this, &TAlphametic::AlphaLoesenClick);
 }
 
 void TAlphametic::createBeschriftungen()
 {
-    LabelAlle = Beschriftung(Flaeche, QStringLiteral("LabelAlle"), Texte::Summanden, {16, 16});
+    LabelAlle = Beschriftung(Flaeche, QStringLiteral("LabelAlle"), {}, {16, 16});
     LabelAlle->setBuddy(SummandenEingabe);
     Beschriften(LabelAlle, Texte::Summanden);
 
-    LabelS = Beschriftung(Flaeche, QStringLiteral("LabelS"), Texte::Summe, {16, 192});
+    LabelS = Beschriftung(Flaeche, QStringLiteral("LabelS"), {}, {16, 192});
     LabelS->setBuddy(EditS);
     Beschriften(LabelS, Texte::Summe);
 
-    LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::NameAnzahl, {696, 8});
-    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), Texte::NameFortschritt, {24, 416});
+    LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::BeschreibungAnzahl, {696, 8});
+    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), Texte::BeschreibungFortschritt, {24, 416});
 }
 
 void TAlphametic::createMenue()
@@ -400,11 +403,8 @@ std::u32string TAlphametic::SummenZeile() const
 
 void TAlphametic::Ausrichten(Qt::Alignment ausrichtung)
 {
-    for (QPlainTextEdit* box : {SummandenEingabe, EditS}) {
-        QTextOption option = box->document()->defaultTextOption();
-        option.setAlignment(ausrichtung);
-        box->document()->setDefaultTextOption(option);
-    }
+    SummandenEingabe->Ausrichten(ausrichtung);
+    EditS->Ausrichten(ausrichtung);
 }
 
 void TAlphametic::Beschriften(QLabel* label, const QString& text)

@@ -15,6 +15,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class TAusgabe;
+class TEingabebox;
 
 // The main window: the input boxes for the summands and the sum, the output view
 // with the report of the last run, the list of puzzles, and the hidden main menu
@@ -69,9 +70,9 @@ private:
 
     QWidget* Flaeche = nullptr;
     QLabel* LabelAlle = nullptr;
-    QPlainTextEdit* SummandenEingabe = nullptr;
+    TEingabebox* SummandenEingabe = nullptr;
     QLabel* LabelS = nullptr;
-    QPlainTextEdit* EditS = nullptr;
+    TEingabebox* EditS = nullptr;
     TAusgabe* Ausgabe = nullptr;
     QLabel* LabelA = nullptr;
     QListWidget* Aufgaben = nullptr;

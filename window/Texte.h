@@ -37,13 +37,16 @@ inline const QString Speichermangel = QStringLiteral("Der Speicher reicht nicht 
 // The button of the refusal dialog, as the program has always shown it.
 inline const QString Wiederholen = QStringLiteral("Retry");
 
-// Names for screen readers.
+// Names for screen readers of the controls without visible text of their own.
 inline const QString NameSummanden = QStringLiteral("Summanden, ein Wort je Zeile");
 inline const QString NameSumme = QStringLiteral("Summe");
 inline const QString NameAusgabe = QStringLiteral("Ausgabe der Lösungen");
 inline const QString NameAufgaben = QStringLiteral("Aufgabensammlung");
-inline const QString NameAnzahl = QStringLiteral("Anzahl der Aufgaben");
-inline const QString NameFortschritt = QStringLiteral("Fortschritt der Suche");
-inline const QString NameLoesen = QStringLiteral("Lösen");
+
+// Descriptions for screen readers of the controls that are named by their own
+// visible text.
+inline const QString BeschreibungAnzahl = QStringLiteral("Anzahl der Aufgaben");
+inline const QString BeschreibungFortschritt = QStringLiteral("Fortschritt der Suche");
+inline const QString BeschreibungLoesen = QStringLiteral("Sucht alle Lösungen der Aufgabe");
 
 }  // namespace Texte

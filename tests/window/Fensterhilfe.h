@@ -4,6 +4,7 @@
 // the modal message boxes that a command opens.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -11,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "AlfaLoeser.h"
 #include "Ausgabe.h"
@@ -99,9 +102,52 @@ T* Teil(const QWidget* fenster, const char* name)
     return fenster->findChild<T*>(QString::fromLatin1(name));
 }
 
+// The interface through which assistive technology sees a widget.
+inline QAccessibleInterface* Zugang(const QWidget* teil)
+{
+    return QAccessible::queryAccessibleInterface(const_cast<QWidget*>(teil));
+}
+
+// The alignment that assistive technology reads in the paragraphs of a box (the
+// text attribute "text-align"); none when the paragraphs differ. Qt reports no
+// attributes at the very end of the text, so an empty last paragraph (or an empty
+// box) tells nothing: nullopt when no paragraph does.
+inline std::optional<Qt::Alignment> GemeldeteAusrichtung(const QPlainTextEdit* box)
+{
+    QAccessibleTextInterface* text = Zugang(box)->textInterface();
+    if (!text)
+        return Qt::Alignment();
+    std::optional<QString> gemeldet;
+    for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+        int anfang = 0;
+        int ende = 0;
+        const QString attribute = text->attributes(block.position(), &anfang, &ende);
+        if (attribute.isEmpty())
+            continue;
+        QString ausrichtung;
+        for (const QString& attribut : attribute.split(u';'))
+            if (attribut.section(u':', 0, 0).trimmed() == QStringLiteral("text-align"))
+                ausrichtung = attribut.section(u':', 1).trimmed();
+        if (gemeldet && *gemeldet != ausrichtung)
+            return Qt::Alignment();
+        gemeldet = ausrichtung;
+    }
+    if (!gemeldet)
+        return std::nullopt;
+    if (gemeldet == QStringLiteral("left"))
+        return Qt::AlignLeft;
+    if (gemeldet == QStringLiteral("right"))
+        return Qt::AlignRight;
+    return Qt::Alignment();
+}
+
+// The alignment that a box shows (a plain text box lays out every line by the
+// document's default option), provided that assistive technology reads no other
+// in any paragraph; none when the two differ.
 inline Qt::Alignment Ausrichtung(const QPlainTextEdit* box)
 {
-    return box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+    const Qt::Alignment gezeigt = box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+    return GemeldeteAusrichtung(box).value_or(gezeigt) == gezeigt ? gezeigt : Qt::Alignment();
 }
 
 inline QStringList AusgabeZeilen(const TAusgabe* ausgabe)

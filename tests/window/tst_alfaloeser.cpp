@@ -181,19 +181,50 @@ void TStartTest::einstellungen()
 
 void TStartTest::zugaenglicheNamen()
 {
-    QStringList namen;
-    for (const char* name : {"LabelAlle", "SummandenEingabe", "LabelS", "EditS", "Ausgabe", "LabelA", "Aufgaben",
-                             "Label1", "Button1"}) {
-        const QString zugaenglich = Teil<QWidget>(fenster_.get(), name)->accessibleName();
-        QVERIFY2(!zugaenglich.isEmpty(), name);
-        namen.append(zugaenglich);
+    struct TErwartet {
+        const char* name;
+        QAccessible::Role rolle;
+        QString vorgelesen;  // empty: a name of its own, not checked here
+        QString beschreibung;
+    };
+    // Labels and the button are read by their visible text; the boxes and the list,
+    // which have no text of their own, by a name that tells them apart.
+    const QList<TErwartet> teile = {
+        {"LabelAlle", QAccessible::StaticText, QStringLiteral("Summanden"), {}},
+        {"LabelS", QAccessible::StaticText, QStringLiteral("Summe"), {}},
+        {"LabelA", QAccessible::StaticText, QStringLiteral("469 Aufgaben"), QStringLiteral("Anzahl der Aufgaben")},
+        {"Label1", QAccessible::StaticText, QString(), QStringLiteral("Fortschritt der Suche")},
+        {"Button1", QAccessible::Button, QStringLiteral("Lösen"), QStringLiteral("Sucht alle Lösungen der Aufgabe")},
+        {"SummandenEingabe", QAccessible::EditableText, {}, {}},
+        {"EditS", QAccessible::EditableText, {}, {}},
+        {"Ausgabe", QAccessible::EditableText, {}, {}},
+        {"Aufgaben", QAccessible::List, {}, {}},
+    };
+    QStringList boxen;
+    for (const TErwartet& teil : teile) {
+        QAccessibleInterface* zugang = Zugang(Teil<QWidget>(fenster_.get(), teil.name));
+        QVERIFY2(zugang, teil.name);
+        QCOMPARE(zugang->role(), teil.rolle);
+        const QString name = zugang->text(QAccessible::Name);
+        if (teil.rolle == QAccessible::StaticText || teil.rolle == QAccessible::Button) {
+            QCOMPARE(name, teil.vorgelesen);
+            QCOMPARE(zugang->text(QAccessible::Description), teil.beschreibung);
+        } else {
+            QVERIFY2(!name.isEmpty(), teil.name);
+            boxen.append(name);
+        }
     }
     // The boxes must be told apart by a screen reader.
-    QStringList boxen = {namen[1], namen[3], namen[4], namen[6]};
     boxen.removeDuplicates();
     QCOMPARE(boxen.size(), 4);
     QCOMPARE(Teil<QLabel>(fenster_.get(), "LabelAlle")->buddy(), Teil<QWidget>(fenster_.get(), "SummandenEingabe"));
     QCOMPARE(Teil<QLabel>(fenster_.get(), "LabelS")->buddy(), Teil<QWidget>(fenster_.get(), "EditS"));
+
+    // The count label's name follows its text.
+    fenster_->findChild<QAction*>(QStringLiteral("AlphametikNeu"))->trigger();
+    QCOMPARE(Zugang(Teil<QWidget>(fenster_.get(), "LabelA"))->text(QAccessible::Name), QStringLiteral("0 Aufgaben"));
+    fenster_->findChild<QAction*>(QStringLiteral("AlphaHinzu"))->trigger();
+    QCOMPARE(Zugang(Teil<QWidget>(fenster_.get(), "LabelA"))->text(QAccessible::Name), QStringLiteral("1 Aufgabe"));
 }
 
 void TStartTest::tabFolge()

@@ -38,6 +38,7 @@ private slots:
     void leerenUndHinzufuegen();
     void leereZeileImEintrag();
     void letzterZeilenumbruch();
+    void ausrichtungBeimTippen();
     void beenden();
 
 private:
@@ -567,6 +568,42 @@ void TEingabeTest::letzterZeilenumbruch()
         Ausloesen("AlphaHinzu");
         QCOMPARE(aufgaben_->count(), vorher + 1);
         QCOMPARE(aufgaben_->item(vorher)->text(), eintrag);
+    }
+}
+
+void TEingabeTest::ausrichtungBeimTippen()
+{
+    // Typed lines, empty ones too, keep the box's alignment for the screen reader
+    // as on the screen, and no line is lost: after a solve (right) and after
+    // clearing (left).
+    for (const bool geloest : {true, false}) {
+        if (geloest)
+            EinsEinsZweiLoesen();
+        else
+            Ausloesen("AlphaNeu");
+        const Qt::Alignment erwartet = geloest ? Qt::AlignRight : Qt::AlignLeft;
+        for (QPlainTextEdit* box : {summanden_, summe_}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QCOMPARE(Ausrichtung(box), erwartet);
+            // Each character as its own key press; keyClicks takes ASCII only.
+            for (const QChar zeichen : QStringLiteral("Ö,ü."))
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, QStringLiteral("x-Y 7"));
+            QCOMPARE(box->toPlainText(), QStringLiteral("ÖÜ\n\nXY"));
+            QCOMPARE(box->document()->blockCount(), 3);
+            QCOMPARE(Ausrichtung(box), erwartet);
+            // Pasted lines take the alignment too.
+            QApplication::clipboard()->setText(QStringLiteral("AB\nCD"));
+            box->paste();
+            QCOMPARE(Ausrichtung(box), erwartet);
+            // Undoing in the box cannot part the two.
+            box->undo();
+            QCOMPARE(Ausrichtung(box), erwartet);
+        }
     }
 }
 

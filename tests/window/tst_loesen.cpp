@@ -63,8 +63,12 @@ void TLoesenTest::cleanup()
 
 void TLoesenTest::Eingeben(const QString& summanden, const QString& summe)
 {
-    summanden_->setPlainText(summanden);
-    summe_->setPlainText(summe);
+    // As a user replaces the text, over a selection of all of it: text set by the
+    // program instead would not take over the paragraphs' alignment.
+    for (const auto& [box, text] : {std::pair{summanden_, summanden}, std::pair{summe_, summe}}) {
+        box->selectAll();
+        box->insertPlainText(text);
+    }
 }
 
 void TLoesenTest::einsEinsZwei()
@@ -248,9 +252,13 @@ void TLoesenTest::fortschritt()
     Eingeben(summanden, summe);
     QStringList anzeigen;
     bool immerWarteCursor = true;
+    // A screen reader reads the percentage that the label shows.
+    QStringList vorgelesen;
     TLaufBeobachter beobachter([&] {
         if (anzeigen.isEmpty() || anzeigen.last() != label1_->text())
             anzeigen.append(label1_->text());
+        if (const QString name = Zugang(label1_)->text(QAccessible::Name); vorgelesen.isEmpty() || vorgelesen.last() != name)
+            vorgelesen.append(name);
         immerWarteCursor = immerWarteCursor && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         // The report appears only at the end.
         QCOMPARE(ausgabe_->zeilenzahl(), 0);
@@ -259,7 +267,9 @@ void TLoesenTest::fortschritt()
     Loesen();
     QCOMPARE(waechter.gesehen.size(), 1);
     QCOMPARE(label1_->text(), QStringLiteral("100 %"));
+    QCOMPARE(Zugang(label1_)->text(QAccessible::Name), QStringLiteral("100 %"));
     QVERIFY(immerWarteCursor);
+    QCOMPARE(vorgelesen, anzeigen);
 
     if (letzteAnzeige.isEmpty()) {
         QCOMPARE(anzeigen, QStringList());
