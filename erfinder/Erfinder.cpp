@@ -341,7 +341,10 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     std::vector<double> aufwand(einheiten);
     double gesamt = 0;
     for (std::size_t u = 0; u < einheiten; ++u) {
-        aufwand[u] = std::pow(static_cast<double>(einheiten - u), optionen.MaxSummanden - 1);
+        // A power by multiplying: the program then needs no maths library at start-up.
+        aufwand[u] = 1;
+        for (int i = 1; i < optionen.MaxSummanden; ++i)
+            aufwand[u] *= static_cast<double>(einheiten - u);
         gesamt += aufwand[u];
     }
 

@@ -284,8 +284,11 @@ void TLoeser::LoesungMelden()
 bool TLoeser::FortschrittMelden()
 {
     if (Fortschritt) {
-        const double prozent = std::round(static_cast<double>(Zaehler) * 100.0 / AlleZuordnungen);
-        Fortschritt(std::min(100, static_cast<int>(prozent)));
+        // round(Zaehler * 100 / 10!) in integers (halves up, as std::round for
+        // positive values), so that the solver needs no maths library.
+        const std::int64_t prozent = (static_cast<std::int64_t>(Zaehler) * 200 + AlleZuordnungen)
+            / (2 * static_cast<std::int64_t>(AlleZuordnungen));
+        Fortschritt(static_cast<int>(std::min<std::int64_t>(100, prozent)));
     }
     return !AbbruchGewuenscht;
 }
