@@ -209,6 +209,12 @@ void TLoeser::LaufBeginnen()
     AbbruchGewuenscht = false;
     Loesungen = std::make_shared<TLoesungen>(SymbolZahl());
 
+    if (!LoesungenBehalten) {
+        // No solution block will be built from the report: it needs no word tables,
+        // which for millions of summands would cost 8 bytes each.
+        Protokoll = std::make_shared<TProtokoll>(Symbole, Woerter.size() - 1);
+        return;
+    }
     const auto stellen = [](const TWort& w) {
         return TProtokoll::TWortStellen(w.Stelle.data(), static_cast<std::size_t>(w.Laenge));
     };

@@ -20,8 +20,13 @@ std::u32string TLoesungen::Ziffernfolge(std::size_t nummer) const
 
 TProtokoll::TProtokoll(std::u32string symbole_, std::vector<TWortStellen> summanden_, TWortStellen summe_,
                        std::shared_ptr<const TLoesungen> loesungen_)
-    : symbole(std::move(symbole_)), summanden(std::move(summanden_)), summe(std::move(summe_)),
-      loesungen(std::move(loesungen_))
+    : symbole(std::move(symbole_)), summanden(std::move(summanden_)), summandenZahl(summanden.size()),
+      summe(std::move(summe_)), loesungen(std::move(loesungen_))
+{
+}
+
+TProtokoll::TProtokoll(std::u32string symbole_, std::size_t summandenZahl_)
+    : symbole(std::move(symbole_)), summandenZahl(summandenZahl_), loesungen(std::make_shared<TLoesungen>())
 {
 }
 

@@ -59,10 +59,13 @@ public:
 
     TProtokoll(std::u32string symbole, std::vector<TWortStellen> summanden, TWortStellen summe,
                std::shared_ptr<const TLoesungen> loesungen);
+    // A report that will hold no solution block (its run keeps no solutions): it
+    // needs the number of summands but none of their word tables.
+    TProtokoll(std::u32string symbole, std::size_t summandenZahl);
 
     std::size_t ZeilenZahl() const;
     std::u32string Zeile(std::size_t i) const;
-    std::size_t ZeilenJeLoesung() const { return summanden.size() + 7; }
+    std::size_t ZeilenJeLoesung() const { return summandenZahl + 7; }
     std::size_t LoesungsZeilen() const { return loesungen->Anzahl() * ZeilenJeLoesung(); }
     // Appends a line after the solution blocks.
     void Anhaengen(std::u32string zeile) { nachspann.push_back(std::move(zeile)); }
@@ -74,6 +77,7 @@ private:
 
     std::u32string symbole;
     std::vector<TWortStellen> summanden;
+    std::size_t summandenZahl = 0;
     TWortStellen summe;
     std::shared_ptr<const TLoesungen> loesungen;
     std::vector<std::u32string> nachspann;

@@ -463,3 +463,22 @@ TEST(Text, ZeilenWieDasTextfeldSieZeigt)
     for (const auto& [text, zeilen] : faelle)
         EXPECT_EQ(TextZeilen(text), zeilen) << NachUtf8(text);
 }
+
+TEST(Bericht, LaufOhneBehalteneLoesungenHatNurDenNachspann)
+{
+    // A run that hands every solution to LoesungGemeldet and keeps none: its report
+    // holds the summary lines only, and still knows the shape of a block.
+    TLoeser l;
+    ASSERT_FALSE(l.Vorbereiten({U"EINS", U"EINS"}, U"ZWEI"));
+    ASSERT_FALSE(l.WortTabellenBauen());
+    l.LoesungenBehalten = false;
+    l.LaufBeginnen();
+    std::vector<std::int64_t> summen;
+    l.LoesungGemeldet = [&](std::int32_t) { summen.push_back(l.SummenWert); };
+    ASSERT_TRUE(l.Permutieren(l.SymbolZahl(), 10));
+    EXPECT_EQ(summen.size(), 11u);
+    EXPECT_EQ(summen.front(), 2814);
+    l.Laufbericht(std::chrono::milliseconds(0));
+    EXPECT_EQ(l.Protokoll->ZeilenJeLoesung(), 9u);
+    EXPECT_EQ(ProtokollZeilen(l), (std::vector<std::string>{"Laufzeit 00.00.000", "Anzahl Symbole 6"}));
+}
