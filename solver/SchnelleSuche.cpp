@@ -415,6 +415,12 @@ public:
                                    + Anordnungen(Ziffernzahl, static_cast<int>(rechts.size())));
     }
 
+    // The part of Kosten() spent on the table, before any solution can be found.
+    double TabellenKosten() const
+    {
+        return static_cast<double>(Anordnungen(Ziffernzahl, static_cast<int>(rechts.size())));
+    }
+
     void Suchen(TSammler& sammler)
     {
         z = &sammler;
@@ -597,9 +603,11 @@ void ZuordnungAusRang(std::int32_t rang, int K, TZiffernTabelle& ziffern)
 
 namespace {
 
-// The solutions in the order found, at most grenze of them.
+// The solutions in the order found, at most grenze of them. A count (zaehlen)
+// weighs the two methods by what they cost up to the limit, a run that replays
+// the solutions by what a whole search costs.
 std::vector<TFund> Suchen(std::span<const TLoeser::TWort> woerter, int m, TSuchVerfahren verfahren,
-                          std::size_t grenze)
+                          std::size_t grenze, bool zaehlen = false)
 {
     const TAufgabe aufgabe(woerter, m);
     std::vector<TFund> funde;
@@ -608,8 +616,21 @@ std::vector<TFund> Suchen(std::span<const TLoeser::TWort> woerter, int m, TSuchV
     TMittenSuche mitte(aufgabe);
     // Measured on the built-in collection: a node of the column search costs about
     // 6 ns, a partial assignment of the meeting in the middle about 4 ns.
-    if (verfahren == TSuchVerfahren::Automatisch)
-        verfahren = 6 * spalten.Kosten() <= 4 * mitte.Kosten() ? TSuchVerfahren::Spalten : TSuchVerfahren::Mitte;
+    if (verfahren == TSuchVerfahren::Automatisch) {
+        double spaltenKosten = spalten.Kosten();
+        double mitteKosten = mitte.Kosten();
+        // A count that stops at grenze of about Loesungen() expected solutions: the
+        // column search, depth first, visits about that share of its nodes, while
+        // meeting in the middle builds its whole table before the first look-up. On
+        // the inventor's candidates (limit 2) this takes the column search far more
+        // often, which costs about a fifth of the other there.
+        if (zaehlen && static_cast<double>(grenze) < spalten.Loesungen()) {
+            const double anteil = static_cast<double>(grenze) / spalten.Loesungen();
+            spaltenKosten *= anteil;
+            mitteKosten = mitte.TabellenKosten() + (mitteKosten - mitte.TabellenKosten()) * anteil;
+        }
+        verfahren = 6 * spaltenKosten <= 4 * mitteKosten ? TSuchVerfahren::Spalten : TSuchVerfahren::Mitte;
+    }
     // Many solutions: room for every assignment, reserved but touched only as
     // filled, spares the copies and fresh pages of a growing vector.
     if (spalten.Loesungen() > 10000 && grenze > 10000)
@@ -640,7 +661,7 @@ std::int32_t LoesungsZahl(std::span<const TLoeser::TWort> woerter, int m, std::i
 {
     if (m < 1 || m > Ziffernzahl || woerter.size() < 2 || grenze < 1)
         throw std::invalid_argument("LoesungsZahl: ungültige Symbolzahl, Wortzahl oder Grenze");
-    return static_cast<std::int32_t>(Suchen(woerter, m, verfahren, static_cast<std::size_t>(grenze)).size());
+    return static_cast<std::int32_t>(Suchen(woerter, m, verfahren, static_cast<std::size_t>(grenze), true).size());
 }
 
 std::int32_t LoesungsZahl(const TLoeser& l, std::int32_t grenze, TSuchVerfahren verfahren)

@@ -81,6 +81,8 @@ std::vector<std::int32_t> LoesungsRaenge(const TLoeser& l, TSuchVerfahren verfah
 // is given by its word tables (the summands, then the sum, as in TLoeser::Woerter,
 // at least two) over m symbols (1 to 10, slots 1..m); throws std::invalid_argument
 // otherwise. Reads nothing else and keeps no state, so it may run on many threads.
+// Automatisch weighs the two methods by their cost up to the limit: the column
+// search stops early, meeting in the middle builds its whole table first.
 std::int32_t LoesungsZahl(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze,
                           TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
 
