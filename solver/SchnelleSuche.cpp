@@ -201,6 +201,28 @@ struct TTerm {
     std::int64_t a;
 };
 
+// The terms of a column, at most one per symbol, held in place: a count up to a
+// limit builds the plan of every puzzle it is asked about, and a list per column
+// on the heap cost about as much as the search of many of them.
+class TTerme {
+public:
+    void push_back(const TTerm& t) { terme_[zahl_++] = t; }
+    void erase(const TTerm* t)
+    {
+        std::copy(t + 1, end(), terme_.begin() + (t - begin()));
+        --zahl_;
+    }
+    const TTerm* begin() const { return terme_.data(); }
+    const TTerm* end() const { return terme_.data() + zahl_; }
+    std::size_t size() const { return zahl_; }
+    bool empty() const { return zahl_ == 0; }
+    const TTerm& operator[](std::size_t i) const { return terme_[i]; }
+
+private:
+    std::array<TTerm, Ziffernzahl> terme_{};
+    std::size_t zahl_ = 0;
+};
+
 // The column search (see the header).
 class TSpaltenSuche {
 public:
@@ -209,6 +231,7 @@ public:
         std::array<bool, Ziffernzahl> zugewiesen{};
         double erwartet = 1;  // partial assignments expected to reach the column
         int vergeben = 0;
+        plaene.reserve(a.spalten.size());
         for (const auto& zahlen : a.spalten) {
             TPlan plan;
             for (std::size_t s = 0; s < Ziffernzahl; ++s)
@@ -279,8 +302,8 @@ public:
 
 private:
     struct TPlan {
-        std::vector<TTerm> alte;  // symbols assigned in lower columns
-        std::vector<TTerm> neue;  // symbols that get their digit here
+        TTerme alte;  // symbols assigned in lower columns
+        TTerme neue;  // symbols that get their digit here
         TTerm geloest{};          // the one whose digit the equation fixes
         bool hatGeloest = false;
     };
