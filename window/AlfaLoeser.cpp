@@ -173,9 +173,10 @@ void TAlphametic::createAufgaben()
     for (const std::u32string& eintrag : Sammlung())
         Aufgaben->addItem(QString::fromStdU32String(eintrag));
 
-    // The boxes follow the selection however it moves (mouse, drag, arrow keys);
-    // a click or Enter on the entry already selected loads it again.
-    connect(Aufgaben, &QListWidget::currentRowChanged, this, &TAlphametic::AufgabenClick);
+    // The boxes follow the selection however it changes (mouse, drag, arrow
+    // keys, Ctrl+Space); a click or Enter on the entry already selected loads it
+    // again.
+    connect(Aufgaben, &QListWidget::itemSelectionChanged, this, &TAlphametic::AufgabenClick);
     connect(Aufgaben, &QListWidget::itemClicked, this, &TAlphametic::AufgabenClick);
     connect(Aufgaben, &QListWidget::itemActivated, this, &TAlphametic::AufgabenClick);
 }

@@ -33,6 +33,7 @@ private slots:
     void aufgabeLaden();
     void kopfzeileLaedtNichts();
     void tastaturAuswahl();
+    void boxenFolgenDerAuswahl();
     void alphaNeu();
     void hinzufuegen();
     void leerenUndHinzufuegen();
@@ -453,6 +454,29 @@ void TEingabeTest::tastaturAuswahl()
     summanden_->setPlainText(QStringLiteral("X"));
     QTest::keyClick(aufgaben_, Qt::Key_Return);
     QCOMPARE(summanden_->toPlainText(), QStringLiteral("CHESS\nCHECK\nKING"));
+}
+
+void TEingabeTest::boxenFolgenDerAuswahl()
+{
+    const int kopf = aufgaben_->row(Eintrag(QStringLiteral("// Schach")));
+    QVERIFY(kopf >= 0);
+    Anklicken(aufgaben_->item(kopf + 1));
+    QCOMPARE(summanden_->toPlainText(), QStringLiteral("CHESS\nCHECK\nKING"));
+
+    // Ctrl+Space clears the selection and leaves the current entry where it
+    // is; the boxes keep what they hold.
+    QTest::keyClick(aufgaben_, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(aufgaben_->selectedItems().isEmpty());
+    QCOMPARE(aufgaben_->currentRow(), kopf + 1);
+    summanden_->setPlainText(QStringLiteral("X"));
+    summe_->setPlainText(QStringLiteral("Y"));
+
+    // Ctrl+Space selects the current entry again: the boxes take its puzzle,
+    // as after any other way of selecting it.
+    QTest::keyClick(aufgaben_, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(aufgaben_->selectedItems(), QList<QListWidgetItem*>{aufgaben_->item(kopf + 1)});
+    QCOMPARE(summanden_->toPlainText(), QStringLiteral("CHESS\nCHECK\nKING"));
+    QCOMPARE(summe_->toPlainText(), QStringLiteral("KNIGHT"));
 }
 
 void TEingabeTest::alphaNeu()
