@@ -23,6 +23,7 @@
 #include <new>
 
 #include "Ausgabe.h"
+#include "Codepunkte.h"
 #include "Eingabebox.h"
 #include "Eingabefilter.h"
 #include "Eintrag.h"
@@ -171,7 +172,7 @@ void TAlphametic::createAufgaben()
     Aufgaben->setUniformItemSizes(true);
     Aufgaben->setItemDelegate(new TFesteZeilenhoehe(ListenZeilenHoehe, Aufgaben));
     for (const std::u32string& eintrag : Sammlung())
-        Aufgaben->addItem(QString::fromStdU32String(eintrag));
+        Aufgaben->addItem(AusCodepunkten(eintrag));
 
     // The boxes follow the selection however it changes (mouse, drag, arrow
     // keys, Ctrl+Space); a click or Enter on the entry already selected loads it
@@ -289,12 +290,12 @@ void TAlphametic::LoesenAusfuehren()
     Lauf.Loesungen = std::make_shared<TLoesungen>();
 
     if (const auto ablehnung = Lauf.Vorbereiten(SummandenZeilen(), SummenZeile())) {
-        FehlerZeigen(QString::fromStdU32String(*ablehnung), true);
+        FehlerZeigen(AusCodepunkten(*ablehnung), true);
         return;
     }
     Ausrichten(Qt::AlignRight);
     if (const auto zuLang = Lauf.WortTabellenBauen()) {
-        FehlerZeigen(QString::fromStdU32String(*zuLang), false);
+        FehlerZeigen(AusCodepunkten(*zuLang), false);
         return;
     }
 
@@ -327,7 +328,7 @@ void TAlphametic::LoesenAusfuehren()
     warteCursor.dismiss();
     QApplication::restoreOverrideCursor();
 
-    AbschlussZeigen(QString::fromStdU32String(Abschlussmeldung(Lauf.LoesungsZahl)).replace(u'\r', u'\n'));
+    AbschlussZeigen(AusCodepunkten(Abschlussmeldung(Lauf.LoesungsZahl)).replace(u'\r', u'\n'));
     Lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(Endzeit - Startzeit));
     Ausgabe->setQuelle(std::make_shared<TProtokollQuelle>(std::move(Lauf.Protokoll)));
     Lauf.Protokoll.reset();
@@ -353,16 +354,16 @@ void TAlphametic::AufgabenClick()
     const TEintragTeile teile = EintragZerlegen(eintrag);
     QStringList zeilen;
     for (const std::u32string& summand : teile.Summanden)
-        zeilen.append(QString::fromStdU32String(summand));
+        zeilen.append(AusCodepunkten(summand));
     SummandenEingabe->setPlainText(zeilen.join(u'\n'));
-    EditS->setPlainText(QString::fromStdU32String(teile.Summe));
+    EditS->setPlainText(AusCodepunkten(teile.Summe));
     Ausrichten(Qt::AlignLeft);
 }
 
 void TAlphametic::AlphaHinzuClick()
 {
     const QString eintrag =
-        QString::fromStdU32String(EintragBilden(SummandenZeilen(), SummenZeile()));
+        AusCodepunkten(EintragBilden(SummandenZeilen(), SummenZeile()));
     for (int i = 0; i < Aufgaben->count(); ++i)
         if (Aufgaben->item(i)->text() == eintrag)
             return;

@@ -1,5 +1,6 @@
 #include "ProtokollQuelle.h"
 
+#include "Codepunkte.h"
 #include "Protokoll.h"
 
 TProtokollQuelle::TProtokollQuelle(std::shared_ptr<const TProtokoll> protokoll) : protokoll_(std::move(protokoll)) {}
@@ -13,5 +14,5 @@ QString TProtokollQuelle::Zeile(qsizetype i) const
 {
     if (i < 0 || i >= Zeilenzahl())
         return {};
-    return QString::fromStdU32String(protokoll_->Zeile(static_cast<std::size_t>(i)));
+    return AusCodepunkten(protokoll_->Zeile(static_cast<std::size_t>(i)));
 }

@@ -40,6 +40,7 @@ private slots:
     void leereZeileImEintrag();
     void letzterZeilenumbruch();
     void ausrichtungBeimTippen();
+    void bytereihenfolgezeichenVorn();
     void beenden();
 
 private:
@@ -629,6 +630,22 @@ void TEingabeTest::ausrichtungBeimTippen()
             QCOMPARE(Ausrichtung(box), erwartet);
         }
     }
+}
+
+void TEingabeTest::bytereihenfolgezeichenVorn()
+{
+    // A U+FEFF at the start of a puzzle is a character like any other: the new
+    // entry keeps it, and loading the entry gives it back.
+    summanden_->setPlainText(QStringLiteral("\uFEFFSEND\nMORE"));
+    summe_->setPlainText(QStringLiteral("\uFEFFMONEY"));
+    Ausloesen("AlphaHinzu");
+    QCOMPARE(aufgaben_->count(), 488);
+    QCOMPARE(aufgaben_->item(487)->text(), QStringLiteral("\uFEFFSEND+MORE=\uFEFFMONEY"));
+
+    Ausloesen("AlphaNeu");
+    Anklicken(aufgaben_->item(487));
+    QCOMPARE(summanden_->toPlainText(), QStringLiteral("\uFEFFSEND\nMORE"));
+    QCOMPARE(summe_->toPlainText(), QStringLiteral("\uFEFFMONEY"));
 }
 
 void TEingabeTest::beenden()

@@ -30,6 +30,7 @@ private slots:
     void kopieren();
     void genaueZeichen_data();
     void genaueZeichen();
+    void bytereihenfolgezeichenVorn();
 
 private:
     void Eingeben(const QString& summanden, const QString& summe);
@@ -446,6 +447,19 @@ void TLoesenTest::genaueZeichen()
     QCOMPARE(waechter.gesehen.first().text, meldung);
     QCOMPARE(ausgabe_->zeilenzahl(), zeilen);
     QCOMPARE(ausgabe_->zeile(zeilen - 1), symbole);
+}
+
+void TLoesenTest::bytereihenfolgezeichenVorn()
+{
+    // A leading U+FEFF is a symbol like any other: the report's symbol line
+    // starts with it, as the companion prints it.
+    Eingeben(QStringLiteral("\uFEFF\nA"), QStringLiteral("B"));
+    TDialogWaechter waechter;
+    Loesen();
+    QCOMPARE(waechter.gesehen.size(), 1);
+    QVERIFY(ausgabe_->zeilenzahl() > 9);
+    QCOMPARE(ausgabe_->zeile(5), QStringLiteral("\uFEFFAB"));
+    QCOMPARE(ausgabe_->zeile(ausgabe_->zeilenzahl() - 1), QStringLiteral("Anzahl Symbole 3"));
 }
 
 QTEST_MAIN(TLoesenTest)
