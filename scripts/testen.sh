@@ -2,8 +2,10 @@
 # Installs what is missing, builds everything and runs every test:
 #   1. the release build with the window, all tests (the window's headless on the
 #      offscreen platform), including the slow pass over the built-in collection;
-#   2. the Qt-free libraries and tests again under AddressSanitizer and
-#      UndefinedBehaviorSanitizer;
+#   2. everything again under AddressSanitizer and UndefinedBehaviorSanitizer:
+#      the libraries, the companion, the window library, the program and all
+#      tests but the slow pass, the window's offscreen, with the monkey driving
+#      the window at random for AFFE_SEKUNDEN seconds (seed: the date);
 #   3. the fuzzer for a bounded time on its seed corpus;
 #   4. the Debian packages: built, checked, installed, run and removed again.
 set -euo pipefail
@@ -17,12 +19,17 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== Sanitizer-Build ohne Qt =="
-cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF \
-    -DENABLE_SANITIZERS=ON
+echo "== Sanitizer-Build mit Fenster =="
+# One sanitizer build covers the Qt-free code and the window: our code is
+# instrumented, Qt is not. The Qt-free configuration stays checked by the
+# fuzzer's build below. The window tests run offscreen only; their runs on Xvfb
+# belong to the release build.
+cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=ON -DBUILD_BENCHMARKS=OFF -DENABLE_SANITIZERS=ON \
+    -DAFFE_SEKUNDEN="${AFFE_SEKUNDEN:-60}"
 cmake --build build-sanitizer -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitizer --output-on-failure -j"$jobs" --label-exclude slow
+    LSAN_OPTIONS="suppressions=$PWD/tests/window/lsan-unterdrueckungen.txt:print_suppressions=0" \
+    ctest --test-dir build-sanitizer --output-on-failure -j"$jobs" --label-exclude slow -E '^window\.x11\.'
 
 echo "== Fuzzer =="
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \
