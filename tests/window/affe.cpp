@@ -503,6 +503,7 @@ public:
 
     qint64 Schritte() const { return schritte_; }
     qint64 Loesungslaeufe() const { return loesungslaeufe_; }
+    double GroessteZwischenzeit() const { return groessteZwischenzeit_; }
     const std::vector<TFolge>& Folgen() const { return folgen_; }
     const QStringList& Protokoll() const { return protokoll_; }
 
@@ -559,6 +560,9 @@ private:
     {
         if (tiefe_ == 0 || eigene_)
             return;
+        // The window handed its event loop a turn: the stretch of work before it
+        // must stay short.
+        Zwischenzeit();
         if (fehler_) {
             // After a failure only unwind: answer what is open, do nothing else.
             if (QMessageBox* dialog = OffenerDialog(); dialog && !dialog->buttons().isEmpty())
@@ -610,7 +614,9 @@ private:
             aktion = Erzeugen();
         }
         const qint64 nummer = ++schritte_;
-        const QString zeile = QStringLiteral("#%1%2 %3").arg(nummer).arg(QString(tiefe_, u'>'), Beschreibung(aktion));
+        QString zeile = QStringLiteral("#%1%2 %3").arg(nummer).arg(QString(tiefe_, u'>'), Beschreibung(aktion));
+        if (aktion.art == TArt::Loesen && fenster_->isVisible() && !fenster_->LaufAktiv())
+            zeile += QStringLiteral(" mit \"%1\" = \"%2\"").arg(Lesbar(Rohtext(summanden_), 60), Lesbar(Rohtext(summe_), 30));
         protokoll_.append(zeile);
         if (ausfuehrlich_)
             std::fprintf(stderr, "%s\n", qPrintable(zeile));
@@ -626,34 +632,40 @@ private:
         const TVorher vorher = Aufnehmen();
         ++tiefe_;
         dialoge_.emplace_back();
-        innenZeit_.push_back(0);
         innenSchritte_.push_back(0);
-        QElapsedTimer uhr;
-        uhr.start();
+        kontrolle_.start();
         Ausfuehren(aktion);
-        const qint64 dauer = uhr.nsecsElapsed();
-        const qint64 eigen = dauer - innenZeit_.back();
+        Zwischenzeit();
         const std::vector<TDialog> dialoge = std::move(dialoge_.back());
         const qint64 innen = innenSchritte_.back();
         dialoge_.pop_back();
-        innenZeit_.pop_back();
         innenSchritte_.pop_back();
         --tiefe_;
-        if (!innenZeit_.empty()) {
-            innenZeit_.back() += dauer;
-            if (aktion.art != TArt::DialogAntwort && aktion.art != TArt::DialogTasten)
-                ++innenSchritte_.back();
-        }
+        if (!innenSchritte_.empty() && aktion.art != TArt::DialogAntwort && aktion.art != TArt::DialogTasten)
+            ++innenSchritte_.back();
 
-        if (static_cast<double>(eigen) > grenze_ * 1e9)
-            Fehler(QStringLiteral("Zeit"),
-                   QStringLiteral("Der Schritt brauchte %1 s (Grenze %2 s).").arg(static_cast<double>(eigen) / 1e9).arg(grenze_));
         if (!fehler_)
             Pruefen(aktion, vorher, dialoge, innen);
         if (!fehler_)
             AllesPruefen();
         if (fehler_ && fehler_->schritt == 0)
             fehler_->schritt = nummer;
+        // The checks are the monkey's time, not the window's.
+        kontrolle_.start();
+    }
+
+    // The window's work since it last handed control back (at the start of a
+    // step, at a turn of its event loop, at the end of a nested step) must stay
+    // within the bound: the window stays responsive.
+    void Zwischenzeit()
+    {
+        const double sekunden = static_cast<double>(kontrolle_.nsecsElapsed()) / 1e9;
+        groessteZwischenzeit_ = std::max(groessteZwischenzeit_, sekunden);
+        if (sekunden > grenze_)
+            Fehler(QStringLiteral("Zeit"), QStringLiteral("Das Fenster arbeitete %1 s ohne Pause (Grenze %2 s).")
+                                               .arg(sekunden)
+                                               .arg(grenze_));
+        kontrolle_.start();
     }
 
     // After a top-level step: the event loop has its turn, and between steps
@@ -1653,7 +1665,8 @@ private:
     qint64 schritte_ = 0;
     qint64 loesungslaeufe_ = 0;
     std::vector<std::vector<TDialog>> dialoge_;  // dialogs answered inside each running step
-    std::vector<qint64> innenZeit_;              // time of the steps nested in each running step
+    QElapsedTimer kontrolle_;  // since the window last handed control back
+    double groessteZwischenzeit_ = 0;
     std::vector<qint64> innenSchritte_;
     QPointer<QMessageBox> beantwortet_;
     std::optional<TFehler> fehler_;
@@ -1870,9 +1883,11 @@ int main(int argc, char* argv[])
     uhr.start();
     const std::optional<TFehler> fehler = affe.Zufallslauf(o.sekunden, o.schritte);
     if (!fehler) {
-        std::printf("Affe: %lld Schritte ohne Befund in %.1f s (%lld Lösungsläufe), Seed %llu\n",
+        std::printf("Affe: %lld Schritte ohne Befund in %.1f s (%lld Lösungsläufe, längste Arbeit ohne Pause "
+                    "%.2f s), Seed %llu\n",
                     static_cast<long long>(affe.Schritte()), static_cast<double>(uhr.elapsed()) / 1000.0,
-                    static_cast<long long>(affe.Loesungslaeufe()), static_cast<unsigned long long>(o.seed));
+                    static_cast<long long>(affe.Loesungslaeufe()), affe.GroessteZwischenzeit(),
+                    static_cast<unsigned long long>(o.seed));
         return 0;
     }
 
