@@ -148,7 +148,8 @@ public:
     }
 
     // Whether the limit of solutions is reached: then every loop of the search ends.
-    bool Voll() const { return funde_.size() >= grenze_; }
+    // Counted here, not read from the vector: the search asks after every digit.
+    bool Voll() const { return gefunden_ >= grenze_; }
 
     std::array<std::uint8_t, Ziffernzahl> d{};
     std::uint16_t belegt = 0;
@@ -189,11 +190,13 @@ private:
         for (std::size_t s = 0; s < static_cast<std::size_t>(a.m); ++s)
             fund |= static_cast<TFund>(d[s]) << (4 * s);
         funde_.push_back(fund);
+        ++gefunden_;
     }
 
     const TAufgabe& a;
     std::vector<TFund>& funde_;
     std::size_t grenze_;
+    std::size_t gefunden_ = 0;
 };
 
 struct TTerm {
