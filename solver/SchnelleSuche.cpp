@@ -124,14 +124,23 @@ struct TAufgabe {
                 gewicht[s] += stellenwert * spalten[c][s];
             stellenwert *= 10;
         }
-        for (std::size_t c = 0; c + 1 < spalten.size(); ++c)
+        const auto leer = [](const std::array<std::int64_t, Ziffernzahl>& zahlen) {
+            return std::all_of(zahlen.begin(), zahlen.end(), [](std::int64_t a) { return a == 0; });
+        };
+        for (std::size_t c = 0; c + 1 < spalten.size(); ++c) {
+            // Above the longest word only carries arrive, and only from the column
+            // below: from the first empty one up all are empty.
+            if (c >= laengste && leer(spalten[c])) {
+                spalten.resize(c);
+                break;
+            }
             for (std::size_t s = 0; s < Ziffernzahl; ++s) {
                 const std::int64_t r = MittelRest(spalten[c][s]);
                 spalten[c + 1][s] += (spalten[c][s] - r) / 10;
                 spalten[c][s] = r;
             }
-        while (!spalten.empty()
-               && std::all_of(spalten.back().begin(), spalten.back().end(), [](std::int64_t a) { return a == 0; }))
+        }
+        while (!spalten.empty() && leer(spalten.back()))
             spalten.pop_back();
         for (int s = 0; s < m; ++s)
             if (gewicht[static_cast<std::size_t>(s)] == 0)
