@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EinAus.h"
+#include "LangeWoerter.h"
 #include "Loeser.h"
 #include "Loesen.h"
 #include "Odometerboden.h"
@@ -38,11 +39,7 @@ TAufgabe Aufgabe(int nummer)
     switch (nummer) {
     case 0: return {{U"SEND", U"MORE"}, U"MONEY"};
     case 1:
-        return {{U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE",
-                 U"INCAPACITATE", U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION",
-                 U"PRESCRIPTION", U"PROSCRIPTION", U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION",
-                 U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"},
-                U"ANTIPERSPIRANT"};
+        return {LangeWoerter, LangeWoerterSumme};
     default: return {{U"ABCDEFGHIJ"}, U"ABCDEFGHIJ"};
     }
 }

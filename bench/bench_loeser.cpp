@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LangeWoerter.h"
 #include "Loeser.h"
 #include "Odometerboden.h"
 
@@ -38,11 +39,6 @@ void Suchen(benchmark::State& state, const std::vector<std::u32string>& summande
     state.counters["Bewertungen"] = l.Zaehler;
 }
 
-const std::vector<std::u32string> LangeWoerter = {
-    U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE", U"INCAPACITATE",
-    U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION", U"PRESCRIPTION", U"PROSCRIPTION",
-    U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION", U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"};
-
 // About 200 summands over ten letters: the ten rotations of ABCDEFGHIJ, each
 // twenty times, and a sum word that no assignment can reach.
 std::vector<std::u32string> ZweihundertSummanden()
@@ -58,7 +54,7 @@ std::vector<std::u32string> ZweihundertSummanden()
 void BM_SendMoreMoney(benchmark::State& state) { Suchen(state, {U"SEND", U"MORE"}, U"MONEY"); }
 BENCHMARK(BM_SendMoreMoney)->Unit(benchmark::kMillisecond);
 
-void BM_AchtzehnLangeSummanden(benchmark::State& state) { Suchen(state, LangeWoerter, U"ANTIPERSPIRANT"); }
+void BM_AchtzehnLangeSummanden(benchmark::State& state) { Suchen(state, LangeWoerter, LangeWoerterSumme); }
 BENCHMARK(BM_AchtzehnLangeSummanden)->Unit(benchmark::kMillisecond);
 
 void BM_ZweihundertSummanden(benchmark::State& state) { Suchen(state, ZweihundertSummanden(), U"JIHGFEDCBAJ"); }

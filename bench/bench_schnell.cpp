@@ -16,6 +16,7 @@
 
 #include "Eintrag.h"
 #include "Odometerboden.h"
+#include "LangeWoerter.h"
 #include "Loeser.h"
 #include "Sammlung.h"
 
@@ -74,11 +75,7 @@ TAufgabe Aufgabe(int nummer)
     case 1: return {{U"NUM", U"BER"}, U"PLAY"};
     case 2: return {{U"CP", U"IS", U"FUN"}, U"TRUE"};
     case 3:
-        return {{U"APPERCEPTION", U"ARISTOCRATIC", U"CONCESSIONAIRE", U"CONSCRIPTION", U"INAPPROPRIATE",
-                 U"INCAPACITATE", U"INCONSISTENT", U"INTERCEPTION", U"OSTEOPOROSIS", U"PERSPIRATION",
-                 U"PRESCRIPTION", U"PROSCRIPTION", U"PROSOPOPOEIA", U"PROTECTORATE", U"PROTESTATION",
-                 U"STATISTICIAN", U"TRANSOCEANIC", U"TRANSPIRATION"},
-                U"ANTIPERSPIRANT"};
+        return {LangeWoerter, LangeWoerterSumme};
     case 5: return {{U"ABCDEFGHIJ"}, U"ABCDEFGHIJ"};
     default: return ZweihundertSummanden();
     }
