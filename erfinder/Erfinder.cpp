@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "Loeser.h"
-#include "SchnelleSuche.h"
 #include "Wortvorrat.h"
+#include "Zaehlsuche.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ private:
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         ++kandidaten;
-        return LoesungsZahl(std::span<const TLoeser::TWort>(tabellen.data(), zeile.size() + 1), m, 2) == 1;
+        return GenauEineLoesung(std::span<const TLoeser::TWort>(tabellen.data(), zeile.size() + 1), m);
     }
 
     // The units column mod 10: when at most two letters there have a count that is

@@ -8,6 +8,7 @@
 #include "Loeser.h"
 #include "SchnelleSuche.h"
 #include "Text.h"
+#include "Zaehlsuche.h"
 
 namespace {
 
@@ -727,4 +728,62 @@ TEST(LoesungsZahl, VerlangtWortTabellenUndEineGrenze)
     ASSERT_FALSE(l.WortTabellenBauen());
     EXPECT_THROW(LoesungsZahl(l, 0), std::invalid_argument);
     EXPECT_EQ(LoesungsZahl(l, 2), 1);
+}
+
+// The counting search of the inventor agrees with the full search for every limit,
+// and its "exactly one" (with the swap and free-digit shortcuts) with a count of 1:
+// two to six summands of every size, puzzles with weight-0 and with swappable
+// symbols, many solutions, and puzzles of over a hundred words (counted by the
+// fast search instead).
+TEST(Zaehlsuche, GleichtDerVollenSuche)
+{
+    TErzeuger erzeuger(4711);
+    std::vector<TAufgabe> aufgaben{
+        {{U"SEND", U"MORE"}, U"MONEY"},
+        {{U"A", U"B"}, U"C"},         // swappable A and B
+        {{U"XA", U"B"}, U"XC"},       // X weighs nothing
+        {{U"XEIEIH", U"BDBEF"}, U"XABHCC"},  // so here, but X may not take the 0 left over
+        {{U"AB", U"AB"}, U"AB"},      // no solution
+        {{U"ABCDEFGHIJ"}, U"ABCDEFGHIJ"},
+        {{U"EINS", U"EINS", U"EINS", U"EINS", U"EINS"}, U"FÜNF"},
+    };
+    for (int i = 0; i < 400; ++i) {
+        const int m = 3 + i % 8;
+        aufgaben.push_back(erzeuger.Zufall(m, 2 + i % 5, 3 + i % 8));
+        aufgaben.push_back(erzeuger.MitLoesung(m, 2 + i % 5, 3 + i % 8));
+    }
+    for (int i = 0; i < 20; ++i) {
+        aufgaben.push_back(erzeuger.VieleLoesungen(3 + i % 4, 1 + i % 3));
+        aufgaben.push_back(erzeuger.Gleich(2 + i % 8));
+    }
+    aufgaben.push_back(erzeuger.MitLoesung(10, 150, 4));
+    aufgaben.push_back(erzeuger.Zufall(6, 120, 3));
+    std::map<std::size_t, int> nachZahl;  // solutions (capped at 3) -> puzzles
+    for (const auto& a : aufgaben) {
+        TLoeser l;
+        if (l.Vorbereiten(a.summanden, a.summe) || l.WortTabellenBauen())
+            continue;
+        const std::size_t alle = LoesungsRaenge(l).size();
+        ++nachZahl[std::min<std::size_t>(alle, 3)];
+        for (const std::int32_t grenze : {1, 2, 3, 1000000})
+            EXPECT_EQ(LoesungenZaehlen(l.Woerter, l.SymbolZahl(), grenze),
+                      std::min<std::int64_t>(static_cast<std::int64_t>(alle), grenze))
+                << Eintrag(a) << " limit " << grenze;
+        EXPECT_EQ(GenauEineLoesung(l.Woerter, l.SymbolZahl()), alle == 1) << Eintrag(a);
+    }
+    for (std::size_t zahl = 0; zahl <= 3; ++zahl)
+        EXPECT_GT(nachZahl[zahl], 20) << "puzzles with " << zahl << " solutions (3: three or more)";
+}
+
+TEST(Zaehlsuche, VerlangtWortTabellenUndEineGrenze)
+{
+    TLoeser l;
+    ASSERT_FALSE(l.Vorbereiten({U"SEND", U"MORE"}, U"MONEY"));
+    ASSERT_FALSE(l.WortTabellenBauen());
+    EXPECT_THROW(LoesungenZaehlen(l.Woerter, l.SymbolZahl(), 0), std::invalid_argument);
+    EXPECT_THROW(LoesungenZaehlen(l.Woerter, 0, 2), std::invalid_argument);
+    EXPECT_THROW(GenauEineLoesung(l.Woerter, 11), std::invalid_argument);
+    EXPECT_THROW(GenauEineLoesung(std::span<const TLoeser::TWort>(l.Woerter).first(1), l.SymbolZahl()),
+                 std::invalid_argument);
+    EXPECT_TRUE(GenauEineLoesung(l.Woerter, l.SymbolZahl()));
 }

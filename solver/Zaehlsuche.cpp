@@ -1,0 +1,409 @@
+#include "Zaehlsuche.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "SchnelleSuche.h"
+
+namespace {
+
+constexpr int Ziffernzahl = 10;
+constexpr std::uint32_t AlleZiffern = (1U << Ziffernzahl) - 1;
+
+// With at most this many words (of at most 15 letters) every weight, bound and
+// balance stays far inside 64 bits: 100 * 1.2e14 * 9 * 10 < 2e18.
+constexpr std::size_t HoechsteWortzahl = 100;
+
+// Columns: the longest word, and room for the tens moved upwards from counts of at
+// most HoechsteWortzahl.
+constexpr std::size_t Spaltenzahl = TLoeser::MaxBuchstaben + 4;
+
+// LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask.
+constexpr std::array<std::array<std::uint16_t, 10>, 10> LoesungsMasken = [] {
+    std::array<std::array<std::uint16_t, 10>, 10> masken{};
+    for (std::size_t a = 0; a < 10; ++a)
+        for (std::size_t d = 0; d < 10; ++d)
+            masken[a][a * d % 10] = static_cast<std::uint16_t>(masken[a][a * d % 10] | (1U << d));
+    return masken;
+}();
+
+std::size_t Rest10(std::int64_t a) { return static_cast<std::size_t>(((a % 10) + 10) % 10); }
+
+// Residue of a in -4..5.
+std::int64_t MittelRest(std::int64_t a)
+{
+    std::int64_t r = a % 10;
+    if (r < 0)
+        r += 10;
+    return r > 5 ? r - 10 : r;
+}
+
+// a / 10 rounded down (a column's carry may be negative).
+std::int64_t Zehntel(std::int64_t a) { return a >= 0 ? a / 10 : -((9 - a) / 10); }
+
+// Whether the symbols still without a digit can bring the balance to 0: each adds
+// its weight times a digit between the smallest and the largest free one; plus and
+// minus are the sums of their positive and of their negative weights.
+bool Erreichbar(std::int64_t bilanz, std::int64_t plus, std::int64_t minus, std::uint32_t freieZiffern)
+{
+    if (plus == 0 && minus == 0)
+        return bilanz == 0;
+    if (freieZiffern == 0)
+        return false;
+    const std::int64_t kleinste = std::countr_zero(freieZiffern);
+    const std::int64_t groesste = 31 - std::countl_zero(freieZiffern);
+    return bilanz + plus * kleinste + minus * groesste <= 0 && bilanz + plus * groesste + minus * kleinste >= 0;
+}
+
+class TZaehlsuche {
+public:
+    TZaehlsuche(std::span<const TLoeser::TWort> woerter, int symbolZahl) : m(static_cast<std::size_t>(symbolZahl))
+    {
+        std::size_t laengste = 0;
+        for (const auto& w : woerter)
+            laengste = std::max(laengste, static_cast<std::size_t>(w.Laenge));
+        for (std::size_t s = 0; s < m; ++s)
+            erlaubt[s] = AlleZiffern;
+        for (std::size_t c = 0; c < std::min(laengste + 4, Spaltenzahl); ++c)
+            spalten[c].fill(0);
+        for (std::size_t i = 0; i < woerter.size(); ++i) {
+            const auto& w = woerter[i];
+            const std::int64_t vorzeichen = i + 1 == woerter.size() ? -1 : 1;
+            const auto laenge = static_cast<std::size_t>(w.Laenge);
+            for (std::size_t j = 0; j < laenge; ++j)
+                spalten[laenge - 1 - j][w.Stelle[j] - 1U] += vorzeichen;
+            erlaubt[w.Stelle[0] - 1U] &= AlleZiffern & ~1U;
+        }
+        // Counts into -4..5, the tens moved up; above the longest word only carries
+        // arrive, so the first empty column there ends the columns.
+        const auto leer = [this](std::size_t c) {
+            return std::all_of(spalten[c].begin(), spalten[c].begin() + static_cast<std::ptrdiff_t>(m),
+                               [](std::int64_t a) { return a == 0; });
+        };
+        C = laengste;
+        for (std::size_t c = 0; c + 1 < Spaltenzahl; ++c) {
+            if (c >= laengste && leer(c))
+                break;
+            for (std::size_t s = 0; s < m; ++s) {
+                const std::int64_t r = MittelRest(spalten[c][s]);
+                spalten[c + 1][s] += (spalten[c][s] - r) / 10;
+                spalten[c][s] = r;
+            }
+            C = c + 1;
+        }
+        while (C > 0 && leer(C - 1))
+            --C;
+        // rest[c][s]: the weight of s in the columns from c upwards, at c's scale.
+        rest[C].fill(0);
+        for (std::size_t c = C; c-- > 0;)
+            for (std::size_t s = 0; s < m; ++s)
+                rest[c][s] = rest[c + 1][s] * 10 + spalten[c][s];
+    }
+
+    const std::array<std::int64_t, Ziffernzahl>& Gewichte() const { return rest[0]; }
+    bool Fuehrend(std::size_t s) const { return erlaubt[s] != AlleZiffern; }
+
+    std::int32_t Zaehlen(std::int32_t grenzeZahl)
+    {
+        grenze = grenzeZahl;
+        Planen();
+        Oben(0, 0);
+        return gefunden;
+    }
+
+private:
+    // One symbol getting its digit: its count in the column (0 in the top phase),
+    // its weight at the scale of the balance then, and the sums of the positive and
+    // the negative weights of the symbols still without a digit after it.
+    struct TSchritt {
+        std::size_t s;
+        std::int64_t zahl;
+        std::int64_t gewicht;
+        std::int64_t plus;
+        std::int64_t minus;
+        std::uint32_t vorschau;  // higher columns complete with this digit (bit per column)
+    };
+    struct TTerm {
+        std::size_t s;
+        std::int64_t zahl;
+    };
+    // Filled for the columns in use only: clearing all of them would cost more
+    // than the search of many a candidate.
+    struct TPlan {
+        std::array<TTerm, Ziffernzahl> alte;  // symbols with a digit from before
+        std::size_t alteZahl = 0;
+        std::array<TSchritt, Ziffernzahl> neue;  // the last is solved when geloest
+        std::size_t neueZahl = 0;
+        bool geloest = false;
+        std::int64_t plus = 0;  // as in TSchritt, on entering the column
+        std::int64_t minus = 0;
+    };
+
+    void Planen()
+    {
+        std::uint32_t vergeben = 0;
+        const auto offen = [&](std::size_t c, std::int64_t& plus, std::int64_t& minus) {
+            plus = 0;
+            minus = 0;
+            for (std::size_t s = 0; s < m; ++s)
+                if ((vergeben >> s & 1U) == 0)
+                    (rest[c][s] > 0 ? plus : minus) += rest[c][s];
+        };
+
+        // The top column's symbols, largest weight first.
+        if (C > 0)
+            for (std::size_t s = 0; s < m; ++s)
+                if (spalten[C - 1][s] != 0)
+                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0};
+        std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
+                  [this](const TSchritt& x, const TSchritt& y) {
+                      return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
+                  });
+        for (std::size_t i = 0; i < obenZahl; ++i) {
+            TSchritt& t = oben[i];
+            t.gewicht = rest[0][t.s];
+            vergeben |= 1U << t.s;
+            offen(0, t.plus, t.minus);
+        }
+
+        for (std::size_t c = 0; c < C; ++c) {
+            TPlan& p = plaene[c];
+            p = TPlan{};
+            offen(c, p.plus, p.minus);
+            // The symbol whose digit the column equation fixes: a count prime to ten
+            // fixes one digit, an even one up to two, five up to five.
+            std::size_t beste = Ziffernzahl;
+            int besteGuete = 3;
+            for (std::size_t s = 0; s < m; ++s) {
+                const std::int64_t zahl = spalten[c][s];
+                if (zahl == 0)
+                    continue;
+                if ((vergeben >> s & 1U) != 0) {
+                    p.alte[p.alteZahl++] = {s, zahl};
+                    continue;
+                }
+                const std::size_t r = Rest10(zahl);
+                const int guete = r % 2 != 0 && r != 5 ? 0 : (r == 5 ? 2 : 1);
+                if (guete < besteGuete) {
+                    besteGuete = guete;
+                    beste = p.neueZahl;
+                }
+                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0};
+            }
+            if (beste < Ziffernzahl) {
+                std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
+                            p.neue.begin() + static_cast<std::ptrdiff_t>(beste) + 1,
+                            p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
+                p.geloest = true;
+            }
+            for (std::size_t i = 0; i < p.neueZahl; ++i) {
+                TSchritt& t = p.neue[i];
+                t.gewicht = rest[c][t.s];
+                vergeben |= 1U << t.s;
+                offen(c, t.plus, t.minus);
+            }
+        }
+        for (std::size_t s = 0; s < m; ++s)
+            if ((vergeben >> s & 1U) == 0)
+                frei[freiZahl++] = s;
+        Vorschau();
+    }
+
+    // A column above the one being worked on whose symbols all have digits already
+    // can be checked mod 10 with the range of carries that could come into it:
+    // each column's carry lies between what the smallest and the largest digits
+    // would give. Attached to the step that gives the column's last digit.
+    void Vorschau()
+    {
+        std::int64_t tief = 0;
+        std::int64_t hoch = 0;
+        for (std::size_t c = 0; c < C; ++c) {
+            traegerUnten[c] = tief;
+            traegerOben[c] = hoch;
+            std::uint32_t symbole = 0;
+            for (std::size_t s = 0; s < m; ++s) {
+                const std::int64_t zahl = spalten[c][s];
+                if (zahl == 0)
+                    continue;
+                symbole |= 1U << s;
+                (zahl > 0 ? hoch : tief) += 9 * zahl;
+            }
+            tief = Zehntel(tief);
+            hoch = Zehntel(hoch);
+            spaltenSymbole[c] = symbole;
+        }
+        std::uint32_t vergeben = 0;
+        const auto anhaengen = [&](TSchritt& t, std::size_t ab) {
+            vergeben |= 1U << t.s;
+            for (std::size_t c = ab; c < C; ++c)
+                if ((spaltenSymbole[c] >> t.s & 1U) != 0 && (spaltenSymbole[c] & ~vergeben) == 0
+                    && traegerOben[c] - traegerUnten[c] < 9)
+                    t.vorschau |= 1U << c;
+        };
+        for (std::size_t i = 0; i < obenZahl; ++i)
+            anhaengen(oben[i], 1);
+        for (std::size_t c = 0; c < C; ++c)
+            for (std::size_t i = 0; i < plaene[c].neueZahl; ++i)
+                anhaengen(plaene[c].neue[i], c + 1);
+    }
+
+    bool VorschauPasst(std::uint32_t vorschau) const
+    {
+        for (; vorschau != 0; vorschau &= vorschau - 1) {
+            const auto c = static_cast<std::size_t>(std::countr_zero(vorschau));
+            std::int64_t summe = traegerUnten[c];
+            for (std::uint32_t symbole = spaltenSymbole[c]; symbole != 0; symbole &= symbole - 1) {
+                const auto s = static_cast<std::size_t>(std::countr_zero(symbole));
+                summe += spalten[c][s] * d[s];
+            }
+            // Some carry from traegerUnten to traegerOben must make the sum a multiple of ten.
+            if (static_cast<std::int64_t>(Rest10(-summe)) > traegerOben[c] - traegerUnten[c])
+                return false;
+        }
+        return true;
+    }
+
+    bool Voll() const { return gefunden >= grenze; }
+
+    // Gives symbol t a digit from `moegliche`, if the bound allows, and goes on.
+    template <typename TWeiter>
+    void Belegen(const TSchritt& t, std::uint32_t moegliche, std::int64_t bilanz, TWeiter weiter)
+    {
+        for (moegliche &= erlaubt[t.s] & ~belegt & AlleZiffern; moegliche != 0; moegliche &= moegliche - 1) {
+            const auto ziffer = std::countr_zero(moegliche);
+            const std::uint32_t bit = 1U << ziffer;
+            const std::int64_t neu = bilanz + t.gewicht * ziffer;
+            if (!Erreichbar(neu, t.plus, t.minus, ~(belegt | bit) & AlleZiffern))
+                continue;
+            d[t.s] = ziffer;
+            if (t.vorschau != 0 && !VorschauPasst(t.vorschau))
+                continue;
+            belegt |= bit;
+            weiter(ziffer, neu);
+            belegt &= ~bit;
+            if (Voll())
+                return;
+        }
+    }
+
+    void Oben(std::size_t i, std::int64_t bilanz)
+    {
+        if (i == obenZahl) {
+            Spalte(0, 0, bilanz);
+            return;
+        }
+        Belegen(oben[i], AlleZiffern, bilanz, [&](int, std::int64_t neu) { Oben(i + 1, neu); });
+    }
+
+    // Column c with the carry from below; bilanz is the carry plus the weights of
+    // the symbols with digits, at c's scale.
+    void Spalte(std::size_t c, std::int64_t uebertrag, std::int64_t bilanz)
+    {
+        if (c == C) {
+            if (uebertrag == 0)
+                Frei(0);
+            return;
+        }
+        const TPlan& p = plaene[c];
+        if (!Erreichbar(bilanz, p.plus, p.minus, ~belegt & AlleZiffern))
+            return;
+        std::int64_t summe = uebertrag;
+        for (std::size_t i = 0; i < p.alteZahl; ++i)
+            summe += p.alte[i].zahl * d[p.alte[i].s];
+        Neu(c, 0, summe, bilanz);
+    }
+
+    void Neu(std::size_t c, std::size_t i, std::int64_t summe, std::int64_t bilanz)
+    {
+        const TPlan& p = plaene[c];
+        if (i == p.neueZahl) {
+            // The column's sum a multiple of ten: then so is the balance.
+            if (summe % 10 == 0)
+                Spalte(c + 1, Zehntel(summe), bilanz / 10);
+            return;
+        }
+        const TSchritt& t = p.neue[i];
+        const std::uint32_t moegliche =
+            p.geloest && i + 1 == p.neueZahl ? LoesungsMasken[Rest10(t.zahl)][Rest10(-summe)] : AlleZiffern;
+        Belegen(t, moegliche, bilanz,
+                [&](int ziffer, std::int64_t neu) { Neu(c, i + 1, summe + t.zahl * ziffer, neu); });
+    }
+
+    void Frei(std::size_t i)
+    {
+        if (i == freiZahl) {
+            ++gefunden;
+            return;
+        }
+        const std::size_t s = frei[i];
+        for (std::uint32_t moegliche = erlaubt[s] & ~belegt & AlleZiffern; moegliche != 0; moegliche &= moegliche - 1) {
+            const std::uint32_t bit = moegliche & (0U - moegliche);
+            belegt |= bit;
+            Frei(i + 1);
+            belegt &= ~bit;
+            if (Voll())
+                return;
+        }
+    }
+
+    std::size_t m;
+    std::size_t C = 0;
+    std::array<std::array<std::int64_t, Ziffernzahl>, Spaltenzahl> spalten;  // rows in use cleared
+    std::array<std::array<std::int64_t, Ziffernzahl>, Spaltenzahl + 1> rest;
+    std::array<std::uint32_t, Ziffernzahl> erlaubt{};
+    std::array<TSchritt, Ziffernzahl> oben;
+    std::size_t obenZahl = 0;
+    std::array<TPlan, Spaltenzahl> plaene;
+    std::array<std::size_t, Ziffernzahl> frei{};
+    std::array<std::int64_t, Spaltenzahl> traegerUnten;  // range of the carry into each column
+    std::array<std::int64_t, Spaltenzahl> traegerOben;
+    std::array<std::uint32_t, Spaltenzahl> spaltenSymbole;
+    std::size_t freiZahl = 0;
+
+    std::array<int, Ziffernzahl> d{};
+    std::uint32_t belegt = 0;
+    std::int32_t grenze = 1;
+    std::int32_t gefunden = 0;
+};
+
+void Pruefen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze)
+{
+    if (m < 1 || m > Ziffernzahl || woerter.size() < 2 || grenze < 1)
+        throw std::invalid_argument("LoesungenZaehlen: ungültige Symbolzahl, Wortzahl oder Grenze");
+}
+
+}  // namespace
+
+std::int32_t LoesungenZaehlen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze)
+{
+    Pruefen(woerter, m, grenze);
+    if (woerter.size() > HoechsteWortzahl)
+        return LoesungsZahl(woerter, m, grenze);
+    TZaehlsuche suche(woerter, m);
+    return suche.Zaehlen(grenze);
+}
+
+bool GenauEineLoesung(std::span<const TLoeser::TWort> woerter, int m)
+{
+    Pruefen(woerter, m, 2);
+    if (woerter.size() > HoechsteWortzahl)
+        return LoesungsZahl(woerter, m, 2) == 1;
+    TZaehlsuche suche(woerter, m);
+    const auto& gewicht = suche.Gewichte();
+    const auto symbole = static_cast<std::size_t>(m);
+    for (std::size_t s = 0; s < symbole; ++s) {
+        // Weight 0: any free digit will do as well. With m <= 8 two digits are free,
+        // one of them not 0; with m = 9 one is, which a symbol that may be 0 can take.
+        if (gewicht[s] == 0 && (m <= 8 || (m == 9 && !suche.Fuehrend(s))))
+            return false;
+        // Equal weights and the same leading rule: swapping the two digits keeps a
+        // solution a solution.
+        for (std::size_t t = s + 1; t < symbole; ++t)
+            if (gewicht[t] == gewicht[s] && suche.Fuehrend(t) == suche.Fuehrend(s))
+                return false;
+    }
+    return suche.Zaehlen(2) == 1;
+}

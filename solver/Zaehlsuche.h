@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Loeser.h"
+
+// Counting solutions up to a small limit, for the question "exactly one solution?"
+// asked of millions of candidate puzzles (the puzzle inventor). Same rules as the
+// odometer: distinct digits for distinct symbols, no leading letter 0.
+//
+// The search works on the balance  sum over symbols p of Gewicht[p] * digit(p) = 0
+// (place values in the summands minus those in the sum) and on its columns, whose
+// counts are brought into -4..5 by moving tens upwards, as the fast search does:
+//   1. The symbols of the top column get their digits first, largest weight first.
+//      They fix the size of the numbers, so the bounds below cut most assignments
+//      at once (a sum longer than its summands, for instance, begins with 1).
+//   2. Then the columns from the units upwards with their carry: each column's new
+//      symbols get their digits, one whose count is prime to ten (where possible)
+//      from the column's equation mod 10; the column must come out right.
+//   3. Symbols of weight 0 take the digits left over.
+// After every single digit, what the symbols without a digit can still add to the
+// balance (each between the smallest and the largest free digit) must be able to
+// bring it to 0. That bound costs a few operations, since the order of the symbols
+// is fixed before the search: the sums of their positive and negative weights are
+// tables, and the balance is carried along, divided by ten at each column.
+//
+// Cost: on the inventor's candidates (two or three summands of up to about ten
+// letters) a few dozen nodes and a few microseconds each, about a fifth of the
+// column search of LoesungsZahl, which has no top-down start.
+//
+// Puzzles whose weights could leave 64 bits (very many summands) are counted by
+// LoesungsZahl instead, with the same result.
+
+// The number of solutions up to grenze (>= 1): exact below grenze, grenze
+// otherwise. The puzzle is given as for LoesungsZahl (word tables, the sum last,
+// symbols 1..m); throws std::invalid_argument for the same wrong input.
+std::int32_t LoesungenZaehlen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze);
+
+// Whether the puzzle has exactly one solution. Before any search, a puzzle in which
+// two symbols could swap their digits in every solution (equal weights, both or
+// neither leading), or one symbol could take a digit left free (weight 0), has no
+// solution or more than one, and is answered at once.
+bool GenauEineLoesung(std::span<const TLoeser::TWort> woerter, int m);
