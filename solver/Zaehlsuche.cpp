@@ -41,6 +41,18 @@ std::int64_t MittelRest(std::int64_t a)
     return r > 5 ? r - 10 : r;
 }
 
+// A column's sum (carry plus counts in -4..5 times digits, at most ten symbols)
+// and the carry stay far inside +-Versatz; within that range the residue of -sum
+// mod 10 comes from a table, as it is asked for at nearly every node.
+constexpr std::int64_t Versatz = 1024;
+constexpr std::array<std::uint8_t, 2 * Versatz> MinusRest = [] {
+    std::array<std::uint8_t, 2 * Versatz> rest{};
+    for (std::int64_t v = -Versatz; v < Versatz; ++v)
+        rest[static_cast<std::size_t>(v + Versatz)] = static_cast<std::uint8_t>(((-v % 10) + 10) % 10);
+    return rest;
+}();
+std::size_t RestVonMinus(std::int64_t summe) { return MinusRest[static_cast<std::size_t>(summe + Versatz)]; }
+
 // a / 10 rounded down (a column's carry may be negative).
 std::int64_t Zehntel(std::int64_t a) { return a >= 0 ? a / 10 : -((9 - a) / 10); }
 
@@ -125,6 +137,7 @@ private:
         std::int64_t plus;
         std::int64_t minus;
         std::uint32_t vorschau;  // higher columns complete with this digit (bit per column)
+        std::size_t rest10;      // zahl mod 10
     };
     struct TTerm {
         std::size_t s;
@@ -157,7 +170,7 @@ private:
         if (C > 0)
             for (std::size_t s = 0; s < m; ++s)
                 if (spalten[C - 1][s] != 0)
-                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0};
+                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0, 0};
         std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
                   [this](const TSchritt& x, const TSchritt& y) {
                       return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
@@ -191,7 +204,7 @@ private:
                     besteGuete = guete;
                     beste = p.neueZahl;
                 }
-                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0};
+                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl)};
             }
             if (beste < Ziffernzahl) {
                 std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
@@ -260,7 +273,7 @@ private:
                 summe += spalten[c][s] * d[s];
             }
             // Some carry from traegerUnten to traegerOben must make the sum a multiple of ten.
-            if (static_cast<std::int64_t>(Rest10(-summe)) > traegerOben[c] - traegerUnten[c])
+            if (static_cast<std::int64_t>(RestVonMinus(summe)) > traegerOben[c] - traegerUnten[c])
                 return false;
         }
         return true;
@@ -321,13 +334,13 @@ private:
         const TPlan& p = plaene[c];
         if (i == p.neueZahl) {
             // The column's sum a multiple of ten: then so is the balance.
-            if (summe % 10 == 0)
+            if (RestVonMinus(summe) == 0)
                 Spalte(c + 1, Zehntel(summe), bilanz / 10);
             return;
         }
         const TSchritt& t = p.neue[i];
         const std::uint32_t moegliche =
-            p.geloest && i + 1 == p.neueZahl ? LoesungsMasken[Rest10(t.zahl)][Rest10(-summe)] : AlleZiffern;
+            p.geloest && i + 1 == p.neueZahl ? LoesungsMasken[t.rest10][RestVonMinus(summe)] : AlleZiffern;
         Belegen(t, moegliche, bilanz,
                 [&](int ziffer, std::int64_t neu) { Neu(c, i + 1, summe + t.zahl * ziffer, neu); });
     }
