@@ -147,23 +147,34 @@ private:
     // than the search of many a candidate.
     struct TPlan {
         std::array<TTerm, Ziffernzahl> alte;  // symbols with a digit from before
-        std::size_t alteZahl = 0;
+        std::size_t alteZahl;
         std::array<TSchritt, Ziffernzahl> neue;  // the last is solved when geloest
-        std::size_t neueZahl = 0;
-        bool geloest = false;
-        std::int64_t plus = 0;  // as in TSchritt, on entering the column
-        std::int64_t minus = 0;
+        std::size_t neueZahl;
+        bool geloest;
+        std::int64_t plus;  // as in TSchritt, on entering the column
+        std::int64_t minus;
     };
 
     void Planen()
     {
         std::uint32_t vergeben = 0;
-        const auto offen = [&](std::size_t c, std::int64_t& plus, std::int64_t& minus) {
+        // The sums of the positive and the negative weights at c's scale of the
+        // symbols without a digit; each step takes its symbol out.
+        std::int64_t plus = 0;
+        std::int64_t minus = 0;
+        const auto offen = [&](std::size_t c) {
             plus = 0;
             minus = 0;
             for (std::size_t s = 0; s < m; ++s)
                 if ((vergeben >> s & 1U) == 0)
                     (rest[c][s] > 0 ? plus : minus) += rest[c][s];
+        };
+        const auto nehmen = [&](TSchritt& t, std::size_t c) {
+            t.gewicht = rest[c][t.s];
+            (t.gewicht > 0 ? plus : minus) -= t.gewicht;
+            t.plus = plus;
+            t.minus = minus;
+            vergeben |= 1U << t.s;
         };
 
         // The top column's symbols, largest weight first.
@@ -175,17 +186,18 @@ private:
                   [this](const TSchritt& x, const TSchritt& y) {
                       return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
                   });
-        for (std::size_t i = 0; i < obenZahl; ++i) {
-            TSchritt& t = oben[i];
-            t.gewicht = rest[0][t.s];
-            vergeben |= 1U << t.s;
-            offen(0, t.plus, t.minus);
-        }
+        offen(0);
+        for (std::size_t i = 0; i < obenZahl; ++i)
+            nehmen(oben[i], 0);
 
         for (std::size_t c = 0; c < C; ++c) {
             TPlan& p = plaene[c];
-            p = TPlan{};
-            offen(c, p.plus, p.minus);
+            p.alteZahl = 0;
+            p.neueZahl = 0;
+            p.geloest = false;
+            offen(c);
+            p.plus = plus;
+            p.minus = minus;
             // The symbol whose digit the column equation fixes: a count prime to ten
             // fixes one digit, an even one up to two, five up to five.
             std::size_t beste = Ziffernzahl;
@@ -204,7 +216,7 @@ private:
                     besteGuete = guete;
                     beste = p.neueZahl;
                 }
-                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl)};
+                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, r};
             }
             if (beste < Ziffernzahl) {
                 std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
@@ -212,12 +224,8 @@ private:
                             p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
                 p.geloest = true;
             }
-            for (std::size_t i = 0; i < p.neueZahl; ++i) {
-                TSchritt& t = p.neue[i];
-                t.gewicht = rest[c][t.s];
-                vergeben |= 1U << t.s;
-                offen(c, t.plus, t.minus);
-            }
+            for (std::size_t i = 0; i < p.neueZahl; ++i)
+                nehmen(p.neue[i], c);
         }
         for (std::size_t s = 0; s < m; ++s)
             if ((vergeben >> s & 1U) == 0)
