@@ -33,14 +33,17 @@
 //     0..9 (1..9 for leading letters);
 //   - the units column: with at most two letters whose counts there are not
 //     multiples of ten, some digits for them must satisfy it mod 10;
-//   - then the fast search of the solver, stopped at the second solution.
+//   - then GenauEineLoesung of the solver (Zaehlsuche.h): swappable symbols and
+//     symbols of weight 0 answer at once, else a count up to two that starts
+//     from the top column.
 //
-// Cost: the enumeration is cheap beside the solver, which costs from a few
-// microseconds to about 0.2 ms per candidate that survives the pruning (most
-// often tens of microseconds for 8 to 10 letters). The work is split by the
-// first summand and spread over the threads; memory holds the list, one slot per
-// word of it, and the found puzzles of the units finished ahead of the one being
-// written (threads stay at most a bounded number of units ahead).
+// Cost: the enumeration is cheap beside the count, which takes a few microseconds
+// per candidate that survives the pruning (about 4 us on sums of two English
+// words, 10 us on up to three painters' names; single ones up to about 0.7 ms).
+// The work is split by the first summand and spread over the threads; memory
+// holds the list, one slot per word of it, and the found puzzles of the units
+// finished ahead of the one being written (threads stay at most a bounded number
+// of units ahead).
 struct TErfinderOptionen {
     int MinSummanden = 2;
     int MaxSummanden = 3;
