@@ -23,11 +23,14 @@
 // balance (each between the smallest and the largest free digit) must be able to
 // bring it to 0. That bound costs a few operations, since the order of the symbols
 // is fixed before the search: the sums of their positive and negative weights are
-// tables, and the balance is carried along, divided by ten at each column.
+// tables, and the balance is carried along, divided by ten at each column. A
+// higher column whose symbols all have digits already is checked mod 10 with every
+// carry that could come into it.
 //
 // Cost: on the inventor's candidates (two or three summands of up to about ten
-// letters) a few dozen nodes and a few microseconds each, about a fifth of the
-// column search of LoesungsZahl, which has no top-down start.
+// letters) a few dozen columns entered and a few microseconds each (3 to 4 us for
+// two English words, 9 to 10 us for three painters' names), a fifth to a sixth of
+// the column search of LoesungsZahl, which has no top-down start.
 //
 // Puzzles whose weights could leave 64 bits (very many summands) are counted by
 // LoesungsZahl instead, with the same result.
