@@ -199,9 +199,13 @@ private:
             p.plus = plus;
             p.minus = minus;
             // The symbol whose digit the column equation fixes: a count prime to ten
-            // fixes one digit, an even one up to two, five up to five.
+            // fixes one digit, an even one up to two, five up to five; among equals
+            // the one that appears in the fewest higher columns. The others go first
+            // in the order of how many higher columns they appear in, most first:
+            // they complete those columns soonest, so the look-ahead checks them
+            // before the rest of this column is tried.
+            std::array<int, Ziffernzahl> oberhalb{};
             std::size_t beste = Ziffernzahl;
-            int besteGuete = 3;
             for (std::size_t s = 0; s < m; ++s) {
                 const std::int64_t zahl = spalten[c][s];
                 if (zahl == 0)
@@ -210,13 +214,16 @@ private:
                     p.alte[p.alteZahl++] = {s, zahl};
                     continue;
                 }
-                const std::size_t r = Rest10(zahl);
-                const int guete = r % 2 != 0 && r != 5 ? 0 : (r == 5 ? 2 : 1);
-                if (guete < besteGuete) {
-                    besteGuete = guete;
-                    beste = p.neueZahl;
-                }
-                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, r};
+                for (std::size_t k = c + 1; k < C; ++k)
+                    oberhalb[s] += spalten[k][s] != 0 ? 1 : 0;
+                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl)};
+            }
+            const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
+            for (std::size_t i = 0; i < p.neueZahl; ++i) {
+                const TSchritt& t = p.neue[i];
+                if (beste == Ziffernzahl || guete(t) < guete(p.neue[beste])
+                    || (guete(t) == guete(p.neue[beste]) && oberhalb[t.s] < oberhalb[p.neue[beste].s]))
+                    beste = i;
             }
             if (beste < Ziffernzahl) {
                 std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
@@ -224,6 +231,8 @@ private:
                             p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
                 p.geloest = true;
             }
+            std::stable_sort(p.neue.begin(), p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl - (p.geloest ? 1 : 0)),
+                             [&oberhalb](const TSchritt& x, const TSchritt& y) { return oberhalb[x.s] > oberhalb[y.s]; });
             for (std::size_t i = 0; i < p.neueZahl; ++i)
                 nehmen(p.neue[i], c);
         }
