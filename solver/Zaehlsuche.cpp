@@ -231,8 +231,36 @@ private:
                             p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
                 p.geloest = true;
             }
-            std::stable_sort(p.neue.begin(), p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl - (p.geloest ? 1 : 0)),
-                             [&oberhalb](const TSchritt& x, const TSchritt& y) { return oberhalb[x.s] > oberhalb[y.s]; });
+            // Greedy: next the symbol that completes the most higher columns, then
+            // the one in the most higher columns.
+            {
+                std::uint32_t schon = vergeben;
+                const std::size_t aufzaehlen = p.neueZahl - (p.geloest ? 1 : 0);
+                for (std::size_t i = 0; i < aufzaehlen; ++i) {
+                    std::size_t wahl = i;
+                    int besteWertung = -1;
+                    for (std::size_t j = i; j < aufzaehlen; ++j) {
+                        const std::size_t x = p.neue[j].s;
+                        int fertig = 0;
+                        for (std::size_t k = c + 1; k < C; ++k) {
+                            if (spalten[k][x] == 0)
+                                continue;
+                            bool voll = true;
+                            for (std::size_t y = 0; y < m && voll; ++y)
+                                if (y != x && spalten[k][y] != 0 && (schon >> y & 1U) == 0)
+                                    voll = false;
+                            fertig += voll ? 1 : 0;
+                        }
+                        const int wertung = fertig * 16 + oberhalb[x];
+                        if (wertung > besteWertung) {
+                            besteWertung = wertung;
+                            wahl = j;
+                        }
+                    }
+                    std::swap(p.neue[i], p.neue[wahl]);
+                    schon |= 1U << p.neue[i].s;
+                }
+            }
             for (std::size_t i = 0; i < p.neueZahl; ++i)
                 nehmen(p.neue[i], c);
         }
