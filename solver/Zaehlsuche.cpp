@@ -200,10 +200,7 @@ private:
             p.minus = minus;
             // The symbol whose digit the column equation fixes: a count prime to ten
             // fixes one digit, an even one up to two, five up to five; among equals
-            // the one that appears in the fewest higher columns. The others go first
-            // in the order of how many higher columns they appear in, most first:
-            // they complete those columns soonest, so the look-ahead checks them
-            // before the rest of this column is tried.
+            // the one that appears in the fewest higher columns.
             std::array<int, Ziffernzahl> oberhalb{};
             std::size_t beste = Ziffernzahl;
             for (std::size_t s = 0; s < m; ++s) {
@@ -231,8 +228,9 @@ private:
                             p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
                 p.geloest = true;
             }
-            // Greedy: next the symbol that completes the most higher columns, then
-            // the one in the most higher columns.
+            // The others in a greedy order: next the symbol that completes the most
+            // higher columns, then the one in the most higher columns, so that the
+            // look-ahead checks those columns before the rest of this one is tried.
             {
                 std::uint32_t schon = vergeben;
                 const std::size_t aufzaehlen = p.neueZahl - (p.geloest ? 1 : 0);
