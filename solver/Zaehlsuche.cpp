@@ -157,6 +157,13 @@ private:
 
     void Planen()
     {
+        // The symbols of each column, as a bit mask.
+        for (std::size_t c = 0; c < C; ++c) {
+            spaltenSymbole[c] = 0;
+            for (std::size_t s = 0; s < m; ++s)
+                if (spalten[c][s] != 0)
+                    spaltenSymbole[c] |= 1U << s;
+        }
         std::uint32_t vergeben = 0;
         // The sums of the positive and the negative weights at c's scale of the
         // symbols without a digit; each step takes its symbol out.
@@ -212,7 +219,7 @@ private:
                     continue;
                 }
                 for (std::size_t k = c + 1; k < C; ++k)
-                    oberhalb[s] += spalten[k][s] != 0 ? 1 : 0;
+                    oberhalb[s] += static_cast<int>(spaltenSymbole[k] >> s & 1U);
                 p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl)};
             }
             const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
@@ -239,16 +246,11 @@ private:
                     int besteWertung = -1;
                     for (std::size_t j = i; j < aufzaehlen; ++j) {
                         const std::size_t x = p.neue[j].s;
+                        const std::uint32_t danach = schon | 1U << x;
                         int fertig = 0;
-                        for (std::size_t k = c + 1; k < C; ++k) {
-                            if (spalten[k][x] == 0)
-                                continue;
-                            bool voll = true;
-                            for (std::size_t y = 0; y < m && voll; ++y)
-                                if (y != x && spalten[k][y] != 0 && (schon >> y & 1U) == 0)
-                                    voll = false;
-                            fertig += voll ? 1 : 0;
-                        }
+                        for (std::size_t k = c + 1; k < C; ++k)
+                            if ((spaltenSymbole[k] >> x & 1U) != 0 && (spaltenSymbole[k] & ~danach) == 0)
+                                ++fertig;
                         const int wertung = fertig * 16 + oberhalb[x];
                         if (wertung > besteWertung) {
                             besteWertung = wertung;
@@ -279,17 +281,10 @@ private:
         for (std::size_t c = 0; c < C; ++c) {
             traegerUnten[c] = tief;
             traegerOben[c] = hoch;
-            std::uint32_t symbole = 0;
-            for (std::size_t s = 0; s < m; ++s) {
-                const std::int64_t zahl = spalten[c][s];
-                if (zahl == 0)
-                    continue;
-                symbole |= 1U << s;
-                (zahl > 0 ? hoch : tief) += 9 * zahl;
-            }
+            for (std::size_t s = 0; s < m; ++s)
+                (spalten[c][s] > 0 ? hoch : tief) += 9 * spalten[c][s];
             tief = Zehntel(tief);
             hoch = Zehntel(hoch);
-            spaltenSymbole[c] = symbole;
         }
         std::uint32_t vergeben = 0;
         const auto anhaengen = [&](TSchritt& t, std::size_t ab) {
@@ -416,8 +411,8 @@ private:
     std::array<std::size_t, Ziffernzahl> frei{};
     std::array<std::int64_t, Spaltenzahl> traegerUnten;  // range of the carry into each column
     std::array<std::int64_t, Spaltenzahl> traegerOben;
-    std::array<std::uint32_t, Spaltenzahl> spaltenSymbole;
     std::size_t freiZahl = 0;
+    std::array<std::uint32_t, Spaltenzahl> spaltenSymbole;  // the symbols of each column
 
     std::array<int, Ziffernzahl> d{};
     std::uint32_t belegt = 0;
