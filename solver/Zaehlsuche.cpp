@@ -21,12 +21,15 @@ constexpr std::size_t HoechsteWortzahl = 100;
 // most HoechsteWortzahl.
 constexpr std::size_t Spaltenzahl = TLoeser::MaxBuchstaben + 4;
 
-// LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask.
-constexpr std::array<std::array<std::uint16_t, 10>, 10> LoesungsMasken = [] {
-    std::array<std::array<std::uint16_t, 10>, 10> masken{};
+// LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask; row
+// Jede (10) allows every digit, for a symbol that is not solved.
+constexpr std::size_t Jede = 10;
+constexpr std::array<std::array<std::uint16_t, 10>, 11> LoesungsMasken = [] {
+    std::array<std::array<std::uint16_t, 10>, 11> masken{};
     for (std::size_t a = 0; a < 10; ++a)
         for (std::size_t d = 0; d < 10; ++d)
             masken[a][a * d % 10] = static_cast<std::uint16_t>(masken[a][a * d % 10] | (1U << d));
+    masken[Jede].fill(AlleZiffern);
     return masken;
 }();
 
@@ -100,9 +103,12 @@ public:
             if (c >= laengste && leer(c))
                 break;
             for (std::size_t s = 0; s < m; ++s) {
-                const std::int64_t r = MittelRest(spalten[c][s]);
-                spalten[c + 1][s] += (spalten[c][s] - r) / 10;
-                spalten[c][s] = r;
+                const std::int64_t a = spalten[c][s];
+                if (a < -4 || a > 5) {
+                    const std::int64_t r = MittelRest(a);
+                    spalten[c + 1][s] += (a - r) / 10;
+                    spalten[c][s] = r;
+                }
             }
             C = c + 1;
         }
@@ -138,6 +144,7 @@ private:
         std::int64_t minus;
         std::uint32_t vorschau;  // higher columns complete with this digit (bit per column)
         std::size_t rest10;      // zahl mod 10
+        std::size_t zeile;       // row of LoesungsMasken: rest10 for a solved symbol, else Jede
     };
     struct TTerm {
         std::size_t s;
@@ -157,12 +164,15 @@ private:
 
     void Planen()
     {
-        // The symbols of each column, as a bit mask.
+        // The symbols of each column and the columns of each symbol, as bit masks.
+        symbolSpalten.fill(0);
         for (std::size_t c = 0; c < C; ++c) {
             spaltenSymbole[c] = 0;
             for (std::size_t s = 0; s < m; ++s)
-                if (spalten[c][s] != 0)
+                if (spalten[c][s] != 0) {
                     spaltenSymbole[c] |= 1U << s;
+                    symbolSpalten[s] |= 1U << c;
+                }
         }
         std::uint32_t vergeben = 0;
         // The sums of the positive and the negative weights at c's scale of the
@@ -188,7 +198,7 @@ private:
         if (C > 0)
             for (std::size_t s = 0; s < m; ++s)
                 if (spalten[C - 1][s] != 0)
-                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0, 0};
+                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0, 0, Jede};
         std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
                   [this](const TSchritt& x, const TSchritt& y) {
                       return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
@@ -218,9 +228,8 @@ private:
                     p.alte[p.alteZahl++] = {s, zahl};
                     continue;
                 }
-                for (std::size_t k = c + 1; k < C; ++k)
-                    oberhalb[s] += static_cast<int>(spaltenSymbole[k] >> s & 1U);
-                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl)};
+                oberhalb[s] = std::popcount(symbolSpalten[s] >> c >> 1);
+                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl), Jede};
             }
             const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
             for (std::size_t i = 0; i < p.neueZahl; ++i) {
@@ -234,6 +243,7 @@ private:
                             p.neue.begin() + static_cast<std::ptrdiff_t>(beste) + 1,
                             p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
                 p.geloest = true;
+                p.neue[p.neueZahl - 1].zeile = p.neue[p.neueZahl - 1].rest10;
             }
             // The others in a greedy order: next the symbol that completes the most
             // higher columns, then the one in the most higher columns, so that the
@@ -248,8 +258,8 @@ private:
                         const std::size_t x = p.neue[j].s;
                         const std::uint32_t danach = schon | 1U << x;
                         int fertig = 0;
-                        for (std::size_t k = c + 1; k < C; ++k)
-                            if ((spaltenSymbole[k] >> x & 1U) != 0 && (spaltenSymbole[k] & ~danach) == 0)
+                        for (std::uint32_t hoeher = symbolSpalten[x] & ~((2U << c) - 1); hoeher != 0; hoeher &= hoeher - 1)
+                            if ((spaltenSymbole[static_cast<std::size_t>(std::countr_zero(hoeher))] & ~danach) == 0)
                                 ++fertig;
                         const int wertung = fertig * 16 + oberhalb[x];
                         if (wertung > besteWertung) {
@@ -289,10 +299,11 @@ private:
         std::uint32_t vergeben = 0;
         const auto anhaengen = [&](TSchritt& t, std::size_t ab) {
             vergeben |= 1U << t.s;
-            for (std::size_t c = ab; c < C; ++c)
-                if ((spaltenSymbole[c] >> t.s & 1U) != 0 && (spaltenSymbole[c] & ~vergeben) == 0
-                    && traegerOben[c] - traegerUnten[c] < 9)
+            for (std::uint32_t hoeher = symbolSpalten[t.s] & ~((1U << ab) - 1); hoeher != 0; hoeher &= hoeher - 1) {
+                const auto c = static_cast<std::size_t>(std::countr_zero(hoeher));
+                if ((spaltenSymbole[c] & ~vergeben) == 0 && traegerOben[c] - traegerUnten[c] < 9)
                     t.vorschau |= 1U << c;
+            }
         };
         for (std::size_t i = 0; i < obenZahl; ++i)
             anhaengen(oben[i], 1);
@@ -323,12 +334,26 @@ private:
     template <typename TWeiter>
     void Belegen(const TSchritt& t, std::uint32_t moegliche, std::int64_t bilanz, TWeiter weiter)
     {
-        for (moegliche &= erlaubt[t.s] & ~belegt & AlleZiffern; moegliche != 0; moegliche &= moegliche - 1) {
+        // The range the balance must stay in, from the free digits before this
+        // one is taken: a little wider than with it taken, and worked out once.
+        const std::uint32_t freie = ~belegt & AlleZiffern;
+        moegliche &= erlaubt[t.s] & freie;
+        if (moegliche == 0)
+            return;
+        const std::int64_t kleinste = std::countr_zero(freie);
+        const std::int64_t groesste = std::bit_width(freie) - 1;
+        const std::int64_t von = -(t.plus * groesste + t.minus * kleinste);
+        const auto breite = static_cast<std::uint64_t>(-(t.plus * kleinste + t.minus * groesste) - von);
+        for (; moegliche != 0; moegliche &= moegliche - 1) {
             const auto ziffer = std::countr_zero(moegliche);
             const std::uint32_t bit = 1U << ziffer;
             const std::int64_t neu = bilanz + t.gewicht * ziffer;
-            if (!Erreichbar(neu, t.plus, t.minus, ~(belegt | bit) & AlleZiffern))
+            if (static_cast<std::uint64_t>(neu - von) > breite) {
+                // Past the range: so are the larger digits.
+                if ((t.gewicht > 0) == (neu > von))
+                    break;
                 continue;
+            }
             d[t.s] = ziffer;
             if (t.vorschau != 0 && !VorschauPasst(t.vorschau))
                 continue;
@@ -377,8 +402,7 @@ private:
             return;
         }
         const TSchritt& t = p.neue[i];
-        const std::uint32_t moegliche =
-            p.geloest && i + 1 == p.neueZahl ? LoesungsMasken[t.rest10][RestVonMinus(summe)] : AlleZiffern;
+        const std::uint32_t moegliche = LoesungsMasken[t.zeile][RestVonMinus(summe)];
         Belegen(t, moegliche, bilanz,
                 [&](int ziffer, std::int64_t neu) { Neu(c, i + 1, summe + t.zahl * ziffer, neu); });
     }
@@ -413,6 +437,7 @@ private:
     std::array<std::int64_t, Spaltenzahl> traegerOben;
     std::size_t freiZahl = 0;
     std::array<std::uint32_t, Spaltenzahl> spaltenSymbole;  // the symbols of each column
+    std::array<std::uint32_t, Ziffernzahl> symbolSpalten;   // the columns of each symbol
 
     std::array<int, Ziffernzahl> d{};
     std::uint32_t belegt = 0;

@@ -23,7 +23,9 @@
 // balance (each between the smallest and the largest free digit) must be able to
 // bring it to 0. That bound costs a few operations, since the order of the symbols
 // is fixed before the search: the sums of their positive and negative weights are
-// tables, and the balance is carried along, divided by ten at each column. A
+// tables, and the balance is carried along, divided by ten at each column. The
+// range it allows is worked out once for all the digits a symbol may take, and as
+// the balance moves one way with the digit, the first digit past it ends them. A
 // higher column whose symbols all have digits already is checked mod 10 with every
 // carry that could come into it.
 //
