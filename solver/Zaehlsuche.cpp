@@ -179,12 +179,14 @@ private:
         // symbols without a digit; each step takes its symbol out.
         std::int64_t plus = 0;
         std::int64_t minus = 0;
+        const std::uint32_t alle = (1U << m) - 1;
         const auto offen = [&](std::size_t c) {
             plus = 0;
             minus = 0;
-            for (std::size_t s = 0; s < m; ++s)
-                if ((vergeben >> s & 1U) == 0)
-                    (rest[c][s] > 0 ? plus : minus) += rest[c][s];
+            for (std::uint32_t ohne = alle & ~vergeben; ohne != 0; ohne &= ohne - 1) {
+                const std::int64_t g = rest[c][static_cast<std::size_t>(std::countr_zero(ohne))];
+                (g > 0 ? plus : minus) += g;
+            }
         };
         const auto nehmen = [&](TSchritt& t, std::size_t c) {
             t.gewicht = rest[c][t.s];
@@ -196,9 +198,8 @@ private:
 
         // The top column's symbols, largest weight first.
         if (C > 0)
-            for (std::size_t s = 0; s < m; ++s)
-                if (spalten[C - 1][s] != 0)
-                    oben[obenZahl++] = {s, 0, 0, 0, 0, 0, 0, Jede};
+            for (std::uint32_t symbole = spaltenSymbole[C - 1]; symbole != 0; symbole &= symbole - 1)
+                oben[obenZahl++] = {static_cast<std::size_t>(std::countr_zero(symbole)), 0, 0, 0, 0, 0, 0, Jede};
         std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
                   [this](const TSchritt& x, const TSchritt& y) {
                       return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
@@ -220,10 +221,9 @@ private:
             // the one that appears in the fewest higher columns.
             std::array<int, Ziffernzahl> oberhalb{};
             std::size_t beste = Ziffernzahl;
-            for (std::size_t s = 0; s < m; ++s) {
+            for (std::uint32_t symbole = spaltenSymbole[c]; symbole != 0; symbole &= symbole - 1) {
+                const auto s = static_cast<std::size_t>(std::countr_zero(symbole));
                 const std::int64_t zahl = spalten[c][s];
-                if (zahl == 0)
-                    continue;
                 if ((vergeben >> s & 1U) != 0) {
                     p.alte[p.alteZahl++] = {s, zahl};
                     continue;
@@ -274,9 +274,8 @@ private:
             for (std::size_t i = 0; i < p.neueZahl; ++i)
                 nehmen(p.neue[i], c);
         }
-        for (std::size_t s = 0; s < m; ++s)
-            if ((vergeben >> s & 1U) == 0)
-                frei[freiZahl++] = s;
+        for (std::uint32_t ohne = alle & ~vergeben; ohne != 0; ohne &= ohne - 1)
+            frei[freiZahl++] = static_cast<std::size_t>(std::countr_zero(ohne));
         Vorschau();
     }
 
@@ -291,8 +290,10 @@ private:
         for (std::size_t c = 0; c < C; ++c) {
             traegerUnten[c] = tief;
             traegerOben[c] = hoch;
-            for (std::size_t s = 0; s < m; ++s)
-                (spalten[c][s] > 0 ? hoch : tief) += 9 * spalten[c][s];
+            for (std::uint32_t symbole = spaltenSymbole[c]; symbole != 0; symbole &= symbole - 1) {
+                const std::int64_t zahl = spalten[c][static_cast<std::size_t>(std::countr_zero(symbole))];
+                (zahl > 0 ? hoch : tief) += 9 * zahl;
+            }
             tief = Zehntel(tief);
             hoch = Zehntel(hoch);
         }
