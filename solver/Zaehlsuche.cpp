@@ -162,10 +162,15 @@ private:
         std::int64_t minus;
     };
 
+    // The plan of the top phase and what all columns share. A column's own plan is
+    // made when the search first enters it (SpaltePlanen): many candidates fail in
+    // the top phase or the lowest columns, and planning all columns would cost them
+    // more than their search.
     void Planen()
     {
         // The symbols of each column and the columns of each symbol, as bit masks.
         symbolSpalten.fill(0);
+        std::uint32_t inSpalten = 0;
         for (std::size_t c = 0; c < C; ++c) {
             spaltenSymbole[c] = 0;
             for (std::size_t s = 0; s < m; ++s)
@@ -173,118 +178,12 @@ private:
                     spaltenSymbole[c] |= 1U << s;
                     symbolSpalten[s] |= 1U << c;
                 }
+            inSpalten |= spaltenSymbole[c];
         }
-        std::uint32_t vergeben = 0;
-        // The sums of the positive and the negative weights at c's scale of the
-        // symbols without a digit; each step takes its symbol out.
-        std::int64_t plus = 0;
-        std::int64_t minus = 0;
-        const std::uint32_t alle = (1U << m) - 1;
-        const auto offen = [&](std::size_t c) {
-            plus = 0;
-            minus = 0;
-            for (std::uint32_t ohne = alle & ~vergeben; ohne != 0; ohne &= ohne - 1) {
-                const std::int64_t g = rest[c][static_cast<std::size_t>(std::countr_zero(ohne))];
-                (g > 0 ? plus : minus) += g;
-            }
-        };
-        const auto nehmen = [&](TSchritt& t, std::size_t c) {
-            t.gewicht = rest[c][t.s];
-            (t.gewicht > 0 ? plus : minus) -= t.gewicht;
-            t.plus = plus;
-            t.minus = minus;
-            vergeben |= 1U << t.s;
-        };
-
-        // The top column's symbols, largest weight first.
-        if (C > 0)
-            for (std::uint32_t symbole = spaltenSymbole[C - 1]; symbole != 0; symbole &= symbole - 1)
-                oben[obenZahl++] = {static_cast<std::size_t>(std::countr_zero(symbole)), 0, 0, 0, 0, 0, 0, Jede};
-        std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
-                  [this](const TSchritt& x, const TSchritt& y) {
-                      return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
-                  });
-        offen(0);
-        for (std::size_t i = 0; i < obenZahl; ++i)
-            nehmen(oben[i], 0);
-
-        for (std::size_t c = 0; c < C; ++c) {
-            TPlan& p = plaene[c];
-            p.alteZahl = 0;
-            p.neueZahl = 0;
-            p.geloest = false;
-            offen(c);
-            p.plus = plus;
-            p.minus = minus;
-            // The symbol whose digit the column equation fixes: a count prime to ten
-            // fixes one digit, an even one up to two, five up to five; among equals
-            // the one that appears in the fewest higher columns.
-            std::array<int, Ziffernzahl> oberhalb{};
-            std::size_t beste = Ziffernzahl;
-            for (std::uint32_t symbole = spaltenSymbole[c]; symbole != 0; symbole &= symbole - 1) {
-                const auto s = static_cast<std::size_t>(std::countr_zero(symbole));
-                const std::int64_t zahl = spalten[c][s];
-                if ((vergeben >> s & 1U) != 0) {
-                    p.alte[p.alteZahl++] = {s, zahl};
-                    continue;
-                }
-                oberhalb[s] = std::popcount(symbolSpalten[s] >> c >> 1);
-                p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl), Jede};
-            }
-            const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
-            for (std::size_t i = 0; i < p.neueZahl; ++i) {
-                const TSchritt& t = p.neue[i];
-                if (beste == Ziffernzahl || guete(t) < guete(p.neue[beste])
-                    || (guete(t) == guete(p.neue[beste]) && oberhalb[t.s] < oberhalb[p.neue[beste].s]))
-                    beste = i;
-            }
-            if (beste < Ziffernzahl) {
-                std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
-                            p.neue.begin() + static_cast<std::ptrdiff_t>(beste) + 1,
-                            p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
-                p.geloest = true;
-                p.neue[p.neueZahl - 1].zeile = p.neue[p.neueZahl - 1].rest10;
-            }
-            // The others in a greedy order: next the symbol that completes the most
-            // higher columns, then the one in the most higher columns, so that the
-            // look-ahead checks those columns before the rest of this one is tried.
-            {
-                std::uint32_t schon = vergeben;
-                const std::size_t aufzaehlen = p.neueZahl - (p.geloest ? 1 : 0);
-                for (std::size_t i = 0; i < aufzaehlen; ++i) {
-                    std::size_t wahl = i;
-                    int besteWertung = -1;
-                    for (std::size_t j = i; j < aufzaehlen; ++j) {
-                        const std::size_t x = p.neue[j].s;
-                        const std::uint32_t danach = schon | 1U << x;
-                        int fertig = 0;
-                        for (std::uint32_t hoeher = symbolSpalten[x] & ~((2U << c) - 1); hoeher != 0; hoeher &= hoeher - 1)
-                            if ((spaltenSymbole[static_cast<std::size_t>(std::countr_zero(hoeher))] & ~danach) == 0)
-                                ++fertig;
-                        const int wertung = fertig * 16 + oberhalb[x];
-                        if (wertung > besteWertung) {
-                            besteWertung = wertung;
-                            wahl = j;
-                        }
-                    }
-                    std::swap(p.neue[i], p.neue[wahl]);
-                    schon |= 1U << p.neue[i].s;
-                }
-            }
-            for (std::size_t i = 0; i < p.neueZahl; ++i)
-                nehmen(p.neue[i], c);
-        }
-        for (std::uint32_t ohne = alle & ~vergeben; ohne != 0; ohne &= ohne - 1)
-            frei[freiZahl++] = static_cast<std::size_t>(std::countr_zero(ohne));
-        Vorschau();
-    }
-
-    // A column above the one being worked on whose symbols all have digits already
-    // can be checked mod 10 with the range of carries that could come into it:
-    // each column's carry lies between what the smallest and the largest digits
-    // would give. Attached to the step that gives the column's last digit.
-    void Vorschau()
-    {
+        // A column above the one being worked on whose symbols all have digits
+        // already can be checked mod 10 with the range of carries that could come
+        // into it: each column's carry lies between what the smallest and the
+        // largest digits would give.
         std::int64_t tief = 0;
         std::int64_t hoch = 0;
         for (std::size_t c = 0; c < C; ++c) {
@@ -297,22 +196,133 @@ private:
             tief = Zehntel(tief);
             hoch = Zehntel(hoch);
         }
-        std::uint32_t vergeben = 0;
-        const auto anhaengen = [&](TSchritt& t, std::size_t ab) {
-            vergeben |= 1U << t.s;
-            for (std::uint32_t hoeher = symbolSpalten[t.s] & ~((1U << ab) - 1); hoeher != 0; hoeher &= hoeher - 1) {
-                const auto c = static_cast<std::size_t>(std::countr_zero(hoeher));
-                if ((spaltenSymbole[c] & ~vergeben) == 0 && traegerOben[c] - traegerUnten[c] < 9)
-                    t.vorschau |= 1U << c;
-            }
-        };
+
+        // The top column's symbols, largest weight first.
+        if (C > 0)
+            for (std::uint32_t symbole = spaltenSymbole[C - 1]; symbole != 0; symbole &= symbole - 1)
+                oben[obenZahl++] = {static_cast<std::size_t>(std::countr_zero(symbole)), 0, 0, 0, 0, 0, 0, Jede};
+        std::sort(oben.begin(), oben.begin() + static_cast<std::ptrdiff_t>(obenZahl),
+                  [this](const TSchritt& x, const TSchritt& y) {
+                      return std::abs(rest[0][x.s]) > std::abs(rest[0][y.s]);
+                  });
+        TVerteilung v = Offen(0, 0);
         for (std::size_t i = 0; i < obenZahl; ++i)
-            anhaengen(oben[i], 1);
-        for (std::size_t c = 0; c < C; ++c)
-            for (std::size_t i = 0; i < plaene[c].neueZahl; ++i)
-                anhaengen(plaene[c].neue[i], c + 1);
+            Nehmen(oben[i], 0, 1, v);
+        obenSymbole = v.vergeben;
+
+        // Symbols in no column have weight 0 and take the digits left over.
+        for (std::uint32_t ohne = ((1U << m) - 1) & ~inSpalten; ohne != 0; ohne &= ohne - 1)
+            frei[freiZahl++] = static_cast<std::size_t>(std::countr_zero(ohne));
+        geplant = 0;
     }
 
+    // The symbols with a digit, and the sums of the positive and the negative
+    // weights at the column's scale of those without one.
+    struct TVerteilung {
+        std::uint32_t vergeben;
+        std::int64_t plus;
+        std::int64_t minus;
+    };
+
+    TVerteilung Offen(std::size_t c, std::uint32_t vergeben) const
+    {
+        TVerteilung v{vergeben, 0, 0};
+        for (std::uint32_t ohne = ((1U << m) - 1) & ~vergeben; ohne != 0; ohne &= ohne - 1) {
+            const std::int64_t g = rest[c][static_cast<std::size_t>(std::countr_zero(ohne))];
+            (g > 0 ? v.plus : v.minus) += g;
+        }
+        return v;
+    }
+
+    // Step t takes its symbol out at c's scale; the look-ahead of the columns from
+    // `ab` upwards that it completes is attached to it.
+    void Nehmen(TSchritt& t, std::size_t c, std::size_t ab, TVerteilung& v)
+    {
+        t.gewicht = rest[c][t.s];
+        (t.gewicht > 0 ? v.plus : v.minus) -= t.gewicht;
+        t.plus = v.plus;
+        t.minus = v.minus;
+        v.vergeben |= 1U << t.s;
+        for (std::uint32_t hoeher = symbolSpalten[t.s] & ~((1U << ab) - 1); hoeher != 0; hoeher &= hoeher - 1) {
+            const auto k = static_cast<std::size_t>(std::countr_zero(hoeher));
+            if ((spaltenSymbole[k] & ~v.vergeben) == 0 && traegerOben[k] - traegerUnten[k] < 9)
+                t.vorschau |= 1U << k;
+        }
+    }
+
+    // Column c's plan: its symbols with digits from before, and the order of its
+    // new ones. All symbols of the top column and the lower columns have digits.
+    void SpaltePlanen(std::size_t c)
+    {
+        std::uint32_t vorher = obenSymbole;
+        for (std::size_t k = 0; k < c; ++k)
+            vorher |= spaltenSymbole[k];
+        TPlan& p = plaene[c];
+        p.alteZahl = 0;
+        p.neueZahl = 0;
+        p.geloest = false;
+        TVerteilung v = Offen(c, vorher);
+        p.plus = v.plus;
+        p.minus = v.minus;
+        // The symbol whose digit the column equation fixes: a count prime to ten
+        // fixes one digit, an even one up to two, five up to five; among equals
+        // the one that appears in the fewest higher columns.
+        std::array<int, Ziffernzahl> oberhalb{};
+        std::size_t beste = Ziffernzahl;
+        for (std::uint32_t symbole = spaltenSymbole[c]; symbole != 0; symbole &= symbole - 1) {
+            const auto s = static_cast<std::size_t>(std::countr_zero(symbole));
+            const std::int64_t zahl = spalten[c][s];
+            if ((vorher >> s & 1U) != 0) {
+                p.alte[p.alteZahl++] = {s, zahl};
+                continue;
+            }
+            oberhalb[s] = std::popcount(symbolSpalten[s] >> c >> 1);
+            p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl), Jede};
+        }
+        const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
+        for (std::size_t i = 0; i < p.neueZahl; ++i) {
+            const TSchritt& t = p.neue[i];
+            if (beste == Ziffernzahl || guete(t) < guete(p.neue[beste])
+                || (guete(t) == guete(p.neue[beste]) && oberhalb[t.s] < oberhalb[p.neue[beste].s]))
+                beste = i;
+        }
+        if (beste < Ziffernzahl) {
+            std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
+                        p.neue.begin() + static_cast<std::ptrdiff_t>(beste) + 1,
+                        p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
+            p.geloest = true;
+            p.neue[p.neueZahl - 1].zeile = p.neue[p.neueZahl - 1].rest10;
+        }
+        // The others in a greedy order: next the symbol that completes the most
+        // higher columns, then the one in the most higher columns, so that the
+        // look-ahead checks those columns before the rest of this one is tried.
+        std::uint32_t schon = vorher;
+        const std::size_t aufzaehlen = p.neueZahl - (p.geloest ? 1 : 0);
+        for (std::size_t i = 0; i < aufzaehlen; ++i) {
+            std::size_t wahl = i;
+            int besteWertung = -1;
+            for (std::size_t j = i; j < aufzaehlen; ++j) {
+                const std::size_t x = p.neue[j].s;
+                const std::uint32_t danach = schon | 1U << x;
+                int fertig = 0;
+                for (std::uint32_t hoeher = symbolSpalten[x] & ~((2U << c) - 1); hoeher != 0; hoeher &= hoeher - 1)
+                    if ((spaltenSymbole[static_cast<std::size_t>(std::countr_zero(hoeher))] & ~danach) == 0)
+                        ++fertig;
+                const int wertung = fertig * 16 + oberhalb[x];
+                if (wertung > besteWertung) {
+                    besteWertung = wertung;
+                    wahl = j;
+                }
+            }
+            std::swap(p.neue[i], p.neue[wahl]);
+            schon |= 1U << p.neue[i].s;
+        }
+        for (std::size_t i = 0; i < p.neueZahl; ++i)
+            Nehmen(p.neue[i], c, c + 1, v);
+        geplant |= 1U << c;
+    }
+
+    // Whether each complete higher column in `vorschau` can still come out right.
     bool VorschauPasst(std::uint32_t vorschau) const
     {
         for (; vorschau != 0; vorschau &= vorschau - 1) {
@@ -384,6 +394,8 @@ private:
                 Frei(0);
             return;
         }
+        if ((geplant >> c & 1U) == 0)
+            SpaltePlanen(c);
         const TPlan& p = plaene[c];
         if (!Erreichbar(bilanz, p.plus, p.minus, ~belegt & AlleZiffern))
             return;
@@ -439,6 +451,8 @@ private:
     std::size_t freiZahl = 0;
     std::array<std::uint32_t, Spaltenzahl> spaltenSymbole;  // the symbols of each column
     std::array<std::uint32_t, Ziffernzahl> symbolSpalten;   // the columns of each symbol
+    std::uint32_t obenSymbole = 0;                          // the top column's symbols
+    std::uint32_t geplant = 0;                              // the columns planned so far
 
     std::array<int, Ziffernzahl> d{};
     std::uint32_t belegt = 0;
