@@ -2,14 +2,15 @@
 //
 //   Malersummen: 2 or 3 distinct painters' surnames summing to another painter
 //   (tools/wortlisten/maler.txt, 195 names), the longest theme search of the
-//   maintenance tool. Before the inventor, the tool took 88.5 s on one core of an
-//   idle machine for it (1,402,448 puzzles solved to the end, 80,351 printed).
+//   maintenance tool. Before the inventor, the tool took 88.5 s to 135 s on one
+//   core of an otherwise idle machine for it (1,402,448 puzzles solved to the end,
+//   80,351 printed); the machine's speed drifts, so compare runs back to back.
 //
 //   Englisch/N: every N-th line of Debian's English word list
 //   (/usr/share/dict/american-english, package wamerican) with 2 summands; skipped
 //   when the file is missing. N = 200 runs in about a second; N = 20 (3,653
 //   usable words, 258 million candidates) is registered only when
-//   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of about 3 us
+//   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of about 2 us
 //   per candidate bounds the run.
 //
 // Counters: candidates solved and puzzles found, and the candidates per second.

@@ -30,9 +30,9 @@
 // carry that could come into it.
 //
 // Cost: on the inventor's candidates (two or three summands of up to about ten
-// letters) a few dozen columns entered and a few microseconds each (3 to 4 us for
-// two English words, 9 to 10 us for three painters' names), a fifth to a sixth of
-// the column search of LoesungsZahl, which has no top-down start.
+// letters) a few dozen columns entered and a few microseconds each (about 2 us for
+// two English words, about 7 us for three painters' names), a seventh to a tenth
+// of the column search of LoesungsZahl, which has no top-down start.
 //
 // Puzzles whose weights could leave 64 bits (very many summands) are counted by
 // LoesungsZahl instead, with the same result.
