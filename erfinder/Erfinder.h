@@ -38,8 +38,8 @@
 //     from the top column.
 //
 // Cost: the enumeration is cheap beside the count, which takes a few microseconds
-// per candidate that survives the pruning (about 4 us on sums of two English
-// words, 10 us on up to three painters' names; single ones up to about 0.7 ms).
+// per candidate that survives the pruning (about 2 us on sums of two English
+// words, 7 us on up to three painters' names; single ones up to about 0.5 ms).
 // The work is split by the first summand and spread over the threads; memory
 // holds the list, one slot per word of it, and the found puzzles of the units
 // finished ahead of the one being written (threads stay at most a bounded number

@@ -155,9 +155,8 @@ private:
     struct TPlan {
         std::array<TTerm, Ziffernzahl> alte;  // symbols with a digit from before
         std::size_t alteZahl;
-        std::array<TSchritt, Ziffernzahl> neue;  // the last is solved when geloest
+        std::array<TSchritt, Ziffernzahl> neue;  // a solved one last, with its row in zeile
         std::size_t neueZahl;
-        bool geloest;
         std::int64_t plus;  // as in TSchritt, on entering the column
         std::int64_t minus;
     };
@@ -260,7 +259,6 @@ private:
         TPlan& p = plaene[c];
         p.alteZahl = 0;
         p.neueZahl = 0;
-        p.geloest = false;
         TVerteilung v = Offen(c, vorher);
         p.plus = v.plus;
         p.minus = v.minus;
@@ -290,14 +288,13 @@ private:
             std::rotate(p.neue.begin() + static_cast<std::ptrdiff_t>(beste),
                         p.neue.begin() + static_cast<std::ptrdiff_t>(beste) + 1,
                         p.neue.begin() + static_cast<std::ptrdiff_t>(p.neueZahl));
-            p.geloest = true;
             p.neue[p.neueZahl - 1].zeile = p.neue[p.neueZahl - 1].rest10;
         }
         // The others in a greedy order: next the symbol that completes the most
         // higher columns, then the one in the most higher columns, so that the
         // look-ahead checks those columns before the rest of this one is tried.
         std::uint32_t schon = vorher;
-        const std::size_t aufzaehlen = p.neueZahl - (p.geloest ? 1 : 0);
+        const std::size_t aufzaehlen = p.neueZahl - (beste < Ziffernzahl ? 1 : 0);
         for (std::size_t i = 0; i < aufzaehlen; ++i) {
             std::size_t wahl = i;
             int besteWertung = -1;
