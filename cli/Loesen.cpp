@@ -6,6 +6,7 @@
 #include "EinAus.h"
 #include "Eintrag.h"
 #include "Loeser.h"
+#include "Rechnen.h"
 #include "Status.h"
 #include "Text.h"
 
@@ -17,10 +18,24 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-bool EintragLoesen(std::u32string_view eintrag)
+// One puzzle in list notation or as an equation of any shape. An addition of words
+// under the standard rules takes the addition's own search and report, blanks
+// between the words and the operators dropped.
+bool EintragLoesen(std::u32string_view eintrag, const TRegeln& regeln)
 {
-    const TEintragAnsicht teile = EintragAnsehen(eintrag);
-    return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
+    if (regeln.SindStandard() && IstWortaddition(eintrag)) {
+        const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
+        const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+        return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
+    }
+    return RechnungLoesenUndBerichten(eintrag, regeln, Standardausgabe(), Fehlerausgabe());
+}
+
+// An operand that is a word alone, as in "alphametik SEND MORE = MONEY".
+bool IstReinesWort(std::u32string_view operand)
+{
+    return IstWortaddition(operand) && operand.find_first_of(U"+=") == std::u32string_view::npos
+        && OhneLeerzeichen(operand) == operand;
 }
 
 // A line of standard input that holds no puzzle: empty, only blanks, or a header.
@@ -29,7 +44,7 @@ bool OhneAufgabe(std::u32string_view zeile)
     return zeile.find_first_not_of(U" \t") == std::u32string::npos || IstKopfzeile(zeile);
 }
 
-int StandardeingabeLoesen()
+int StandardeingabeLoesen(const TRegeln& regeln)
 {
     TEingabe eingabe;
     bool alleGeloest = true;
@@ -46,7 +61,7 @@ int StandardeingabeLoesen()
         for (const std::u32string_view eintrag : TextZeilen(*text)) {
             if (OhneAufgabe(eintrag))
                 continue;
-            alleGeloest = EintragLoesen(eintrag) && alleGeloest;
+            alleGeloest = EintragLoesen(eintrag, regeln) && alleGeloest;
         }
     }
     return alleGeloest ? StatusErfolg : StatusAbgelehnt;
@@ -111,12 +126,26 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     return true;
 }
 
-int AufgabenLoesen(const TArgumente& operanden)
+int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln)
 {
     if (operanden.empty() || (operanden.size() == 1 && operanden[0] == U"-"))
-        return StandardeingabeLoesen();
+        return StandardeingabeLoesen(regeln);
     if (operanden.size() == 1)
-        return EintragLoesen(operanden[0]) ? StatusErfolg : StatusAbgelehnt;
+        return EintragLoesen(operanden[0], regeln) ? StatusErfolg : StatusAbgelehnt;
+
+    bool nurWoerter = true;
+    for (const auto& operand : operanden)
+        nurWoerter = nurWoerter && (operand == U"+" || operand == U"=" || IstReinesWort(operand));
+    if (!nurWoerter) {
+        // The operands are the tokens of one equation: "HIP '*' HIP = HURRAY".
+        std::u32string text;
+        for (const auto& operand : operanden) {
+            if (!text.empty())
+                text.push_back(U' ');
+            text.append(operand);
+        }
+        return EintragLoesen(text, regeln) ? StatusErfolg : StatusAbgelehnt;
+    }
 
     // Summand words, "=", the sum word; a lone "+" between words is allowed.
     std::vector<std::u32string> summanden;
@@ -126,6 +155,13 @@ int AufgabenLoesen(const TArgumente& operanden)
             summanden.push_back(operanden[i]);
     if (i + 2 != operanden.size())
         return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
+    if (!regeln.SindStandard()) {
+        std::u32string text;
+        for (const auto& summand : summanden)
+            text.append(text.empty() ? U"" : U"+").append(summand);
+        text.append(U"=").append(operanden[i + 1]);
+        return EintragLoesen(text, regeln) ? StatusErfolg : StatusAbgelehnt;
+    }
     return AufgabeLoesen(summanden, operanden[i + 1], Standardausgabe(), Fehlerausgabe()) ? StatusErfolg
                                                                                            : StatusAbgelehnt;
 }

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "Aufruf.h"
+#include "Regeln.h"
 
 class TAusgabe;
 
 // The companion's main job: solves the puzzles that the operands give (summand
-// words, "=", the sum word; or one entry in list notation), or with no operand or
-// the single operand "-" those on standard input, one entry a line. Prints each
-// report on standard output and each completion message on standard error.
+// words, "=", the sum word; one entry in list notation or an equation of any
+// shape; or the tokens of one equation), or with no operand or the single operand
+// "-" those on standard input, one puzzle a line, under the run's rules. Prints
+// each report on standard output and each completion message on standard error.
 // Returns StatusErfolg when every puzzle was solved, StatusAbgelehnt otherwise.
-int AufgabenLoesen(const TArgumente& operanden);
+int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln = {});
 
 // Solves one puzzle and writes its report to `bericht` while the search meets the
 // solutions, each block straight as bytes, keeping no solution: memory does not

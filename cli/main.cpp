@@ -12,6 +12,7 @@
 #include "Hilfe.h"
 #include "Liste.h"
 #include "Loesen.h"
+#include "Regelwahl.h"
 #include "Status.h"
 #include "Text.h"
 
@@ -56,8 +57,16 @@ int Ausfuehren(int argc, char* argv[])
     // Without a job option: the words of a puzzle. "--" ends the options, so that
     // the words after it may begin with "--".
     TArgumente operanden;
+    TRegeln regeln;
     bool optionenZuEnde = false;
-    for (auto& argument : argumente) {
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        auto& argument = argumente[i];
+        if (!optionenZuEnde)
+            if (const auto status = RegelOptionLesen(argumente, i, regeln)) {
+                if (*status >= 0)
+                    return *status;
+                continue;
+            }
         if (!optionenZuEnde && argument == U"--") {
             optionenZuEnde = true;
             continue;
@@ -69,7 +78,7 @@ int Ausfuehren(int argc, char* argv[])
         }
         operanden.push_back(std::move(argument));
     }
-    return AufgabenLoesen(operanden);
+    return AufgabenLoesen(operanden, regeln);
 }
 
 // Writes the message of a failure that ends the program; standard error may

@@ -106,7 +106,7 @@ std::u32string TextZuLangesWort(std::size_t buchstaben)
         + U" Buchstaben, erlaubt sind höchstens 15!";
 }
 
-std::u32string Abschlussmeldung(std::int32_t loesungsZahl)
+std::u32string Abschlussmeldung(std::int64_t loesungsZahl)
 {
     if (loesungsZahl == 0)
         return U"Fertig mit der Suche!\rEs gibt KEINE Lösung.";

@@ -25,7 +25,7 @@ std::u32string TextZuLangesWort(std::size_t buchstaben);
 
 // The completion message for a number of solutions: two lines joined by a single
 // carriage return (U+000D).
-std::u32string Abschlussmeldung(std::int32_t loesungsZahl);
+std::u32string Abschlussmeldung(std::int64_t loesungsZahl);
 
 // "Laufzeit MM.SS.ZZZ": minutes past the full hour, seconds, milliseconds.
 std::u32string LaufzeitText(std::chrono::milliseconds dauer);

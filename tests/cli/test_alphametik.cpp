@@ -116,10 +116,11 @@ TEST(Alphametik, BlockGroesserAlsDerAusgabepuffer)
 
 TEST(Alphametik, StrichStrichBeendetOptionenUndStrichIstDieStandardeingabe)
 {
-    const TAufruf woerter = Aufrufen("-- --A = --A");
+    // "-B = -B" begins with "-" but is a puzzle after "--": B is 1 to 9.
+    const TAufruf woerter = Aufrufen("-- -B = -B");
     EXPECT_EQ(woerter.status, 0);
-    EXPECT_NE(woerter.aus.find("\n-A\n"), std::string::npos);  // the symbols line
-    EXPECT_TRUE(woerter.aus.ends_with("\nAnzahl Symbole 2\n"));
+    EXPECT_NE(woerter.aus.find("\n-9 = -9\n"), std::string::npos);
+    EXPECT_TRUE(woerter.aus.ends_with("\nAnzahl Symbole 1\n"));
 
     const TAufruf strich = Aufrufen("-", "SEND+MORE=MONEY\n");
     EXPECT_EQ(strich.status, 0);
@@ -136,13 +137,14 @@ TEST(Alphametik, ZeilenNurAusLeerzeichenWerdenUebersprungen)
 
 // The same characters give the same puzzle as in the window: a no-break space is
 // a symbol of its own, and the line ends that the window's boxes show as line
-// breaks (CR, U+2028, U+2029) end an entry on standard input.
+// breaks (CR, U+2028, U+2029) end an entry on standard input. Blanks and tabs
+// only separate words from operators.
 TEST(Alphametik, ZeichenUndZeilenendenWieImFenster)
 {
     const std::string nbsp = "\u00a0";
     for (const TAufruf& aufruf : {Aufrufen("", "A" + nbsp + "=A \n"), Aufrufen("'A" + nbsp + "' = 'A '")}) {
         EXPECT_EQ(aufruf.status, 0);
-        EXPECT_EQ(OhneLaufzeit(aufruf.aus), "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 3\n");
+        EXPECT_EQ(OhneLaufzeit(aufruf.aus), "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 2\n");
         EXPECT_EQ(aufruf.fehler, "Fertig mit der Suche!\nEs gibt KEINE Lösung.\n");
     }
 

@@ -1,0 +1,84 @@
+#include "Rechnen.h"
+
+#include <chrono>
+
+#include "EinAus.h"
+#include "Loeser.h"
+#include "Rechnung.h"
+#include "Rechnungsbericht.h"
+#include "Rechnungssuche.h"
+#include "Text.h"
+
+bool IstWortaddition(std::u32string_view text)
+{
+    int gleich = 0;
+    bool wortVorher = false;   // the last character that was no blank belongs to a word
+    bool leerDazwischen = false;
+    for (const char32_t zeichen : text) {
+        if (IstLeerzeichen(zeichen)) {
+            leerDazwischen = true;
+            continue;
+        }
+        const bool operatorZeichen = zeichen == U'+' || zeichen == U'=';
+        if (!operatorZeichen) {
+            if ((zeichen >= U'0' && zeichen <= U'9') || zeichen == U'?' || IstRechenzeichen(zeichen))
+                return false;
+            if (wortVorher && leerDazwischen)
+                return false;  // two words with only a blank between them
+        }
+        if (zeichen == U'=' && ++gleich > 1)
+            return false;
+        wortVorher = !operatorZeichen;
+        leerDazwischen = false;
+    }
+    // "!=" is a relation, not a word ending in "!".
+    return text.find(U"!=") == std::u32string_view::npos;
+}
+
+std::u32string OhneLeerzeichen(std::u32string_view text)
+{
+    std::u32string ergebnis;
+    for (const char32_t zeichen : text)
+        if (!IstLeerzeichen(zeichen))
+            ergebnis.push_back(zeichen);
+    return ergebnis;
+}
+
+bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
+                                TAusgabe& meldungen)
+{
+    const auto startzeit = std::chrono::steady_clock::now();
+    const auto gelesen = RechnungLesen(text);
+    if (const auto* fehler = std::get_if<TLesefehler>(&gelesen)) {
+        Melden(NachUtf8(SpaltenAngabe(*fehler)) + "\n", bericht, meldungen);
+        return false;
+    }
+    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
+        Melden(NachUtf8(fehler->Text) + "\n", bericht, meldungen);
+        return false;
+    }
+    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet));
+    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
+        std::string block;
+        for (const std::u32string& zeile : LoesungsBlock(rechnung, loesungen.Loesung(i), i + 1)) {
+            block += NachUtf8(zeile);
+            block += '\n';
+        }
+        bericht.Schreiben(block);
+        if (bericht.IstTerminal())
+            bericht.Leeren();
+    }
+    const auto endzeit = std::chrono::steady_clock::now();
+
+    std::u32string meldung = Abschlussmeldung(static_cast<std::int64_t>(loesungen.Anzahl()));
+    for (auto& zeichen : meldung)
+        if (zeichen == U'\r')
+            zeichen = U'\n';
+    Melden(NachUtf8(meldung) + "\n", bericht, meldungen);
+    bericht.Schreiben(NachUtf8(LaufzeitText(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit))));
+    bericht.Schreiben("\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n");
+    bericht.Leeren();
+    return true;
+}

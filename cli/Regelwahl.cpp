@@ -1,0 +1,119 @@
+#include "Regelwahl.h"
+
+#include <string>
+#include <string_view>
+
+#include "Status.h"
+#include "Text.h"
+
+namespace {
+
+// A decimal number of at most a few digits; nullopt for anything else.
+std::optional<int> Zahl(std::u32string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int wert = 0;
+    for (const char32_t z : text) {
+        if (z < U'0' || z > U'9')
+            return std::nullopt;
+        wert = wert * 10 + static_cast<int>(z - U'0');
+    }
+    return wert;
+}
+
+std::vector<std::u32string_view> Teile(std::u32string_view text)
+{
+    std::vector<std::u32string_view> teile;
+    while (true) {
+        const auto komma = text.find(U',');
+        teile.push_back(text.substr(0, komma));
+        if (komma == std::u32string_view::npos)
+            return teile;
+        text.remove_prefix(komma + 1);
+    }
+}
+
+int Falsch(std::string_view option, std::u32string_view wert, std::string_view erwartet)
+{
+    return Nutzungsfehler("Falscher Wert für " + std::string(option) + ": \"" + NachUtf8(wert) + "\" (erwartet: "
+                          + std::string(erwartet) + ").");
+}
+
+int VorgabeLesen(std::u32string_view wert, TRegeln& regeln)
+{
+    for (const std::u32string_view teil : Teile(wert)) {
+        const auto gleich = teil.find(U'=');
+        const auto ziffer = gleich == 1 ? Zahl(teil.substr(2)) : std::nullopt;
+        if (!ziffer)
+            return Falsch("--vorgabe", wert, "SYMBOL=ZIFFER, etwa W=9 oder E=4,S=1");
+        regeln.Vorgaben.emplace_back(teil[0], *ziffer);
+    }
+    return -1;
+}
+
+int ZiffernLesen(std::u32string_view wert, TRegeln& regeln)
+{
+    std::uint64_t menge = 0;
+    for (const std::u32string_view teil : Teile(wert)) {
+        const auto strich = teil.find(U'-');
+        const auto von = Zahl(teil.substr(0, strich));
+        const auto bis = strich == std::u32string_view::npos ? von : Zahl(teil.substr(strich + 1));
+        if (!von || !bis || *von > *bis || *bis >= TRegeln::MaxBasis)
+            return Falsch("--ziffern", wert, "Ziffern und Bereiche von 0 bis 35, etwa 1-9 oder 0,2-9");
+        for (int z = *von; z <= *bis; ++z)
+            menge |= std::uint64_t{1} << z;
+    }
+    regeln.Ziffern = menge;
+    return -1;
+}
+
+int BasisLesen(std::u32string_view wert, TRegeln& regeln)
+{
+    const auto basis = Zahl(wert);
+    if (!basis || *basis < TRegeln::MinBasis || *basis > TRegeln::MaxBasis)
+        return Falsch("--basis", wert, "eine Zahl von 2 bis 36");
+    regeln.Basis = *basis;
+    return -1;
+}
+
+struct TRegelOption {
+    std::u32string_view Name;
+    int (*MitWert)(std::u32string_view, TRegeln&);  // null for a switch
+    bool TRegeln::*Schalter;
+    bool Wert;
+};
+
+constexpr TRegelOption RegelOptionen[] = {
+    {U"--vorgabe", VorgabeLesen, nullptr, false},
+    {U"--ziffern", ZiffernLesen, nullptr, false},
+    {U"--basis", BasisLesen, nullptr, false},
+    {U"--gleiche-ziffern", nullptr, &TRegeln::Verschieden, false},
+    {U"--fuehrende-nullen", nullptr, &TRegeln::FuehrendeNullen, true},
+};
+
+}  // namespace
+
+std::optional<int> RegelOptionLesen(const TArgumente& argumente, std::size_t& i, TRegeln& regeln)
+{
+    const std::u32string_view argument = argumente[i];
+    const auto gleich = argument.find(U'=');
+    const std::u32string_view name = argument.substr(0, gleich);
+    for (const TRegelOption& option : RegelOptionen) {
+        if (option.Name != name)
+            continue;
+        if (option.MitWert == nullptr) {
+            if (gleich != std::u32string_view::npos)
+                return Nutzungsfehler("Die Option " + NachUtf8(name) + " nimmt keinen Wert.");
+            regeln.*option.Schalter = option.Wert;
+            return -1;
+        }
+        if (gleich != std::u32string_view::npos)
+            return option.MitWert(argument.substr(gleich + 1), regeln);
+        if (i + 1 >= argumente.size())
+            return Nutzungsfehler("Die Option " + NachUtf8(name) + " braucht einen Wert.");
+        ++i;
+        return option.MitWert(argumente[i], regeln);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,405 @@
+#include "Rechnung.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+enum class TTokenart : std::uint8_t { Zahl, Plus, Minus, Mal, Durch, Hoch, Auf, Zu, Vergleich, Trenner, Ende };
+
+struct TToken {
+    TTokenart Art = TTokenart::Ende;
+    TVergleich Vergleich = TVergleich::Gleich;
+    std::size_t Spalte = 0;  // from 1
+    std::u32string Text;     // as written
+    int Zahl = -1;           // for numbers: the index in TRechnung::Zahlen
+};
+
+std::u32string Angefuehrt(std::u32string_view text)
+{
+    std::u32string ergebnis(U"„");
+    ergebnis.append(text);
+    ergebnis.append(U"“");
+    return ergebnis;
+}
+
+std::u32string SpaltenText(std::size_t spalte)
+{
+    std::u32string text;
+    do {
+        text.insert(text.begin(), static_cast<char32_t>(U'0' + spalte % 10));
+        spalte /= 10;
+    } while (spalte != 0);
+    return text;
+}
+
+// Splits the text into tokens and numbers the symbols and unknowns.
+class TZerleger {
+public:
+    explicit TZerleger(std::u32string_view text) : text_(text) {}
+
+    std::variant<std::vector<TToken>, TLesefehler> Zerlegen(TRechnung& rechnung)
+    {
+        std::vector<TToken> tokens;
+        std::vector<std::pair<int, int>> unbekannte;  // (number, cell) of each "?"
+        std::size_t i = 0;
+        while (i < text_.size()) {
+            const char32_t z = text_[i];
+            const std::size_t spalte = i + 1;
+            if (IstLeerzeichen(z)) {
+                ++i;
+                continue;
+            }
+            if (IstRechenzeichenAn(i)) {
+                TToken t;
+                t.Spalte = spalte;
+                t.Text = std::u32string(1, z);
+                const char32_t folgt = i + 1 < text_.size() ? text_[i + 1] : 0;
+                ++i;
+                switch (z) {
+                case U'+': t.Art = TTokenart::Plus; break;
+                case U'-': case U'−': t.Art = TTokenart::Minus; break;
+                case U'*': case U'×': case U'·': t.Art = TTokenart::Mal; break;
+                case U'/': case U':': case U'÷': t.Art = TTokenart::Durch; break;
+                case U'^': t.Art = TTokenart::Hoch; break;
+                case U'(': t.Art = TTokenart::Auf; break;
+                case U')': t.Art = TTokenart::Zu; break;
+                case U';': t.Art = TTokenart::Trenner; break;
+                case U'=': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Gleich; break;
+                case U'≠': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Ungleich; break;
+                case U'≤': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::KleinerGleich; break;
+                case U'≥': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::GroesserGleich; break;
+                case U'<':
+                case U'>':
+                    t.Art = TTokenart::Vergleich;
+                    if (folgt == U'=') {
+                        t.Vergleich = z == U'<' ? TVergleich::KleinerGleich : TVergleich::GroesserGleich;
+                        t.Text.push_back(folgt);
+                        ++i;
+                    } else {
+                        t.Vergleich = z == U'<' ? TVergleich::Kleiner : TVergleich::Groesser;
+                    }
+                    break;
+                case U'!':
+                    // Only "!=" is an operator; IstRechenzeichen says so.
+                    t.Art = TTokenart::Vergleich;
+                    t.Vergleich = TVergleich::Ungleich;
+                    t.Text.push_back(folgt);
+                    ++i;
+                    break;
+                default: break;
+                }
+                tokens.push_back(std::move(t));
+                continue;
+            }
+            // A number: cells up to the next blank or operator.
+            TToken t;
+            t.Art = TTokenart::Zahl;
+            t.Spalte = spalte;
+            t.Zahl = static_cast<int>(rechnung.Zahlen.size());
+            TZahl zahl;
+            while (i < text_.size() && !IstLeerzeichen(text_[i]) && !IstRechenzeichenAn(i)) {
+                const char32_t c = text_[i];
+                t.Text.push_back(c);
+                TZelle zelle;
+                if (c >= U'0' && c <= U'9') {
+                    zelle.IstZiffer = true;
+                    zelle.Wert = static_cast<int>(c - U'0');
+                } else if (c == U'?') {
+                    unbekannte.emplace_back(t.Zahl, static_cast<int>(zahl.Zellen.size()));
+                } else {
+                    auto stelle = rechnung.Symbole.find(c);
+                    if (stelle == std::u32string::npos) {
+                        stelle = rechnung.Symbole.size();
+                        rechnung.Symbole.push_back(c);
+                    }
+                    zelle.Wert = static_cast<int>(stelle);
+                }
+                zahl.Zellen.push_back(zelle);
+                ++i;
+            }
+            rechnung.Zahlen.push_back(std::move(zahl));
+            tokens.push_back(std::move(t));
+        }
+        for (std::size_t u = 0; u < unbekannte.size(); ++u) {
+            const auto [zahl, zelle] = unbekannte[u];
+            rechnung.Zahlen[static_cast<std::size_t>(zahl)].Zellen[static_cast<std::size_t>(zelle)].Wert =
+                rechnung.SymbolZahl() + static_cast<int>(u);
+        }
+        rechnung.UnbekannteZahl = static_cast<int>(unbekannte.size());
+        TToken ende;
+        ende.Spalte = text_.size() + 1;
+        tokens.push_back(ende);
+        return tokens;
+    }
+
+private:
+    // "!" is an operator only in "!=", so that a lone "!" stays a symbol.
+    bool IstRechenzeichenAn(std::size_t i) const
+    {
+        if (text_[i] == U'!')
+            return i + 1 < text_.size() && text_[i + 1] == U'=';
+        return IstRechenzeichen(text_[i]);
+    }
+
+
+    std::u32string_view text_;
+};
+
+// Recursive descent over the tokens, by the usual precedence.
+class TLeser {
+public:
+    TLeser(std::vector<TToken> tokens, TRechnung& rechnung) : t_(std::move(tokens)), r_(rechnung) {}
+
+    std::optional<TLesefehler> Lesen()
+    {
+        while (true) {
+            if (Aktuell().Art == TTokenart::Trenner) {
+                ++pos_;
+                continue;
+            }
+            if (Aktuell().Art == TTokenart::Ende)
+                break;
+            if (!Gleichung())
+                return fehler_;
+        }
+        if (r_.Gleichungen.empty())
+            return TLesefehler{1, U"Die Aufgabe ist leer."};
+        return std::nullopt;
+    }
+
+private:
+    const TToken& Aktuell() const { return t_[pos_]; }
+
+    bool Fehler(std::size_t spalte, std::u32string text)
+    {
+        fehler_ = TLesefehler{spalte, std::move(text)};
+        return false;
+    }
+
+    int NeuerKnoten(TRechenart art, int links, int rechts)
+    {
+        r_.Knoten.push_back(TKnoten{art, links, rechts, -1});
+        return static_cast<int>(r_.Knoten.size()) - 1;
+    }
+
+    bool Gleichung()
+    {
+        const std::size_t anfang = pos_;
+        const int gleichung = static_cast<int>(r_.Gleichungen.size());
+        int links = -1;
+        if (!Ausdruck(links))
+            return false;
+        bool hatVergleich = false;
+        while (Aktuell().Art == TTokenart::Vergleich) {
+            const TToken& vergleich = Aktuell();
+            ++pos_;
+            int rechts = -1;
+            if (!Ausdruck(rechts))
+                return false;
+            r_.Beziehungen.push_back(TBeziehung{links, rechts, vergleich.Vergleich, gleichung});
+            links = rechts;
+            hatVergleich = true;
+        }
+        const TToken& danach = Aktuell();
+        switch (danach.Art) {
+        case TTokenart::Trenner:
+        case TTokenart::Ende:
+            break;
+        case TTokenart::Zu:
+            return Fehler(danach.Spalte, U"Die Klammer zu hat keine Klammer auf.");
+        case TTokenart::Zahl:
+        case TTokenart::Auf:
+            return Fehler(danach.Spalte, U"Vor " + Angefuehrt(danach.Text) + U" fehlt ein Rechenzeichen.");
+        default:
+            return Fehler(danach.Spalte, U"Unerwartetes Zeichen " + Angefuehrt(danach.Text) + U".");
+        }
+        if (!hatVergleich)
+            return Fehler(t_[anfang].Spalte,
+                          U"Die Gleichung hat kein Gleichheitszeichen und keinen Vergleich (=, <, >, <=, >=, !=).");
+        Anzeige(anfang, pos_);
+        return true;
+    }
+
+    // The tokens of an equation as the report shows them.
+    void Anzeige(std::size_t von, std::size_t bis)
+    {
+        std::vector<TAnzeigeteil> teile;
+        for (std::size_t i = von; i < bis; ++i) {
+            const TToken& t = t_[i];
+            TAnzeigeteil teil;
+            if (t.Art == TTokenart::Zahl) {
+                teil.Zahl = t.Zahl;
+            } else {
+                teil.Text = t.Text;
+                const bool nachOperand =
+                    i > von && (t_[i - 1].Art == TTokenart::Zahl || t_[i - 1].Art == TTokenart::Zu);
+                switch (t.Art) {
+                case TTokenart::Plus:
+                case TTokenart::Minus:
+                    teil.Zweistellig = nachOperand;
+                    break;
+                case TTokenart::Mal:
+                case TTokenart::Durch:
+                case TTokenart::Vergleich:
+                    teil.Zweistellig = true;
+                    break;
+                default:
+                    break;
+                }
+            }
+            teile.push_back(std::move(teil));
+        }
+        r_.Gleichungen.push_back(std::move(teile));
+    }
+
+    bool Ausdruck(int& knoten)
+    {
+        if (!Term(knoten))
+            return false;
+        while (Aktuell().Art == TTokenart::Plus || Aktuell().Art == TTokenart::Minus) {
+            const TRechenart art = Aktuell().Art == TTokenart::Plus ? TRechenart::Plus : TRechenart::Minus;
+            ++pos_;
+            int rechts = -1;
+            if (!Term(rechts))
+                return false;
+            knoten = NeuerKnoten(art, knoten, rechts);
+        }
+        return true;
+    }
+
+    bool Term(int& knoten)
+    {
+        if (!Vorzeichen(knoten))
+            return false;
+        while (Aktuell().Art == TTokenart::Mal || Aktuell().Art == TTokenart::Durch) {
+            const TRechenart art = Aktuell().Art == TTokenart::Mal ? TRechenart::Mal : TRechenart::Durch;
+            ++pos_;
+            int rechts = -1;
+            if (!Vorzeichen(rechts))
+                return false;
+            knoten = NeuerKnoten(art, knoten, rechts);
+        }
+        return true;
+    }
+
+    bool Vorzeichen(int& knoten)
+    {
+        if (Aktuell().Art == TTokenart::Minus) {
+            ++pos_;
+            int innen = -1;
+            if (!Vorzeichen(innen))
+                return false;
+            knoten = NeuerKnoten(TRechenart::Negativ, innen, -1);
+            return true;
+        }
+        if (Aktuell().Art == TTokenart::Plus) {
+            ++pos_;
+            return Vorzeichen(knoten);
+        }
+        return Potenz(knoten);
+    }
+
+    bool Potenz(int& knoten)
+    {
+        if (!Grund(knoten))
+            return false;
+        if (Aktuell().Art == TTokenart::Hoch) {
+            ++pos_;
+            int exponent = -1;
+            if (!Vorzeichen(exponent))
+                return false;
+            knoten = NeuerKnoten(TRechenart::Hoch, knoten, exponent);
+        }
+        return true;
+    }
+
+    bool Grund(int& knoten)
+    {
+        const TToken& t = Aktuell();
+        if (t.Art == TTokenart::Zahl) {
+            r_.Knoten.push_back(TKnoten{TRechenart::Zahl, -1, -1, t.Zahl});
+            knoten = static_cast<int>(r_.Knoten.size()) - 1;
+            ++pos_;
+            return true;
+        }
+        if (t.Art == TTokenart::Auf) {
+            const std::size_t spalte = t.Spalte;
+            ++pos_;
+            if (!Ausdruck(knoten))
+                return false;
+            if (Aktuell().Art != TTokenart::Zu)
+                return Fehler(spalte, U"Die Klammer wird nicht geschlossen.");
+            ++pos_;
+            return true;
+        }
+        // No operand here: name what it is missing for.
+        const TToken* vorher = pos_ > 0 ? &t_[pos_ - 1] : nullptr;
+        const bool amAnfang = vorher == nullptr || vorher->Art == TTokenart::Trenner;
+        if (vorher != nullptr && vorher->Art == TTokenart::Vergleich)
+            return Fehler(vorher->Spalte, U"Nach " + Angefuehrt(vorher->Text) + U" steht nichts.");
+        if (amAnfang && t.Art == TTokenart::Vergleich)
+            return Fehler(t.Spalte, U"Vor " + Angefuehrt(t.Text) + U" steht nichts.");
+        if (vorher != nullptr && vorher->Art != TTokenart::Auf && !amAnfang)
+            return Fehler(vorher->Spalte, U"Dem Rechenzeichen " + Angefuehrt(vorher->Text) + U" fehlt eine Zahl.");
+        if (t.Art == TTokenart::Ende || t.Art == TTokenart::Trenner)
+            return Fehler(t.Spalte, U"Hier fehlt eine Zahl.");
+        if (t.Art == TTokenart::Zu)
+            return Fehler(t.Spalte, U"Vor der Klammer zu fehlt eine Zahl.");
+        return Fehler(t.Spalte, U"Dem Rechenzeichen " + Angefuehrt(t.Text) + U" fehlt eine Zahl.");
+    }
+
+    std::vector<TToken> t_;
+    TRechnung& r_;
+    std::size_t pos_ = 0;
+    TLesefehler fehler_;
+};
+
+}  // namespace
+
+bool IstLeerzeichen(char32_t zeichen)
+{
+    return zeichen == U' ' || zeichen == U'\t';
+}
+
+bool IstRechenzeichen(char32_t zeichen)
+{
+    switch (zeichen) {
+    case U'+': case U'-': case U'−': case U'*': case U'×': case U'·': case U'/': case U':': case U'÷':
+    case U'^': case U'(': case U')': case U';': case U'=': case U'<': case U'>': case U'≤': case U'≥':
+    case U'≠':
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::u32string_view VergleichsText(TVergleich art)
+{
+    switch (art) {
+    case TVergleich::Gleich: return U"=";
+    case TVergleich::Ungleich: return U"!=";
+    case TVergleich::Kleiner: return U"<";
+    case TVergleich::KleinerGleich: return U"<=";
+    case TVergleich::Groesser: return U">";
+    case TVergleich::GroesserGleich: return U">=";
+    }
+    return U"=";
+}
+
+std::variant<TRechnung, TLesefehler> RechnungLesen(std::u32string_view text)
+{
+    TRechnung rechnung;
+    auto zerlegt = TZerleger(text).Zerlegen(rechnung);
+    if (auto* fehler = std::get_if<TLesefehler>(&zerlegt))
+        return *fehler;
+    TLeser leser(std::move(std::get<std::vector<TToken>>(zerlegt)), rechnung);
+    if (auto fehler = leser.Lesen())
+        return *fehler;
+    return rechnung;
+}
+
+std::u32string SpaltenAngabe(const TLesefehler& fehler)
+{
+    return U"Spalte " + SpaltenText(fehler.Spalte) + U": " + fehler.Text;
+}

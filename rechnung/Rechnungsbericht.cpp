@@ -1,0 +1,79 @@
+#include "Rechnungsbericht.h"
+
+#include "Rechnungssuche.h"
+
+namespace {
+
+std::u32string Dezimal(std::uint64_t zahl)
+{
+    std::u32string text;
+    do {
+        text.insert(text.begin(), static_cast<char32_t>(U'0' + zahl % 10));
+        zahl /= 10;
+    } while (zahl != 0);
+    return text;
+}
+
+// The equation's tokens; a number is written by zahlText.
+template <typename ZahlText>
+std::u32string Gleichung(const TRechnung& rechnung, std::size_t gleichung, ZahlText zahlText)
+{
+    std::u32string zeile;
+    for (const TAnzeigeteil& teil : rechnung.Gleichungen[gleichung]) {
+        if (teil.Zahl >= 0) {
+            zeile += zahlText(rechnung.Zahlen[static_cast<std::size_t>(teil.Zahl)]);
+        } else if (teil.Zweistellig) {
+            zeile += U' ';
+            zeile += teil.Text;
+            zeile += U' ';
+        } else {
+            zeile += teil.Text;
+        }
+    }
+    return zeile;
+}
+
+}  // namespace
+
+std::u32string GleichungMitZiffern(const TRechnung& rechnung, std::size_t gleichung, const std::uint8_t* ziffern)
+{
+    return Gleichung(rechnung, gleichung, [ziffern](const TZahl& zahl) {
+        std::u32string text;
+        for (const TZelle& zelle : zahl.Zellen)
+            text.push_back(ZiffernZeichen(zelle.IstZiffer ? zelle.Wert : ziffern[zelle.Wert]));
+        return text;
+    });
+}
+
+std::u32string GleichungAlsText(const TRechnung& rechnung, std::size_t gleichung)
+{
+    return Gleichung(rechnung, gleichung, [&rechnung](const TZahl& zahl) {
+        std::u32string text;
+        for (const TZelle& zelle : zahl.Zellen) {
+            if (zelle.IstZiffer)
+                text.push_back(static_cast<char32_t>(U'0' + zelle.Wert));
+            else if (zelle.Wert < rechnung.SymbolZahl())
+                text.push_back(rechnung.Symbole[static_cast<std::size_t>(zelle.Wert)]);
+            else
+                text.push_back(U'?');
+        }
+        return text;
+    });
+}
+
+std::vector<std::u32string> LoesungsBlock(const TRechnung& rechnung, const std::uint8_t* ziffern,
+                                          std::uint64_t nummer)
+{
+    std::vector<std::u32string> zeilen;
+    for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g)
+        zeilen.push_back(GleichungMitZiffern(rechnung, g, ziffern));
+    zeilen.emplace_back();
+    zeilen.push_back(rechnung.Symbole);
+    std::u32string ziffernZeile;
+    for (int s = 0; s < rechnung.SymbolZahl(); ++s)
+        ziffernZeile.push_back(ZiffernZeichen(ziffern[s]));
+    zeilen.push_back(std::move(ziffernZeile));
+    zeilen.push_back(Dezimal(nummer) + U"-te Lösung");
+    zeilen.emplace_back();
+    return zeilen;
+}

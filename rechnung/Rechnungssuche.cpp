@@ -1,0 +1,981 @@
+#include "Rechnungssuche.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+__extension__ typedef __int128 TGross;
+__extension__ typedef unsigned __int128 TGrossU;
+
+// A value as an unreduced fraction; exact within the bound checked beforehand.
+struct TBruch {
+    TGross Zaehler = 0;
+    TGross Nenner = 1;
+};
+
+// A value modulo b^k, as numerator and denominator of the same formal fraction.
+struct TRest {
+    std::uint64_t Zaehler = 0;
+    std::uint64_t Nenner = 1;
+};
+
+// A conservative range of a value: every value the unassigned digits can give
+// lies within it (NaN or infinite ends where nothing is known).
+struct TIntervall {
+    double Unten = 0;
+    double Oben = 0;
+};
+
+constexpr double Unendlich = std::numeric_limits<double>::infinity();
+
+// Widens a range by more than the rounding of the operation that made it.
+TIntervall Geweitet(double a, double b)
+{
+    constexpr double Spiel = 1e-12;
+    return TIntervall{a - std::abs(a) * Spiel, b + std::abs(b) * Spiel};
+}
+
+TIntervall Produkt(const TIntervall& a, const TIntervall& b)
+{
+    const double p[4] = {a.Unten * b.Unten, a.Unten * b.Oben, a.Oben * b.Unten, a.Oben * b.Oben};
+    double unten = p[0];
+    double oben = p[0];
+    for (double x : p) {
+        if (std::isnan(x))
+            return TIntervall{-Unendlich, Unendlich};
+        unten = std::min(unten, x);
+        oben = std::max(oben, x);
+    }
+    return Geweitet(unten, oben);
+}
+
+enum class TBefehl : std::uint8_t { Zahl, Plus, Minus, Mal, Durch, Hoch, Negativ };
+
+// A step of an expression in postfix order. Zahl: push number Wert; Hoch: raise to
+// the exact value of program Wert (the exponent is not on the stack).
+struct TSchritt {
+    TBefehl Art = TBefehl::Zahl;
+    int Wert = 0;
+};
+
+struct TProgramm {
+    std::vector<TSchritt> Schritte;
+    std::size_t Tiefe = 0;  // the stack it needs
+};
+
+struct TRelation {
+    int Links = 0;   // program
+    int Rechts = 0;  // program
+    TVergleich Art = TVergleich::Gleich;
+};
+
+// A check: relation Relation holds modulo Modul = b^Stellen (Stellen > 0), or
+// exactly (Stellen = 0), or may still hold by the ranges of its sides (Stellen < 0:
+// once the leading -Stellen digits of its numbers are known); it runs once all its
+// variables have digits.
+struct TPruefung {
+    int Relation = 0;
+    int Stellen = 0;
+    std::uint64_t Modul = 0;
+    std::vector<int> Variablen;
+};
+
+// Bits of the largest absolute numerator and denominator of an expression.
+struct TSchranke {
+    double Zaehler = 0;
+    double Nenner = 0;
+};
+
+constexpr double GrenzBits = 120;
+
+}  // namespace
+
+class TVorbereiteteRechnung {
+public:
+    int Basis = 10;
+    int Symbole = 0;
+    int Variablen = 0;
+    bool Verschieden = true;
+    bool Unmoeglich = false;  // a number begins with a literal 0 where that is not allowed
+    std::vector<std::uint64_t> Erlaubt;                // per variable
+    std::vector<double> Kleinste;                      // per variable: its smallest allowed digit
+    std::vector<double> Groesste;                      // and its largest
+    std::vector<std::vector<std::int16_t>> Zahlen;     // cells from the units on: >= 0 variable, < 0 digit -(d+1)
+    std::vector<TProgramm> Programme;
+    std::vector<TRelation> Relationen;
+    std::vector<std::uint64_t> Potenz;                 // b^k while it stays below 2^62
+    std::vector<TPruefung> Pruefungen;
+    std::vector<int> Reihenfolge;                      // the variables in the order they get digits
+    std::vector<std::vector<int>> PruefungenNach;      // per depth: the checks to run
+    std::vector<int> PruefungenVorher;                 // checks without variables
+
+    std::uint64_t Ziffer(const std::uint8_t* z, std::int16_t zelle) const
+    {
+        return zelle >= 0 ? z[zelle] : static_cast<std::uint64_t>(-zelle - 1);
+    }
+
+    TGross ZahlExakt(const std::uint8_t* z, int zahl) const
+    {
+        const auto& zellen = Zahlen[static_cast<std::size_t>(zahl)];
+        TGross wert = 0;
+        for (auto it = zellen.rbegin(); it != zellen.rend(); ++it)
+            wert = wert * Basis + static_cast<TGross>(Ziffer(z, *it));
+        return wert;
+    }
+
+    // Exact value of a program; false for a zero divisor or an exponent that is not
+    // a natural number.
+    bool Exakt(int programm, const std::uint8_t* z, TBruch& ergebnis) const
+    {
+        const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
+        constexpr std::size_t Klein = 32;
+        TBruch lokal[Klein];
+        std::vector<TBruch> gross;
+        if (p.Tiefe > Klein)
+            gross.resize(p.Tiefe);
+        TBruch* stapel = p.Tiefe > Klein ? gross.data() : lokal;
+        std::size_t oben = 0;
+        for (const TSchritt& s : p.Schritte) {
+            if (s.Art == TBefehl::Zahl) {
+                stapel[oben++] = TBruch{ZahlExakt(z, s.Wert), 1};
+                continue;
+            }
+            if (s.Art == TBefehl::Negativ) {
+                stapel[oben - 1].Zaehler = -stapel[oben - 1].Zaehler;
+                continue;
+            }
+            if (s.Art == TBefehl::Hoch) {
+                TBruch e;
+                if (!Exakt(s.Wert, z, e))
+                    return false;
+                if (e.Nenner < 0) {
+                    e.Zaehler = -e.Zaehler;
+                    e.Nenner = -e.Nenner;
+                }
+                if (e.Zaehler < 0 || e.Zaehler % e.Nenner != 0)
+                    return false;
+                // Square and multiply: no square exceeds the result, which the
+                // bound keeps within 2^120.
+                TGross k = e.Zaehler / e.Nenner;
+                TBruch& a = stapel[oben - 1];
+                TBruch basis = a;
+                TBruch p2{1, 1};
+                while (k > 0) {
+                    if ((k & 1) != 0) {
+                        p2.Zaehler *= basis.Zaehler;
+                        p2.Nenner *= basis.Nenner;
+                    }
+                    k >>= 1;
+                    if (k > 0) {
+                        basis.Zaehler *= basis.Zaehler;
+                        basis.Nenner *= basis.Nenner;
+                    }
+                }
+                a = p2;
+                continue;
+            }
+            const TBruch b = stapel[--oben];
+            TBruch& a = stapel[oben - 1];
+            switch (s.Art) {
+            case TBefehl::Plus:
+                a = TBruch{a.Zaehler * b.Nenner + b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
+                break;
+            case TBefehl::Minus:
+                a = TBruch{a.Zaehler * b.Nenner - b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
+                break;
+            case TBefehl::Mal:
+                a = TBruch{a.Zaehler * b.Zaehler, a.Nenner * b.Nenner};
+                break;
+            case TBefehl::Durch:
+                if (b.Zaehler == 0)
+                    return false;
+                a = TBruch{a.Zaehler * b.Nenner, a.Nenner * b.Zaehler};
+                break;
+            default:
+                break;
+            }
+        }
+        ergebnis = stapel[0];
+        return true;
+    }
+
+    bool RelationExakt(const TRelation& r, const std::uint8_t* z) const
+    {
+        TBruch l;
+        TBruch rr;
+        if (!Exakt(r.Links, z, l) || !Exakt(r.Rechts, z, rr))
+            return false;
+        if (l.Nenner < 0) {
+            l.Zaehler = -l.Zaehler;
+            l.Nenner = -l.Nenner;
+        }
+        if (rr.Nenner < 0) {
+            rr.Zaehler = -rr.Zaehler;
+            rr.Nenner = -rr.Nenner;
+        }
+        const TGross x = l.Zaehler * rr.Nenner;
+        const TGross y = rr.Zaehler * l.Nenner;
+        switch (r.Art) {
+        case TVergleich::Gleich: return x == y;
+        case TVergleich::Ungleich: return x != y;
+        case TVergleich::Kleiner: return x < y;
+        case TVergleich::KleinerGleich: return x <= y;
+        case TVergleich::Groesser: return x > y;
+        case TVergleich::GroesserGleich: return x >= y;
+        }
+        return false;
+    }
+
+    static std::uint64_t MalMod(std::uint64_t a, std::uint64_t b, std::uint64_t m)
+    {
+        if (m <= (std::uint64_t{1} << 32))
+            return a * b % m;
+        return static_cast<std::uint64_t>(static_cast<TGrossU>(a) * b % m);
+    }
+
+    // Value of a program modulo b^k (m = b^k) from the lowest k digits of its numbers;
+    // false when an exponent is not a natural number.
+    bool Modulo(int programm, const std::uint8_t* z, int k, std::uint64_t m, TRest* stapel, TRest& ergebnis) const
+    {
+        const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
+        std::size_t oben = 0;
+        for (const TSchritt& s : p.Schritte) {
+            switch (s.Art) {
+            case TBefehl::Zahl: {
+                const auto& zellen = Zahlen[static_cast<std::size_t>(s.Wert)];
+                const std::size_t n = std::min(zellen.size(), static_cast<std::size_t>(k));
+                std::uint64_t wert = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    wert += Ziffer(z, zellen[i]) * Potenz[i];
+                    if (wert >= m)
+                        wert -= m;
+                }
+                stapel[oben++] = TRest{wert, 1 % m};
+                break;
+            }
+            case TBefehl::Negativ: {
+                TRest& a = stapel[oben - 1];
+                a.Zaehler = a.Zaehler == 0 ? 0 : m - a.Zaehler;
+                break;
+            }
+            case TBefehl::Hoch: {
+                TBruch e;
+                if (!Exakt(s.Wert, z, e))
+                    return false;
+                if (e.Nenner < 0) {
+                    e.Zaehler = -e.Zaehler;
+                    e.Nenner = -e.Nenner;
+                }
+                if (e.Zaehler < 0 || e.Zaehler % e.Nenner != 0)
+                    return false;
+                TGross k2 = e.Zaehler / e.Nenner;
+                TRest& a = stapel[oben - 1];
+                TRest basis = a;
+                TRest p2{1 % m, 1 % m};
+                while (k2 > 0) {
+                    if ((k2 & 1) != 0) {
+                        p2.Zaehler = MalMod(p2.Zaehler, basis.Zaehler, m);
+                        p2.Nenner = MalMod(p2.Nenner, basis.Nenner, m);
+                    }
+                    basis.Zaehler = MalMod(basis.Zaehler, basis.Zaehler, m);
+                    basis.Nenner = MalMod(basis.Nenner, basis.Nenner, m);
+                    k2 >>= 1;
+                }
+                a = p2;
+                break;
+            }
+            default: {
+                const TRest b = stapel[--oben];
+                TRest& a = stapel[oben - 1];
+                if (s.Art == TBefehl::Mal) {
+                    a = TRest{MalMod(a.Zaehler, b.Zaehler, m), MalMod(a.Nenner, b.Nenner, m)};
+                } else if (s.Art == TBefehl::Durch) {
+                    a = TRest{MalMod(a.Zaehler, b.Nenner, m), MalMod(a.Nenner, b.Zaehler, m)};
+                } else {
+                    const std::uint64_t x = MalMod(a.Zaehler, b.Nenner, m);
+                    const std::uint64_t y = MalMod(b.Zaehler, a.Nenner, m);
+                    const std::uint64_t summe = s.Art == TBefehl::Plus ? (x >= m - y ? x - (m - y) : x + y)
+                                                                       : (x >= y ? x - y : x + (m - y));
+                    a = TRest{summe, MalMod(a.Nenner, b.Nenner, m)};
+                }
+                break;
+            }
+            }
+        }
+        ergebnis = stapel[0];
+        return true;
+    }
+
+    // Range of a program when only the variables marked in gesetzt have digits.
+    TIntervall Bereich(int programm, const std::uint8_t* z, const std::uint8_t* gesetzt) const
+    {
+        const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
+        constexpr std::size_t Klein = 32;
+        TIntervall lokal[Klein];
+        std::vector<TIntervall> gross;
+        if (p.Tiefe > Klein)
+            gross.resize(p.Tiefe);
+        TIntervall* stapel = p.Tiefe > Klein ? gross.data() : lokal;
+        std::size_t oben = 0;
+        const double b = static_cast<double>(Basis);
+        for (const TSchritt& s : p.Schritte) {
+            switch (s.Art) {
+            case TBefehl::Zahl: {
+                const auto& zellen = Zahlen[static_cast<std::size_t>(s.Wert)];
+                double unten = 0;
+                double ob = 0;
+                for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
+                    double u;
+                    double o;
+                    if (*it < 0) {
+                        u = o = static_cast<double>(-*it - 1);
+                    } else if (gesetzt[*it] != 0) {
+                        u = o = z[*it];
+                    } else {
+                        u = Kleinste[static_cast<std::size_t>(*it)];
+                        o = Groesste[static_cast<std::size_t>(*it)];
+                    }
+                    unten = unten * b + u;
+                    ob = ob * b + o;
+                }
+                stapel[oben++] = Geweitet(unten, ob);
+                break;
+            }
+            case TBefehl::Negativ: {
+                TIntervall& a = stapel[oben - 1];
+                a = TIntervall{-a.Oben, -a.Unten};
+                break;
+            }
+            case TBefehl::Hoch: {
+                const TIntervall e = Bereich(s.Wert, z, gesetzt);
+                TIntervall& a = stapel[oben - 1];
+                const double k = std::round(e.Unten);
+                if (!(e.Unten == e.Oben) && !(std::abs(e.Oben - e.Unten) < 1e-6 && k >= 0)) {
+                    a = TIntervall{-Unendlich, Unendlich};
+                    break;
+                }
+                if (k < 0 || k > 4096) {
+                    a = TIntervall{-Unendlich, Unendlich};
+                    break;
+                }
+                const double pu = std::pow(a.Unten, k);
+                const double po = std::pow(a.Oben, k);
+                const bool gerade = std::fmod(k, 2) == 0;
+                if (!gerade || a.Unten >= 0)
+                    a = Geweitet(std::min(pu, po), std::max(pu, po));
+                else if (a.Oben <= 0)
+                    a = Geweitet(std::min(pu, po), std::max(pu, po));
+                else
+                    a = Geweitet(0, std::max(pu, po));
+                break;
+            }
+            default: {
+                const TIntervall c = stapel[--oben];
+                TIntervall& a = stapel[oben - 1];
+                switch (s.Art) {
+                case TBefehl::Plus: a = Geweitet(a.Unten + c.Unten, a.Oben + c.Oben); break;
+                case TBefehl::Minus: a = Geweitet(a.Unten - c.Oben, a.Oben - c.Unten); break;
+                case TBefehl::Mal: a = Produkt(a, c); break;
+                default:
+                    if (c.Unten <= 0 && c.Oben >= 0)
+                        a = TIntervall{-Unendlich, Unendlich};
+                    else
+                        a = Produkt(a, Geweitet(1 / c.Oben, 1 / c.Unten));
+                    break;
+                }
+                break;
+            }
+            }
+        }
+        return stapel[0];
+    }
+
+    // Whether the ranges of the two sides still allow the relation.
+    bool BereichPasst(const TRelation& r, const std::uint8_t* z, const std::uint8_t* gesetzt) const
+    {
+        const TIntervall l = Bereich(r.Links, z, gesetzt);
+        const TIntervall rr = Bereich(r.Rechts, z, gesetzt);
+        if (std::isnan(l.Unten) || std::isnan(l.Oben) || std::isnan(rr.Unten) || std::isnan(rr.Oben))
+            return true;
+        switch (r.Art) {
+        case TVergleich::Gleich: return !(l.Oben < rr.Unten || rr.Oben < l.Unten);
+        case TVergleich::Ungleich: return true;
+        case TVergleich::Kleiner:
+        case TVergleich::KleinerGleich: return !(l.Unten > rr.Oben);
+        case TVergleich::Groesser:
+        case TVergleich::GroesserGleich: return !(l.Oben < rr.Unten);
+        }
+        return true;
+    }
+
+    bool Pruefen(const TPruefung& p, const std::uint8_t* z, const std::uint8_t* gesetzt,
+                 std::vector<TRest>& stapel) const
+    {
+        const TRelation& r = Relationen[static_cast<std::size_t>(p.Relation)];
+        if (p.Stellen == 0)
+            return RelationExakt(r, z);
+        if (p.Stellen < 0)
+            return BereichPasst(r, z, gesetzt);
+        TRest l;
+        TRest rr;
+        if (!Modulo(r.Links, z, p.Stellen, p.Modul, stapel.data(), l)
+            || !Modulo(r.Rechts, z, p.Stellen, p.Modul, stapel.data(), rr))
+            return false;
+        return MalMod(l.Zaehler, rr.Nenner, p.Modul) == MalMod(rr.Zaehler, l.Nenner, p.Modul);
+    }
+
+    std::size_t StapelTiefe() const
+    {
+        std::size_t tiefe = 1;
+        for (const auto& p : Programme)
+            tiefe = std::max(tiefe, p.Tiefe);
+        return tiefe;
+    }
+};
+
+namespace {
+
+// Builds the programs, bounds and checks of a puzzle.
+class TUebersetzer {
+public:
+    TUebersetzer(const TRechnung& r, TVorbereiteteRechnung& v) : r_(r), v_(v) {}
+
+    // Compiles the expression at a node into a new program; returns its index.
+    int Programm(int knoten)
+    {
+        const int index = static_cast<int>(v_.Programme.size());
+        v_.Programme.emplace_back();
+        TProgramm p;
+        std::size_t tiefe = 0;
+        Schritte(knoten, p, tiefe);
+        v_.Programme[static_cast<std::size_t>(index)] = std::move(p);
+        return index;
+    }
+
+    TSchranke Schranke(int knoten) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        const double b = std::log2(static_cast<double>(v_.Basis));
+        switch (k.Art) {
+        case TRechenart::Zahl:
+            return TSchranke{b * static_cast<double>(r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen.size()), 0};
+        case TRechenart::Negativ:
+            return Schranke(k.Links);
+        case TRechenart::Plus:
+        case TRechenart::Minus: {
+            const TSchranke a = Schranke(k.Links);
+            const TSchranke c = Schranke(k.Rechts);
+            return TSchranke{std::max(a.Zaehler + c.Nenner, c.Zaehler + a.Nenner) + 1, a.Nenner + c.Nenner};
+        }
+        case TRechenart::Mal: {
+            const TSchranke a = Schranke(k.Links);
+            const TSchranke c = Schranke(k.Rechts);
+            return TSchranke{a.Zaehler + c.Zaehler, a.Nenner + c.Nenner};
+        }
+        case TRechenart::Durch: {
+            const TSchranke a = Schranke(k.Links);
+            const TSchranke c = Schranke(k.Rechts);
+            return TSchranke{a.Zaehler + c.Nenner, a.Nenner + c.Zaehler};
+        }
+        case TRechenart::Hoch: {
+            const TSchranke a = Schranke(k.Links);
+            const TSchranke e = Schranke(k.Rechts);
+            if (e.Zaehler > 20)
+                return TSchranke{std::numeric_limits<double>::infinity(), 0};
+            const double hoechstens = std::exp2(e.Zaehler);
+            return TSchranke{a.Zaehler * hoechstens, a.Nenner * hoechstens};
+        }
+        }
+        return {};
+    }
+
+    // Whether no value met while evaluating the expression can pass the limit.
+    bool InGrenzen(int knoten) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        const TSchranke s = Schranke(knoten);
+        if (!(s.Zaehler <= GrenzBits) || !(s.Nenner <= GrenzBits))
+            return false;
+        if (k.Links >= 0 && !InGrenzen(k.Links))
+            return false;
+        return k.Rechts < 0 || InGrenzen(k.Rechts);
+    }
+
+    // The variables of the numbers of an expression: of their lowest `stellen` digits,
+    // their leading -stellen digits when stellen < 0, all with stellen = 0; and all
+    // of every exponent's.
+    void Variablen(int knoten, int stellen, std::vector<bool>& menge) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        if (k.Art == TRechenart::Zahl) {
+            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
+            const std::size_t n = zellen.size();
+            std::size_t von = 0;
+            std::size_t bis = n;
+            if (stellen > 0 && static_cast<std::size_t>(stellen) < n)
+                von = n - static_cast<std::size_t>(stellen);
+            if (stellen < 0)
+                bis = std::min(n, static_cast<std::size_t>(-stellen));
+            for (std::size_t i = von; i < bis; ++i)
+                if (!zellen[i].IstZiffer)
+                    menge[static_cast<std::size_t>(zellen[i].Wert)] = true;
+            return;
+        }
+        if (k.Links >= 0)
+            Variablen(k.Links, stellen, menge);
+        if (k.Rechts >= 0)
+            Variablen(k.Rechts, k.Art == TRechenart::Hoch ? 0 : stellen, menge);
+    }
+
+    // The length of the longest number outside exponents.
+    std::size_t LaengsteZahl(int knoten) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        if (k.Art == TRechenart::Zahl)
+            return r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen.size();
+        std::size_t laenge = LaengsteZahl(k.Links);
+        if (k.Rechts >= 0 && k.Art != TRechenart::Hoch)
+            laenge = std::max(laenge, LaengsteZahl(k.Rechts));
+        return laenge;
+    }
+
+private:
+    void Schritte(int knoten, TProgramm& p, std::size_t& tiefe)
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        switch (k.Art) {
+        case TRechenart::Zahl:
+            p.Schritte.push_back(TSchritt{TBefehl::Zahl, k.Zahl});
+            ++tiefe;
+            break;
+        case TRechenart::Negativ:
+            Schritte(k.Links, p, tiefe);
+            p.Schritte.push_back(TSchritt{TBefehl::Negativ, 0});
+            break;
+        case TRechenart::Hoch: {
+            Schritte(k.Links, p, tiefe);
+            const int exponent = Programm(k.Rechts);
+            p.Schritte.push_back(TSchritt{TBefehl::Hoch, exponent});
+            break;
+        }
+        default: {
+            Schritte(k.Links, p, tiefe);
+            Schritte(k.Rechts, p, tiefe);
+            const TBefehl befehl = k.Art == TRechenart::Plus    ? TBefehl::Plus
+                                   : k.Art == TRechenart::Minus ? TBefehl::Minus
+                                   : k.Art == TRechenart::Mal   ? TBefehl::Mal
+                                                                : TBefehl::Durch;
+            p.Schritte.push_back(TSchritt{befehl, 0});
+            --tiefe;
+            return;
+        }
+        }
+        p.Tiefe = std::max(p.Tiefe, tiefe);
+    }
+
+    const TRechnung& r_;
+    TVorbereiteteRechnung& v_;
+};
+
+std::u32string Zahlwort(std::int64_t zahl)
+{
+    std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : static_cast<std::uint64_t>(zahl);
+    std::u32string text;
+    do {
+        text.insert(text.begin(), static_cast<char32_t>(U'0' + betrag % 10));
+        betrag /= 10;
+    } while (betrag != 0);
+    if (zahl < 0)
+        text.insert(text.begin(), U'-');
+    return text;
+}
+
+// Drops the congruences that hold for every assignment (identities such as
+// TH·ST = ST·TH in the low digits of NORTH/SOUTH = EAST/WEST): they prune nothing
+// but would draw their variables to the front. A check counts as such when it
+// holds for a fixed sample of random assignments; keeping a useful one by mistake
+// costs time, never a solution, as the exact checks decide.
+void TrivialeWeglassen(TVorbereiteteRechnung& v)
+{
+    constexpr int Proben = 32;
+    std::vector<std::uint8_t> ziffern(static_cast<std::size_t>(v.Variablen) + 1, 0);
+    std::vector<std::uint8_t> gesetzt(ziffern.size(), 1);
+    std::vector<TRest> stapel(v.StapelTiefe());
+    std::uint64_t zustand = 0x9E3779B97F4A7C15ULL;
+    const auto zufall = [&zustand]() {
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 7;
+        zustand ^= zustand << 17;
+        return zustand;
+    };
+    std::vector<std::vector<std::uint8_t>> proben;
+    for (int i = 0; i < Proben; ++i) {
+        for (std::size_t var = 0; var < static_cast<std::size_t>(v.Variablen); ++var) {
+            const std::uint64_t erlaubt = v.Erlaubt[var];
+            const int anzahl = std::popcount(erlaubt);
+            if (anzahl == 0)
+                return;
+            std::uint64_t maske = erlaubt;
+            for (int k = static_cast<int>(zufall() % static_cast<std::uint64_t>(anzahl)); k > 0; --k)
+                maske &= maske - 1;
+            ziffern[var] = static_cast<std::uint8_t>(std::countr_zero(maske));
+        }
+        proben.push_back(ziffern);
+    }
+    std::vector<TPruefung> bleiben;
+    for (TPruefung& p : v.Pruefungen) {
+        bool immer = p.Stellen > 0 && !p.Variablen.empty();
+        for (std::size_t i = 0; immer && i < proben.size(); ++i)
+            immer = v.Pruefen(p, proben[i].data(), gesetzt.data(), stapel);
+        if (!immer)
+            bleiben.push_back(std::move(p));
+    }
+    v.Pruefungen = std::move(bleiben);
+}
+
+// Orders the variables greedily by the checks (see the header) and attaches each
+// check to the depth of its last variable.
+void Ordnen(TVorbereiteteRechnung& v)
+{
+    const std::size_t n = static_cast<std::size_t>(v.Variablen);
+    std::vector<bool> vergeben(n, false);
+    std::vector<int> position(n, -1);
+    std::vector<bool> erledigt(v.Pruefungen.size(), false);
+    const auto groesse = [&v](int var) {
+        return std::max(1, std::popcount(v.Erlaubt[static_cast<std::size_t>(var)]));
+    };
+    while (true) {
+        int beste = -1;
+        double besteKosten = 0;
+        for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
+            if (erledigt[i])
+                continue;
+            double kosten = 0;
+            for (int var : v.Pruefungen[i].Variablen)
+                if (!vergeben[static_cast<std::size_t>(var)])
+                    kosten += std::log2(static_cast<double>(groesse(var)));
+            if (beste < 0 || kosten < besteKosten) {
+                beste = static_cast<int>(i);
+                besteKosten = kosten;
+            }
+        }
+        if (beste < 0)
+            break;
+        std::vector<int> neu;
+        for (int var : v.Pruefungen[static_cast<std::size_t>(beste)].Variablen)
+            if (!vergeben[static_cast<std::size_t>(var)])
+                neu.push_back(var);
+        std::stable_sort(neu.begin(), neu.end(), [&](int a, int b) { return groesse(a) < groesse(b); });
+        for (int var : neu) {
+            vergeben[static_cast<std::size_t>(var)] = true;
+            position[static_cast<std::size_t>(var)] = static_cast<int>(v.Reihenfolge.size());
+            v.Reihenfolge.push_back(var);
+        }
+        for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
+            if (erledigt[i])
+                continue;
+            bool fertig = true;
+            for (int var : v.Pruefungen[i].Variablen)
+                fertig = fertig && vergeben[static_cast<std::size_t>(var)];
+            if (fertig)
+                erledigt[i] = true;
+        }
+    }
+    for (std::size_t var = 0; var < n; ++var)
+        if (!vergeben[var]) {
+            position[var] = static_cast<int>(v.Reihenfolge.size());
+            v.Reihenfolge.push_back(static_cast<int>(var));
+        }
+    v.PruefungenNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
+        int tiefe = -1;
+        for (int var : v.Pruefungen[i].Variablen)
+            tiefe = std::max(tiefe, position[static_cast<std::size_t>(var)]);
+        if (tiefe < 0)
+            v.PruefungenVorher.push_back(static_cast<int>(i));
+        else
+            v.PruefungenNach[static_cast<std::size_t>(tiefe)].push_back(static_cast<int>(i));
+    }
+    // The ranges narrow with every further digit of a relation's numbers: once the
+    // leading digits are known, the range check runs again after each of them.
+    std::vector<bool> inRelation(n);
+    for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
+        const TPruefung& p = v.Pruefungen[i];
+        if (p.Stellen != -1)
+            continue;
+        int ab = -1;
+        for (int var : p.Variablen)
+            ab = std::max(ab, position[static_cast<std::size_t>(var)]);
+        std::fill(inRelation.begin(), inRelation.end(), false);
+        for (const TPruefung& q : v.Pruefungen)
+            if (q.Relation == p.Relation && q.Stellen == 0)
+                for (int var : q.Variablen)
+                    inRelation[static_cast<std::size_t>(var)] = true;
+        for (std::size_t d = static_cast<std::size_t>(ab + 1); d < v.Reihenfolge.size(); ++d) {
+            if (!inRelation[static_cast<std::size_t>(v.Reihenfolge[d])])
+                continue;
+            auto& liste = v.PruefungenNach[d];
+            const bool schon = std::any_of(liste.begin(), liste.end(), [&](int q) {
+                const TPruefung& pq = v.Pruefungen[static_cast<std::size_t>(q)];
+                return pq.Relation == p.Relation && pq.Stellen <= 0;
+            });
+            if (!schon)
+                liste.push_back(static_cast<int>(i));
+        }
+    }
+    // Within a depth the cheap congruences first, then the ranges, then the exact checks.
+    for (auto& liste : v.PruefungenNach)
+        std::stable_sort(liste.begin(), liste.end(), [&v](int a, int b) {
+            const auto& pa = v.Pruefungen[static_cast<std::size_t>(a)];
+            const auto& pb = v.Pruefungen[static_cast<std::size_t>(b)];
+            const auto rang = [](int stellen) { return stellen > 0 ? stellen : stellen < 0 ? 1000 - stellen : 1 << 20; };
+            return rang(pa.Stellen) < rang(pb.Stellen);
+        });
+}
+
+// The depth-first search over the ordered variables.
+class TSucher {
+public:
+    TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt)
+        : v_(v), grenze_(grenze), fortschritt_(fortschritt), ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
+          gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe())
+    {
+        ergebnis_.VariablenZahl = v.Variablen;
+    }
+
+    TRechnungsLoesungen Suchen()
+    {
+        if (v_.Unmoeglich)
+            return std::move(ergebnis_);
+        for (int p : v_.PruefungenVorher)
+            if (!v_.Pruefen(v_.Pruefungen[static_cast<std::size_t>(p)], ziffern_.data(), gesetzt_.data(), stapel_))
+                return std::move(ergebnis_);
+        Tiefe(0);
+        ergebnis_.Knoten = knoten_;
+        return std::move(ergebnis_);
+    }
+
+private:
+    void Tiefe(std::size_t d)
+    {
+        if (d == v_.Reihenfolge.size()) {
+            ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(),
+                                     ziffern_.begin() + v_.Variablen);
+            if (grenze_ != 0 && ergebnis_.Anzahl() >= grenze_)
+                halt_ = true;
+            return;
+        }
+        const int var = v_.Reihenfolge[d];
+        const bool gebunden = v_.Verschieden && var < v_.Symbole;
+        std::uint64_t maske = v_.Erlaubt[static_cast<std::size_t>(var)];
+        if (gebunden)
+            maske &= ~belegt_;
+        const auto& pruefungen = v_.PruefungenNach[d];
+        gesetzt_[static_cast<std::size_t>(var)] = 1;
+        for (; maske != 0; maske &= maske - 1) {
+            const int ziffer = std::countr_zero(maske);
+            ziffern_[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(ziffer);
+            if ((++knoten_ & 0xFFFF) == 0 && fortschritt_ && !fortschritt_(knoten_)) {
+                halt_ = true;
+                ergebnis_.Abgebrochen = true;
+                break;
+            }
+            bool gut = true;
+            for (int p : pruefungen)
+                if (!v_.Pruefen(v_.Pruefungen[static_cast<std::size_t>(p)], ziffern_.data(), gesetzt_.data(), stapel_)) {
+                    gut = false;
+                    break;
+                }
+            if (!gut)
+                continue;
+            if (gebunden)
+                belegt_ |= std::uint64_t{1} << ziffer;
+            Tiefe(d + 1);
+            if (gebunden)
+                belegt_ &= ~(std::uint64_t{1} << ziffer);
+            if (halt_)
+                break;
+        }
+        gesetzt_[static_cast<std::size_t>(var)] = 0;
+    }
+
+    const TVorbereiteteRechnung& v_;
+    std::size_t grenze_;
+    const TRechnungsFortschritt& fortschritt_;
+    std::vector<std::uint8_t> ziffern_;
+    std::vector<std::uint8_t> gesetzt_;
+    std::vector<TRest> stapel_;
+    std::uint64_t belegt_ = 0;
+    std::uint64_t knoten_ = 0;
+    bool halt_ = false;
+    TRechnungsLoesungen ergebnis_;
+};
+
+}  // namespace
+
+char32_t ZiffernZeichen(int ziffer)
+{
+    return ziffer < 10 ? static_cast<char32_t>(U'0' + ziffer) : static_cast<char32_t>(U'A' + ziffer - 10);
+}
+
+int VariablenZahl(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Variablen;
+}
+
+int Basis(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Basis;
+}
+
+std::variant<std::shared_ptr<const TVorbereiteteRechnung>, TRegelfehler>
+RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    const int basis = regeln.Basis;
+    if (basis < TRegeln::MinBasis || basis > TRegeln::MaxBasis)
+        return TRegelfehler{U"Die Basis " + Zahlwort(basis) + U" liegt nicht zwischen 2 und 36."};
+    const std::uint64_t basisMaske = (std::uint64_t{1} << basis) - 1;
+    std::uint64_t ziffern = basisMaske;
+    if (regeln.Ziffern) {
+        if (*regeln.Ziffern == 0)
+            return TRegelfehler{U"Die Menge der erlaubten Ziffern ist leer."};
+        const std::uint64_t ausserhalb = *regeln.Ziffern & ~basisMaske;
+        if (ausserhalb != 0)
+            return TRegelfehler{U"Die erlaubte Ziffer " + Zahlwort(std::countr_zero(ausserhalb))
+                                + U" gibt es in der Basis " + Zahlwort(basis) + U" nicht."};
+        ziffern = *regeln.Ziffern;
+    }
+    if (regeln.Verschieden && rechnung.SymbolZahl() > basis)
+        return TRegelfehler{U"Zuviele Symbole! Die Aufgabe hat " + Zahlwort(rechnung.SymbolZahl())
+                            + U" verschiedene, die Basis " + Zahlwort(basis) + U" nur " + Zahlwort(basis)
+                            + U" Ziffern."};
+
+    auto v = std::make_shared<TVorbereiteteRechnung>();
+    v->Basis = basis;
+    v->Symbole = rechnung.SymbolZahl();
+    v->Variablen = rechnung.VariablenZahl();
+    v->Verschieden = regeln.Verschieden;
+    v->Erlaubt.assign(static_cast<std::size_t>(v->Variablen), basisMaske);
+    for (int s = 0; s < v->Symbole; ++s)
+        v->Erlaubt[static_cast<std::size_t>(s)] = ziffern;
+
+    for (const auto& [symbol, ziffer] : regeln.Vorgaben) {
+        const auto stelle = rechnung.Symbole.find(symbol);
+        const std::u32string name(1, symbol);
+        if (stelle == std::u32string::npos)
+            return TRegelfehler{U"Das vorgegebene Symbol " + name + U" kommt in der Aufgabe nicht vor."};
+        if (ziffer < 0 || ziffer >= basis)
+            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahlwort(ziffer) + U" liegt außerhalb der Basis "
+                                + Zahlwort(basis) + U"."};
+        if ((ziffern >> ziffer & 1U) == 0)
+            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahlwort(ziffer)
+                                + U" ist keine der erlaubten Ziffern."};
+        auto& erlaubt = v->Erlaubt[stelle];
+        const std::uint64_t bit = std::uint64_t{1} << ziffer;
+        if (std::popcount(erlaubt) == 1 && erlaubt != bit)
+            return TRegelfehler{name + U" ist zweimal verschieden vorgegeben."};
+        erlaubt = bit;
+    }
+
+    for (const TZahl& zahl : rechnung.Zahlen) {
+        std::vector<std::int16_t> zellen;
+        for (auto it = zahl.Zellen.rbegin(); it != zahl.Zellen.rend(); ++it) {
+            if (it->IstZiffer && it->Wert >= basis)
+                return TRegelfehler{U"Die Ziffer " + Zahlwort(it->Wert) + U" gibt es in der Basis "
+                                    + Zahlwort(basis) + U" nicht."};
+            zellen.push_back(it->IstZiffer ? static_cast<std::int16_t>(-it->Wert - 1)
+                                           : static_cast<std::int16_t>(it->Wert));
+        }
+        if (!regeln.FuehrendeNullen && !zahl.Zellen.empty()) {
+            const TZelle& erste = zahl.Zellen.front();
+            if (!erste.IstZiffer)
+                v->Erlaubt[static_cast<std::size_t>(erste.Wert)] &= ~std::uint64_t{1};
+            else if (erste.Wert == 0 && zahl.Zellen.size() > 1)
+                v->Unmoeglich = true;
+        }
+        v->Zahlen.push_back(std::move(zellen));
+    }
+
+    for (const std::uint64_t erlaubt : v->Erlaubt) {
+        v->Kleinste.push_back(erlaubt == 0 ? 0 : std::countr_zero(erlaubt));
+        v->Groesste.push_back(erlaubt == 0 ? 0 : 63 - std::countl_zero(erlaubt));
+    }
+    for (std::uint64_t p = 1; p < (std::uint64_t{1} << 62) / static_cast<std::uint64_t>(basis);
+         p *= static_cast<std::uint64_t>(basis))
+        v->Potenz.push_back(p);
+    v->Potenz.push_back(v->Potenz.back() * static_cast<std::uint64_t>(basis));
+
+    TUebersetzer uebersetzer(rechnung, *v);
+    for (const TBeziehung& b : rechnung.Beziehungen) {
+        if (!uebersetzer.InGrenzen(b.Links) || !uebersetzer.InGrenzen(b.Rechts))
+            return TRegelfehler{U"Eine Zahl der Aufgabe wird zu groß, um genau gerechnet zu werden "
+                                U"(höchstens 2^120, etwa 36 Dezimalstellen)."};
+        const TSchranke l = uebersetzer.Schranke(b.Links);
+        const TSchranke r = uebersetzer.Schranke(b.Rechts);
+        if (!(std::max(l.Zaehler + r.Nenner, r.Zaehler + l.Nenner) <= GrenzBits))
+            return TRegelfehler{U"Eine Zahl der Aufgabe wird zu groß, um genau gerechnet zu werden "
+                                U"(höchstens 2^120, etwa 36 Dezimalstellen)."};
+        const int relation = static_cast<int>(v->Relationen.size());
+        v->Relationen.push_back(TRelation{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art});
+
+        const auto pruefung = [&](int stellen) {
+            std::vector<bool> menge(static_cast<std::size_t>(v->Variablen), false);
+            uebersetzer.Variablen(b.Links, stellen, menge);
+            uebersetzer.Variablen(b.Rechts, stellen, menge);
+            TPruefung p;
+            p.Relation = relation;
+            p.Stellen = stellen;
+            p.Modul = stellen == 0 ? 0 : v->Potenz[static_cast<std::size_t>(stellen)];
+            for (std::size_t var = 0; var < menge.size(); ++var)
+                if (menge[var])
+                    p.Variablen.push_back(static_cast<int>(var));
+            v->Pruefungen.push_back(std::move(p));
+        };
+        const std::size_t laengste = std::max(uebersetzer.LaengsteZahl(b.Links), uebersetzer.LaengsteZahl(b.Rechts));
+        if (b.Art == TVergleich::Gleich)
+            for (std::size_t k = 1; k < laengste && k < v->Potenz.size(); ++k)
+                pruefung(static_cast<int>(k));
+        if (b.Art != TVergleich::Ungleich)
+            for (std::size_t k = 1; k < laengste; ++k)
+                pruefung(-static_cast<int>(k));
+        pruefung(0);
+    }
+    TrivialeWeglassen(*v);
+    Ordnen(*v);
+    return std::shared_ptr<const TVorbereiteteRechnung>(std::move(v));
+}
+
+TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze,
+                                   const TRechnungsFortschritt& fortschritt)
+{
+    TRechnungsLoesungen loesungen = TSucher(vorbereitet, grenze, fortschritt).Suchen();
+    // Sorted by their digit strings: rows of equal length compared bytewise.
+    const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
+    const std::size_t anzahl = loesungen.Anzahl();
+    if (breite == 0 || anzahl < 2)
+        return loesungen;
+    std::vector<std::size_t> index(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        index[i] = i;
+    const std::uint8_t* daten = loesungen.Ziffern.data();
+    std::sort(index.begin(), index.end(), [daten, breite](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(daten + a * breite, daten + (a + 1) * breite, daten + b * breite,
+                                            daten + (b + 1) * breite);
+    });
+    std::vector<std::uint8_t> sortiert(loesungen.Ziffern.size());
+    for (std::size_t i = 0; i < anzahl; ++i)
+        std::copy_n(daten + index[i] * breite, breite, sortiert.begin() + static_cast<std::ptrdiff_t>(i * breite));
+    loesungen.Ziffern = std::move(sortiert);
+    return loesungen;
+}
+
+bool RelationenErfuellt(const TVorbereiteteRechnung& vorbereitet, const std::uint8_t* ziffern)
+{
+    for (const TRelation& r : vorbereitet.Relationen)
+        if (!vorbereitet.RelationExakt(r, ziffern))
+            return false;
+    return true;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Rechnung.h"
+#include "Regeln.h"
+
+// The search for puzzles of every shape (Rechnung.h) under the rules of a run
+// (Regeln.h).
+//
+// What is enumerated: every assignment of digits of the base to the variables (the
+// symbols, then the "?" cells), each variable from its allowed digits (the run's
+// digit set for symbols, a fixed digit for a fixed symbol, never 0 where it begins a
+// number unless leading zeros are allowed), different symbols different digits
+// unless the rules allow equal ones. An assignment is a solution when every relation
+// holds exactly: values are exact fractions, a/b = c/d when a·d = c·b, a zero
+// divisor makes the assignment no solution, an exponent must come out as a natural
+// number (0 included; 0^0 = 1). So a run of m symbols over base b has up to
+// b!/(b-m)! assignments, b^m with equal digits allowed.
+//
+// How: the assignments are not visited one by one. Every relation "=" is turned
+// into the integer identity  num(L)·den(R) = num(R)·den(L)  of its two sides' formal
+// fractions, which also holds modulo b^k; and modulo b^k it depends only on the
+// lowest k digits of each number (and the exact value of exponents). So for each
+// relation and each k below its longest number there is a check "holds mod b^k"
+// that needs only the variables of the lowest k digits: the column-wise search with
+// carries for sums, the low-digit congruences for products and quotients, in one
+// rule. Each relation also has its exact check, on all its variables. The variables
+// are ordered before the search: greedily, the check that adds the fewest
+// possibilities next (equations that share letters thus interleave, and every
+// check prunes as soon as its variables have digits); the search gives digits in
+// that order depth first and runs each check right after its last variable got a
+// digit. A sum of three-letter words then costs about a hundredth of the 10!
+// assignments, a product of two three-letter words a few thousand nodes.
+//
+// Order of solutions: ascending by the digits of the variables, read as a string
+// in the order symbols (in order of first appearance), then the "?" cells; the
+// search collects them and sorts them at the end (one byte per variable each).
+//
+// Exactness: before the search, the largest absolute value of every numerator and
+// denominator in every relation is bounded from the number lengths; a puzzle whose
+// bound passes 2^120 (about 36 decimal digits) is refused, so the 128-bit
+// arithmetic of the checks cannot overflow.
+
+// The prepared puzzle; made by RechnungVorbereiten.
+class TVorbereiteteRechnung;
+
+// A refusal of RechnungVorbereiten: the message.
+struct TRegelfehler {
+    std::u32string Text;
+};
+
+// Checks the puzzle against the rules and prepares its search: more distinct
+// symbols than the base has digits (with distinct digits), a literal digit outside
+// the base, a fixed symbol not in the puzzle or fixed twice to different digits, a
+// fixed digit outside the base or the digit set, an empty digit set, a number too
+// large to compute exactly: each is refused with a German message.
+std::variant<std::shared_ptr<const TVorbereiteteRechnung>, TRegelfehler>
+RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln);
+
+// The solutions of a run: the digits of the variables (symbols, then unknowns),
+// one byte each, in the order above.
+struct TRechnungsLoesungen {
+    int VariablenZahl = 0;
+    std::vector<std::uint8_t> Ziffern;
+    bool Abgebrochen = false;  // stopped through the progress hook
+    std::uint64_t Knoten = 0;  // digits tried by the search, for measuring it
+
+    std::size_t Anzahl() const
+    {
+        return VariablenZahl == 0 ? Ziffern.size() : Ziffern.size() / static_cast<std::size_t>(VariablenZahl);
+    }
+    const std::uint8_t* Loesung(std::size_t i) const { return Ziffern.data() + i * static_cast<std::size_t>(VariablenZahl); }
+};
+
+// Progress hook of a search: called every 65536 nodes with the number of nodes so
+// far; returning false stops the search.
+using TRechnungsFortschritt = std::function<bool(std::uint64_t knoten)>;
+
+// Every solution, sorted as above; with grenze > 0 the search stops as soon as it
+// has found that many (the first ones found, still sorted), so that asking for a
+// count up to a limit stays cheap.
+TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze = 0,
+                                   const TRechnungsFortschritt& fortschritt = {});
+
+// The number of variables (symbols, then unknowns) and the base of a prepared puzzle.
+int VariablenZahl(const TVorbereiteteRechnung& vorbereitet);
+int Basis(const TVorbereiteteRechnung& vorbereitet);
+
+// The character of a digit in a report: 0-9, then A-Z.
+char32_t ZiffernZeichen(int ziffer);
+
+// Whether every relation holds for the digits of the variables given (one per
+// variable), with exact fractions; the rules (distinct, leading zeros, digit sets)
+// are not checked. For tests and for checking a found solution.
+bool RelationenErfuellt(const TVorbereiteteRechnung& vorbereitet, const std::uint8_t* ziffern);
