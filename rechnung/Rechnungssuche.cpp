@@ -460,8 +460,18 @@ public:
         const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
         const double b = std::log2(static_cast<double>(v_.Basis));
         switch (k.Art) {
-        case TRechenart::Zahl:
-            return TSchranke{b * static_cast<double>(r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen.size()), 0};
+        case TRechenart::Zahl: {
+            // A literal number by its value (an exponent 3 allows 3, not 9), a
+            // number with variables by its length.
+            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
+            double wert = 0;
+            for (const TZelle& zelle : zellen) {
+                if (!zelle.IstZiffer)
+                    return TSchranke{b * static_cast<double>(zellen.size()), 0};
+                wert = wert * static_cast<double>(v_.Basis) + zelle.Wert;
+            }
+            return TSchranke{wert < 1 ? 0 : std::log2(wert) * (1 + 1e-12), 0};
+        }
         case TRechenart::Negativ:
             return Schranke(k.Links);
         case TRechenart::Plus:
@@ -485,7 +495,7 @@ public:
             const TSchranke e = Schranke(k.Rechts);
             if (e.Zaehler > 20)
                 return TSchranke{std::numeric_limits<double>::infinity(), 0};
-            const double hoechstens = std::exp2(e.Zaehler);
+            const double hoechstens = std::floor(std::exp2(e.Zaehler) + 1e-9);
             return TSchranke{a.Zaehler * hoechstens, a.Nenner * hoechstens};
         }
         }

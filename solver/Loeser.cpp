@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "SchnelleSuche.h"
 #include "Text.h"
 
 namespace {
@@ -191,14 +190,9 @@ std::optional<std::u32string> TLoeser::WortTabellenBauen()
         return TextZuLangesWort(Summe.size());
 
     Woerter.resize(Summanden.size() + 1);
-    const auto tabelle = [this](std::u32string_view wort, TWort& w) {
-        w.Laenge = static_cast<std::int32_t>(wort.size());
-        for (std::size_t j = 0; j < wort.size(); ++j)
-            w.Stelle[j] = static_cast<std::uint8_t>(SymbolNummer(Symbole, wort[j]));
-    };
     for (std::size_t i = 0; i < Summanden.size(); ++i)
-        tabelle(Summanden[i], Woerter[i]);
-    tabelle(Summe, Woerter.back());
+        Woerter[i] = WortTabelle(Summanden[i], Symbole);
+    Woerter.back() = WortTabelle(Summe, Symbole);
     return std::nullopt;
 }
 
@@ -378,7 +372,53 @@ bool TLoeser::Permutieren(int m, int n)
     if (n != MaxSymbole || m != SymbolZahl() || Woerter.empty())
         return PermutierenOdometer(m, n);
     AbbruchGewuenscht = false;
-    return SchnellPermutieren(*this, m, n);
+    return PermutierenSchnell();
+}
+
+bool TLoeser::PermutierenSchnell(TSuchVerfahren verfahren)
+{
+    const int m = SymbolZahl();
+    const int K = std::min(m, MaxSymbole - 1);
+    std::int32_t alle = 1;
+    for (int i = 0; i < K; ++i)
+        alle *= MaxSymbole - i;
+    const auto gefunden = SortierteFunde(Woerter, m, verfahren, LoesungenBehalten ? SIZE_MAX : StroemendeFunde);
+    if (!gefunden)
+        return PermutierenOdometer(m, MaxSymbole);
+
+    std::int32_t naechsterTakt = FortschrittsTakt;
+    // Makes the progress calls up to (below) the given Zaehler; false on a stop.
+    const auto fortschritteBis = [&](std::int32_t grenze) {
+        for (; naechsterTakt < grenze; naechsterTakt += FortschrittsTakt) {
+            Zaehler = naechsterTakt;
+            // The digit table of a progress call is seen only by the hook, or after
+            // the stop there (without a hook a stop can only be pending already).
+            if (Fortschritt || AbbruchVerlangt())
+                ZuordnungAusRang(naechsterTakt - 1, K, Ziffern);
+            if (!FortschrittMelden())
+                return false;
+        }
+        return true;
+    };
+    for (const TFund fund : *gefunden) {
+        const std::int32_t rang = FundRang(fund);
+        if (!fortschritteBis(rang + 1))
+            return false;
+        Zaehler = rang + 1;
+        std::uint32_t frei = (1U << MaxSymbole) - 1;
+        for (std::size_t s = 0; s < static_cast<std::size_t>(m); ++s) {
+            const std::uint8_t ziffer = FundZiffer(fund, s);
+            Ziffern[s + 1] = ziffer;
+            frei &= ~(1U << ziffer);
+        }
+        UebrigeZiffernAufsteigend(frei, static_cast<std::size_t>(m) + 1, Ziffern);
+        LoesungMelden();
+    }
+    if (!fortschritteBis(alle + 1))
+        return false;
+    Zaehler = alle;
+    OdometerEndstand(Ziffern);
+    return true;
 }
 
 bool TLoeser::PermutierenOdometer(int m, int n)

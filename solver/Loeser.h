@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Gleichung.h"
+#include "Loesungssuche.h"
 #include "Protokoll.h"
 #include "Wortliste.h"
 
@@ -49,7 +51,7 @@ std::u32string LaufzeitText(std::chrono::milliseconds dauer);
 // solutions are numbered in the order met.
 //
 // `Permutieren` makes exactly the odometer's run without visiting every
-// assignment (SchnelleSuche.h): it finds all solutions by a column search with
+// assignment (Loesungssuche.h in suche/): it finds all solutions by a column search with
 // carries, or by meeting in the middle on the balance below when that is cheaper,
 // ranks them in the odometer's order, and replays the solution reports and
 // progress calls at the counts the odometer would reach. A puzzle of ten symbols
@@ -74,16 +76,13 @@ std::u32string LaufzeitText(std::chrono::milliseconds dauer);
 // process window events; if it calls `Abbrechen`, the search stops after it.
 class TLoeser {
 public:
-    static constexpr int MaxSymbole = 10;
-    static constexpr int MaxBuchstaben = 15;
+    static constexpr int MaxSymbole = ::MaxSymbole;
+    static constexpr int MaxBuchstaben = ::MaxBuchstaben;
     static constexpr std::int32_t FortschrittsTakt = 16384;
     static constexpr std::int32_t AlleZuordnungen = 3628800;
 
     // Word table: the slot (1..10) of the symbol of each letter, and the length.
-    struct TWort {
-        std::array<std::uint8_t, MaxBuchstaben> Stelle{};
-        std::int32_t Laenge = 0;
-    };
+    using TWort = ::TWort;
 
     // The checks of a solve, before any table is built. Takes the lines of the
     // summand box and the first line of the sum box; skips empty summand lines
@@ -114,6 +113,14 @@ public:
 
     // The odometer with the balance evaluation, as described above.
     bool PermutierenOdometer(int m, int n);
+
+    // The odometer's run over all symbols, made by the fast search of suche/: all
+    // solutions found and ranked first, then replayed in rank order with the
+    // progress calls in between, Ziffern holding the odometer's table at each.
+    // When the run keeps no solutions (LoesungenBehalten false) and the puzzle has
+    // more than StroemendeFunde, the odometer makes the run instead. Needs the word
+    // tables; a stop must not be pending.
+    bool PermutierenSchnell(TSuchVerfahren verfahren = TSuchVerfahren::Automatisch);
 
     // The same odometer, but evaluating every assignment through Pruefen and
     // WortWert word by word: the plain reference that the fast evaluation must

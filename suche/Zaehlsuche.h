@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Loeser.h"
+#include "Gleichung.h"
 
 // Counting solutions up to a small limit, for the question "exactly one solution?"
 // asked of millions of candidate puzzles (the puzzle inventor). Same rules as the
@@ -40,10 +40,10 @@
 // The number of solutions up to grenze (>= 1): exact below grenze, grenze
 // otherwise. The puzzle is given as for LoesungsZahl (word tables, the sum last,
 // symbols 1..m); throws std::invalid_argument for the same wrong input.
-std::int32_t LoesungenZaehlen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze);
+std::int32_t LoesungenZaehlen(std::span<const TWort> woerter, int m, std::int32_t grenze);
 
 // Whether the puzzle has exactly one solution. Before any search, a puzzle in which
 // two symbols could swap their digits in every solution (equal weights, both or
 // neither leading), or one symbol could take a digit left free (weight 0), has no
 // solution or more than one, and is answered at once.
-bool GenauEineLoesung(std::span<const TLoeser::TWort> woerter, int m);
+bool GenauEineLoesung(std::span<const TWort> woerter, int m);

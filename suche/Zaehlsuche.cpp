@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "SchnelleSuche.h"
+#include "Loesungssuche.h"
 
 namespace {
 
-constexpr int Ziffernzahl = 10;
 constexpr std::uint32_t AlleZiffern = (1U << Ziffernzahl) - 1;
 
 // With at most this many words (of at most 15 letters) every weight, bound and
@@ -19,7 +18,7 @@ constexpr std::size_t HoechsteWortzahl = 100;
 
 // Columns: the longest word, and room for the tens moved upwards from counts of at
 // most HoechsteWortzahl.
-constexpr std::size_t Spaltenzahl = TLoeser::MaxBuchstaben + 4;
+constexpr std::size_t Spaltenzahl = MaxBuchstaben + 4;
 
 // LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask; row
 // Jede (10) allows every digit, for a symbol that is not solved.
@@ -35,14 +34,6 @@ constexpr std::array<std::array<std::uint16_t, 10>, 11> LoesungsMasken = [] {
 
 std::size_t Rest10(std::int64_t a) { return static_cast<std::size_t>(((a % 10) + 10) % 10); }
 
-// Residue of a in -4..5.
-std::int64_t MittelRest(std::int64_t a)
-{
-    std::int64_t r = a % 10;
-    if (r < 0)
-        r += 10;
-    return r > 5 ? r - 10 : r;
-}
 
 // A column's sum (carry plus counts in -4..5 times digits, at most ten symbols)
 // and the carry stay far inside +-Versatz; within that range the residue of -sum
@@ -75,7 +66,7 @@ bool Erreichbar(std::int64_t bilanz, std::int64_t plus, std::int64_t minus, std:
 
 class TZaehlsuche {
 public:
-    TZaehlsuche(std::span<const TLoeser::TWort> woerter, int symbolZahl) : m(static_cast<std::size_t>(symbolZahl))
+    TZaehlsuche(std::span<const TWort> woerter, int symbolZahl) : m(static_cast<std::size_t>(symbolZahl))
     {
         std::size_t laengste = 0;
         for (const auto& w : woerter)
@@ -457,7 +448,7 @@ private:
     std::int32_t gefunden = 0;
 };
 
-void Pruefen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze)
+void Pruefen(std::span<const TWort> woerter, int m, std::int32_t grenze)
 {
     if (m < 1 || m > Ziffernzahl || woerter.size() < 2 || grenze < 1)
         throw std::invalid_argument("LoesungenZaehlen: ungültige Symbolzahl, Wortzahl oder Grenze");
@@ -465,7 +456,7 @@ void Pruefen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze
 
 }  // namespace
 
-std::int32_t LoesungenZaehlen(std::span<const TLoeser::TWort> woerter, int m, std::int32_t grenze)
+std::int32_t LoesungenZaehlen(std::span<const TWort> woerter, int m, std::int32_t grenze)
 {
     Pruefen(woerter, m, grenze);
     if (woerter.size() > HoechsteWortzahl)
@@ -474,7 +465,7 @@ std::int32_t LoesungenZaehlen(std::span<const TLoeser::TWort> woerter, int m, st
     return suche.Zaehlen(grenze);
 }
 
-bool GenauEineLoesung(std::span<const TLoeser::TWort> woerter, int m)
+bool GenauEineLoesung(std::span<const TWort> woerter, int m)
 {
     Pruefen(woerter, m, 2);
     if (woerter.size() > HoechsteWortzahl)
