@@ -42,6 +42,36 @@ constexpr int SummeHoechstens = 15;
 // Space between a box's frame and its text, where there is room for it.
 constexpr int TextRand = 2;
 
+// The colours of the window and every control in it: the form's white with black
+// text, whatever colour scheme the desktop has. With the form's background alone
+// given, a dark scheme would paint its light text on the white form and darken
+// the boxes and the list around the white output. Every role of every group is
+// set, since a role left unset is taken from the scheme; inactive windows look
+// the same, the selection is white on dark blue. Windows of their own (message
+// boxes, tooltips, context menus) keep the desktop's colours.
+QPalette Formfarben()
+{
+    // The shades of the frames and scroll bars follow from a light grey button.
+    QPalette farben(QColor(0xef, 0xef, 0xef), Qt::white);
+    const QColor text = Qt::black;
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor button = farben.color(gruppe, QPalette::Button);
+        farben.setColor(gruppe, QPalette::Midlight, farben.color(gruppe, QPalette::Light));
+        farben.setColor(gruppe, QPalette::AlternateBase, button);
+        farben.setColor(gruppe, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+        farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
+        farben.setColor(gruppe, QPalette::Link, Qt::blue);
+        farben.setColor(gruppe, QPalette::LinkVisited, Qt::darkMagenta);
+        farben.setColor(gruppe, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        farben.setColor(gruppe, QPalette::ToolTipText, text);
+        farben.setColor(gruppe, QPalette::PlaceholderText, Qt::darkGray);
+        farben.setColor(gruppe, QPalette::NoRole, Qt::white);
+    }
+    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        farben.setColor(QPalette::Disabled, rolle, Qt::darkGray);
+    return farben;
+}
+
 // The lines of an input box as the box shows them, with its exact characters:
 // toPlainText() would turn a no-break space into a blank and a line separator
 // into a line feed. The raw text separates the box's paragraphs by U+2029.
@@ -119,9 +149,7 @@ void TAlphametic::createFenster()
     schrift.setPixelSize(15);
     setFont(schrift);
 
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    setPalette(farben);
+    setPalette(Formfarben());
 
     Flaeche = new QWidget(this);
     Flaeche->setObjectName(QStringLiteral("Flaeche"));
