@@ -14,7 +14,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "Eingabebox.h"
 #include "Eingabefilter.h"
 #include "Eintrag.h"
+#include "Fensterlage.h"
 #include "FesteZeilenhoehe.h"
 #include "ProtokollQuelle.h"
 #include "Sammlung.h"
@@ -157,9 +157,11 @@ void TAlphametic::createFenster()
     setCentralWidget(Flaeche);
 
     setFixedSize(Arbeitsflaeche);
+    // The frame is not known before the window is shown, so the client area
+    // stands for it; move() places the frame's corner, which keeps the title bar
+    // on the screen even so. moveEvent() looks again once the frame is there.
     if (const QScreen* bildschirm = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Arbeitsflaeche,
-                                        bildschirm->availableGeometry()));
+        move(Fensterlage(bildschirm->availableGeometry(), frameGeometry().size()));
 }
 
 void TAlphametic::createEingaben()
@@ -418,6 +420,23 @@ void TAlphametic::closeEvent(QCloseEvent* ereignis)
     if (laufAktiv_)
         Lauf.Abbrechen();
     QMainWindow::closeEvent(ereignis);
+}
+
+void TAlphametic::moveEvent(QMoveEvent* ereignis)
+{
+    QMainWindow::moveEvent(ereignis);
+    // The window manager puts its frame around the window once it is shown. The
+    // first time the frame is known: if it reaches past the screen's free area,
+    // the window is placed once more with the frame's real size. Later moves are
+    // the user's.
+    if (rahmenGeprueft_ || !isVisible() || frameGeometry() == geometry())
+        return;
+    rahmenGeprueft_ = true;
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        if (!frei.contains(frameGeometry()))
+            move(Fensterlage(frei, frameGeometry().size()));
+    }
 }
 
 std::vector<std::u32string> TAlphametic::SummandenZeilen() const
