@@ -51,24 +51,18 @@ constexpr int TextRand = 2;
 // boxes, tooltips, context menus) keep the desktop's colours.
 QPalette Formfarben()
 {
-    // The shades of the frames and scroll bars follow from a light grey button.
+    // The shades of the frames and scroll bars follow from a light grey button;
+    // this sets the text roles too, black and, when disabled, dark grey.
     QPalette farben(QColor(0xef, 0xef, 0xef), Qt::white);
-    const QColor text = Qt::black;
     for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor button = farben.color(gruppe, QPalette::Button);
-        farben.setColor(gruppe, QPalette::Midlight, farben.color(gruppe, QPalette::Light));
-        farben.setColor(gruppe, QPalette::AlternateBase, button);
         farben.setColor(gruppe, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
         farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
         farben.setColor(gruppe, QPalette::Link, Qt::blue);
         farben.setColor(gruppe, QPalette::LinkVisited, Qt::darkMagenta);
         farben.setColor(gruppe, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
-        farben.setColor(gruppe, QPalette::ToolTipText, text);
+        farben.setColor(gruppe, QPalette::ToolTipText, Qt::black);
         farben.setColor(gruppe, QPalette::PlaceholderText, Qt::darkGray);
-        farben.setColor(gruppe, QPalette::NoRole, Qt::white);
     }
-    for (const QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        farben.setColor(QPalette::Disabled, rolle, Qt::darkGray);
     return farben;
 }
 

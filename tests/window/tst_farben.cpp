@@ -247,6 +247,8 @@ void TFarbenTest::unabhaengig()
         for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
                 const auto r = QPalette::ColorRole(rolle);
+                if (r == QPalette::NoRole)  // nothing is painted in it
+                    continue;
                 QVERIFY2(teil->palette().color(gruppe, r) == hell->palette().color(gruppe, r),
                          qPrintable(QStringLiteral("group %1, role %2: %3 under the dark scheme, %4 under the light")
                                         .arg(gruppe).arg(rolle)
