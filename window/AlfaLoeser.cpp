@@ -14,7 +14,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStringList>
-#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "Eingabebox.h"
 #include "Eingabefilter.h"
 #include "Eintrag.h"
+#include "Fensterlage.h"
 #include "FesteZeilenhoehe.h"
 #include "ProtokollQuelle.h"
 #include "Sammlung.h"
@@ -41,6 +41,30 @@ constexpr int ListenZeilenHoehe = 18;
 constexpr int SummeHoechstens = 15;
 // Space between a box's frame and its text, where there is room for it.
 constexpr int TextRand = 2;
+
+// The colours of the window and every control in it: the form's white with black
+// text, whatever colour scheme the desktop has. With the form's background alone
+// given, a dark scheme would paint its light text on the white form and darken
+// the boxes and the list around the white output. Every role of every group is
+// set, since a role left unset is taken from the scheme; inactive windows look
+// the same, the selection is white on dark blue. Windows of their own (message
+// boxes, tooltips, context menus) keep the desktop's colours.
+QPalette Formfarben()
+{
+    // The shades of the frames and scroll bars follow from a light grey button;
+    // this sets the text roles too, black and, when disabled, dark grey.
+    QPalette farben(QColor(0xef, 0xef, 0xef), Qt::white);
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        farben.setColor(gruppe, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+        farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
+        farben.setColor(gruppe, QPalette::Link, Qt::blue);
+        farben.setColor(gruppe, QPalette::LinkVisited, Qt::darkMagenta);
+        farben.setColor(gruppe, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        farben.setColor(gruppe, QPalette::ToolTipText, Qt::black);
+        farben.setColor(gruppe, QPalette::PlaceholderText, Qt::darkGray);
+    }
+    return farben;
+}
 
 // The lines of an input box as the box shows them, with its exact characters:
 // toPlainText() would turn a no-break space into a blank and a line separator
@@ -119,9 +143,7 @@ void TAlphametic::createFenster()
     schrift.setPixelSize(15);
     setFont(schrift);
 
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    setPalette(farben);
+    setPalette(Formfarben());
 
     Flaeche = new QWidget(this);
     Flaeche->setObjectName(QStringLiteral("Flaeche"));
@@ -129,9 +151,11 @@ void TAlphametic::createFenster()
     setCentralWidget(Flaeche);
 
     setFixedSize(Arbeitsflaeche);
+    // The frame is not known before the window is shown, so the client area
+    // stands for it; move() places the frame's corner, which keeps the title bar
+    // on the screen even so. moveEvent() looks again once the frame is there.
     if (const QScreen* bildschirm = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, Arbeitsflaeche,
-                                        bildschirm->availableGeometry()));
+        move(Fensterlage(bildschirm->availableGeometry(), frameGeometry().size()));
 }
 
 void TAlphametic::createEingaben()
@@ -390,6 +414,23 @@ void TAlphametic::closeEvent(QCloseEvent* ereignis)
     if (laufAktiv_)
         Lauf.Abbrechen();
     QMainWindow::closeEvent(ereignis);
+}
+
+void TAlphametic::moveEvent(QMoveEvent* ereignis)
+{
+    QMainWindow::moveEvent(ereignis);
+    // The window manager puts its frame around the window once it is shown. The
+    // first time the frame is known: if it reaches past the screen's free area,
+    // the window is placed once more with the frame's real size. Later moves are
+    // the user's.
+    if (rahmenGeprueft_ || !isVisible() || frameGeometry() == geometry())
+        return;
+    rahmenGeprueft_ = true;
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        if (!frei.contains(frameGeometry()))
+            move(Fensterlage(frei, frameGeometry().size()));
+    }
 }
 
 std::vector<std::u32string> TAlphametic::SummandenZeilen() const

@@ -45,6 +45,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void createFenster();
@@ -91,4 +92,5 @@ private:
 
     TLoeser Lauf;
     bool laufAktiv_ = false;
+    bool rahmenGeprueft_ = false;  // placed once more with the frame's real size, if needed
 };

@@ -542,7 +542,7 @@ void TAusgabe::BreiteNachfuehren(qsizetype von, qsizetype bis)
 void TAusgabe::paintEvent(QPaintEvent* event)
 {
     QPainter maler(viewport());
-    maler.fillRect(event->rect(), Qt::white);
+    maler.fillRect(event->rect(), palette().brush(QPalette::Base));
     maler.setFont(font());
     const QFontMetrics metrik = fontMetrics();
     const qsizetype hoehe = Zeilenhoehe();
@@ -551,6 +551,7 @@ void TAusgabe::paintEvent(QPaintEvent* event)
         std::min(zeilenzahl_ - erste, (viewport()->height() - kOben) / hoehe + 1);
     const int x0 = kRand - horizontalScrollBar()->value();
     const auto [von, bis] = std::minmax(anker_, cursor_);
+    const QColor schrift = palette().color(QPalette::Text);
     const QBrush markierung = palette().brush(QPalette::Highlight);
     const QColor markierteSchrift = palette().color(QPalette::HighlightedText);
 
@@ -558,7 +559,7 @@ void TAusgabe::paintEvent(QPaintEvent* event)
         const qsizetype i = erste + k;
         const int y = AlsInt(kOben + k * hoehe);
         const QString text = zeile(i);
-        maler.setPen(Qt::black);
+        maler.setPen(schrift);
         maler.drawText(x0, y + metrik.ascent(), text);
         if (von == bis || i < von.zeile || i > bis.zeile)
             continue;
@@ -577,7 +578,7 @@ void TAusgabe::paintEvent(QPaintEvent* event)
 
     if (hasFocus() && cursor_.zeile >= erste && cursor_.zeile < erste + anzahl) {
         const QRect zelle = zeichenRechteck(cursor_.zeile, cursor_.spalte);
-        maler.fillRect(QRect(zelle.left(), zelle.top(), 1, zelle.height()), Qt::black);
+        maler.fillRect(QRect(zelle.left(), zelle.top(), 1, zelle.height()), schrift);
     }
 }
 

@@ -49,4 +49,32 @@ inline const QString BeschreibungAnzahl = QStringLiteral("Anzahl der Aufgaben");
 inline const QString BeschreibungFortschritt = QStringLiteral("Fortschritt der Suche");
 inline const QString BeschreibungLoesen = QStringLiteral("Sucht alle Lösungen der Aufgabe");
 
+// The command line, answered before the window exists. The help keeps the shape
+// that help2man reads: a usage line, then the options indented by two blanks.
+inline const QString Hilfe = QStringLiteral(
+    "Aufruf: knobelkaefig [OPTION]\n"
+    "Öffnet das Fenster von Knobelkäfig, das Alphametiken (Buchstabenrechnungen)\n"
+    "löst: die Summanden zeilenweise und die Summe eingeben oder eine Aufgabe aus\n"
+    "der eingebauten Sammlung wählen, dann „Lösen“ drücken.\n"
+    "\n"
+    "Optionen:\n"
+    "  --help     zeigt diese Hilfe und endet\n"
+    "  --version  zeigt die Version und endet\n"
+    "Andere Argumente werden übergangen; die allgemeinen Optionen von Qt, etwa\n"
+    "„-platform“, verarbeitet Qt selbst.\n"
+    "\n"
+    "Das Fenster braucht eine grafische Oberfläche (X11 oder Wayland). Ohne sie\n"
+    "löst alphametik dieselben Aufgaben auf der Kommandozeile.\n"
+    "\n"
+    "Rückgabewert:\n"
+    "  0  das Fenster wurde geschlossen, oder die Hilfe oder Version wurde gezeigt\n"
+    "  1  keine grafische Oberfläche erreichbar, oder die Standardausgabe ließ sich\n"
+    "     nicht schreiben\n");
+// The version line, before the project's version: the program, then the package.
+inline const QString VersionVor = QStringLiteral("knobelkaefig (Knobelkäfig) ");
+inline const QString KeineOberflaeche = QStringLiteral(
+    "knobelkaefig: Das Fenster lässt sich nicht öffnen, denn keine grafische Oberfläche ist erreichbar\n"
+    "(DISPLAY oder WAYLAND_DISPLAY). Auf der Kommandozeile löst alphametik dieselben Aufgaben.\n");
+inline const QString AusgabeFehler = QStringLiteral("knobelkaefig: Die Standardausgabe kann nicht geschrieben werden.\n");
+
 }  // namespace Texte

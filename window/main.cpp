@@ -1,14 +1,20 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <optional>
 
 #include "AlfaLoeser.h"
+#include "Aufruf.h"
 #include "QtTexte.h"
 #include "Texte.h"
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = BefehlszeileBeantworten(argc, argv))
+        return *status;
+    FehlendeOberflaecheMelden(true);
     QApplication app(argc, argv);
+    FehlendeOberflaecheMelden(false);
     QApplication::setApplicationName(Texte::Anwendungstitel);
     QGuiApplication::setDesktopFileName(QStringLiteral("knobelkaefig"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/knobelkaefig.png")));

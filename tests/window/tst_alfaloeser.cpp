@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QtTest>
+#include <cstdlib>
 #include <memory>
 
 #include "Fensterhilfe.h"
@@ -85,8 +86,14 @@ void TStartTest::fenster()
 
     // The client area is all controls: the hidden menu takes no room.
     QCOMPARE(fenster_->centralWidget()->geometry(), QRect(0, 0, 832, 511));
+    // Centred along each axis where the window fits; tst_lage shows where it goes
+    // on a screen too small for it (the offscreen screen is 800 pixels wide).
     const QRect bildschirm = fenster_->screen()->availableGeometry();
-    QVERIFY2((fenster_->geometry().center() - bildschirm.center()).manhattanLength() <= 4,
+    const QPoint abstand = fenster_->geometry().center() - bildschirm.center();
+    const QSize rahmen = fenster_->frameGeometry().size();
+    QVERIFY2((rahmen.width() <= bildschirm.width() ? std::abs(abstand.x()) : 0)
+                     + (rahmen.height() <= bildschirm.height() ? std::abs(abstand.y()) : 0)
+                 <= 4,
              qPrintable(QStringLiteral("window at %1,%2 %3x%4 on a screen of %5x%6")
                             .arg(fenster_->x()).arg(fenster_->y()).arg(fenster_->width()).arg(fenster_->height())
                             .arg(bildschirm.width()).arg(bildschirm.height())));
