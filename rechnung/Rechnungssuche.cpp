@@ -774,6 +774,7 @@ private:
         if (d == v_.Reihenfolge.size()) {
             ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(),
                                      ziffern_.begin() + v_.Variablen);
+            ++ergebnis_.Zahl;
             if (grenze_ != 0 && ergebnis_.Anzahl() >= grenze_)
                 halt_ = true;
             return;
@@ -938,7 +939,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             TPruefung p;
             p.Relation = relation;
             p.Stellen = stellen;
-            p.Modul = stellen == 0 ? 0 : v->Potenz[static_cast<std::size_t>(stellen)];
+            p.Modul = stellen > 0 ? v->Potenz[static_cast<std::size_t>(stellen)] : 0;
             for (std::size_t var = 0; var < menge.size(); ++var)
                 if (menge[var])
                     p.Variablen.push_back(static_cast<int>(var));

@@ -71,10 +71,9 @@ struct TRechnungsLoesungen {
     bool Abgebrochen = false;  // stopped through the progress hook
     std::uint64_t Knoten = 0;  // digits tried by the search, for measuring it
 
-    std::size_t Anzahl() const
-    {
-        return VariablenZahl == 0 ? Ziffern.size() : Ziffern.size() / static_cast<std::size_t>(VariablenZahl);
-    }
+    std::size_t Zahl = 0;  // the number of solutions (also without variables)
+
+    std::size_t Anzahl() const { return Zahl; }
     const std::uint8_t* Loesung(std::size_t i) const { return Ziffern.data() + i * static_cast<std::size_t>(VariablenZahl); }
 };
 

@@ -1,0 +1,649 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "Bruteforce.h"
+#include "Rechnung.h"
+#include "Rechnungssuche.h"
+#include "Regeln.h"
+
+namespace {
+
+std::string Utf8(std::u32string_view text)
+{
+    std::string aus;
+    for (const char32_t z : text) {
+        const auto c = static_cast<std::uint32_t>(z);
+        if (c < 0x80) {
+            aus += static_cast<char>(c);
+        } else if (c < 0x800) {
+            aus += static_cast<char>(0xC0 | (c >> 6));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            aus += static_cast<char>(0xE0 | (c >> 12));
+            aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            aus += static_cast<char>(0xF0 | (c >> 18));
+            aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            aus += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return aus;
+}
+
+// The solutions as digit strings (0-9, then A-Z), one per solution, for readable
+// failure messages.
+std::vector<std::string> AlsFolgen(const std::vector<std::uint8_t>& ziffern, int variablen)
+{
+    std::vector<std::string> folgen;
+    if (variablen <= 0)
+        return folgen;
+    const auto n = static_cast<std::size_t>(variablen);
+    for (std::size_t i = 0; i + n <= ziffern.size(); i += n) {
+        std::string folge;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int d = ziffern[i + k];
+            folge += static_cast<char>(d < 10 ? '0' + d : 'A' + d - 10);
+        }
+        folgen.push_back(folge);
+    }
+    return folgen;
+}
+
+// The same, read through the engine's own access to one solution.
+std::vector<std::string> MotorFolgen(const TRechnungsLoesungen& loesungen)
+{
+    std::vector<std::string> folgen;
+    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
+        const std::uint8_t* ziffern = loesungen.Loesung(i);
+        folgen.push_back(AlsFolgen({ziffern, ziffern + loesungen.VariablenZahl}, loesungen.VariablenZahl).front());
+    }
+    return folgen;
+}
+
+std::string Beschreibung(const TRegeln& r)
+{
+    std::string s = "Basis " + std::to_string(r.Basis);
+    s += r.Verschieden ? ", verschieden" : ", gleiche Ziffern";
+    s += r.FuehrendeNullen ? ", fuehrende Nullen" : ", keine fuehrenden Nullen";
+    if (r.Ziffern)
+        s += ", Ziffern-Maske " + std::to_string(*r.Ziffern);
+    for (const auto& [zeichen, ziffer] : r.Vorgaben)
+        s += ", " + Utf8(std::u32string(1, zeichen)) + "=" + std::to_string(ziffer);
+    return s;
+}
+
+// What the engine makes of a puzzle: refused when read, refused by the rules, or
+// its solutions.
+struct TMotorErgebnis {
+    std::optional<std::string> Lesefehler;
+    std::optional<std::string> Regelfehler;
+    TRechnungsLoesungen Loesungen;
+};
+
+TMotorErgebnis MotorLoesen(std::u32string_view text, const TRegeln& regeln)
+{
+    TMotorErgebnis ergebnis;
+    auto gelesen = RechnungLesen(text);
+    if (const auto* fehler = std::get_if<TLesefehler>(&gelesen)) {
+        ergebnis.Lesefehler = Utf8(SpaltenAngabe(*fehler));
+        return ergebnis;
+    }
+    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
+        ergebnis.Regelfehler = Utf8(fehler->Text);
+        return ergebnis;
+    }
+    ergebnis.Loesungen = RechnungLoesen(*std::get<std::shared_ptr<const TVorbereiteteRechnung>>(vorbereitet));
+    return ergebnis;
+}
+
+// Holds the engine's solutions against the brute force's, byte for byte; returns
+// the number of solutions the brute force found.
+std::size_t MitOrakelVergleichen(std::u32string_view text, const TRegeln& regeln)
+{
+    SCOPED_TRACE("Rechnung '" + Utf8(text) + "', " + Beschreibung(regeln));
+    const std::optional<TOrakelLoesungen> orakel = OrakelLoesen(text, regeln);
+    EXPECT_TRUE(orakel.has_value()) << "the brute force cannot read the puzzle";
+    if (!orakel)
+        return 0;
+    const TMotorErgebnis motor = MotorLoesen(text, regeln);
+    EXPECT_FALSE(motor.Lesefehler) << "refused when read: " << motor.Lesefehler.value_or("");
+    EXPECT_FALSE(motor.Regelfehler) << "refused by the rules: " << motor.Regelfehler.value_or("");
+    if (motor.Lesefehler || motor.Regelfehler)
+        return orakel->Anzahl();
+    const TRechnungsLoesungen& l = motor.Loesungen;
+    EXPECT_FALSE(l.Abgebrochen);
+    EXPECT_EQ(l.VariablenZahl, orakel->VariablenZahl);
+    EXPECT_EQ(l.Anzahl(), orakel->Anzahl());
+    EXPECT_EQ(MotorFolgen(l), AlsFolgen(orakel->Ziffern, orakel->VariablenZahl));
+    EXPECT_TRUE(l.Ziffern == orakel->Ziffern) << "the digit bytes differ";
+    return orakel->Anzahl();
+}
+
+TRegeln Standard() { return {}; }
+
+TRegeln GleicheZiffern()
+{
+    TRegeln r;
+    r.Verschieden = false;
+    return r;
+}
+
+TRegeln MitNullen()
+{
+    TRegeln r;
+    r.FuehrendeNullen = true;
+    return r;
+}
+
+TRegeln GleichUndNullen()
+{
+    TRegeln r;
+    r.Verschieden = false;
+    r.FuehrendeNullen = true;
+    return r;
+}
+
+TRegeln ZurBasis(int basis, bool verschieden = true, bool nullen = false)
+{
+    TRegeln r;
+    r.Basis = basis;
+    r.Verschieden = verschieden;
+    r.FuehrendeNullen = nullen;
+    return r;
+}
+
+TRegeln MitMenge(std::uint64_t maske, bool verschieden = true)
+{
+    TRegeln r;
+    r.Ziffern = maske;
+    r.Verschieden = verschieden;
+    return r;
+}
+
+TRegeln MitVorgaben(std::vector<std::pair<char32_t, int>> vorgaben, bool verschieden = true)
+{
+    TRegeln r;
+    r.Vorgaben = std::move(vorgaben);
+    r.Verschieden = verschieden;
+    return r;
+}
+
+// The row name of a table case, for the test's name.
+struct TFallName {
+    template <class TFall>
+    std::string operator()(const ::testing::TestParamInfo<TFall>& zeile) const
+    {
+        return zeile.param.name;
+    }
+};
+
+std::uint64_t Menge(std::initializer_list<int> ziffern)
+{
+    std::uint64_t maske = 0;
+    for (const int d : ziffern)
+        maske |= std::uint64_t{1} << d;
+    return maske;
+}
+
+}  // namespace
+
+// The brute force itself, on puzzles small enough to work out by hand, so that a
+// fault shared by both readings would still show.
+TEST(Orakel, LoestVonHandNachgerechneteRechnungen)
+{
+    struct TFall {
+        std::u32string text;
+        TRegeln regeln;
+        std::vector<std::string> loesungen;
+    };
+    const std::vector<TFall> faelle = {
+        {U"A+A=B", Standard(), {"12", "24", "36", "48"}},
+        {U"A:B=2", Standard(), {"21", "42", "63", "84"}},
+        // -A^2 is -(A^2); read as (-A)^2 it would have no solution.
+        {U"-A^2=-B", Standard(), {"24", "39"}},
+        // "?" may repeat a symbol's digit; variables: A, then the "?".
+        {U"A+?=4", Standard(), {"13", "22", "31"}},
+        {U"A+B=C", ZurBasis(2, false, true), {"000", "011", "101"}},
+        {U"0A=A", Standard(), {}},
+        {U"0A=A", MitNullen(), {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+        {U"A/(B-B)=C", Standard(), {}},
+        {U"(A-A)^(A-A)=B", Standard(), {"21", "31", "41", "51", "61", "71", "81", "91"}},
+        // A negative exponent is no solution, though 1^-k = 1 as a fraction.
+        {U"A^(B-C)=D; B<C", GleicheZiffern(), {}},
+        // ^ to the right: A^9 = BCD; read as (A^3)^2 = A^6 it would be 3^6 = 729.
+        {U"A^3^2=BCD", GleicheZiffern(), {"2512"}},
+    };
+    for (const TFall& fall : faelle) {
+        const auto orakel = OrakelLoesen(fall.text, fall.regeln);
+        ASSERT_TRUE(orakel.has_value()) << Utf8(fall.text);
+        EXPECT_EQ(AlsFolgen(orakel->Ziffern, orakel->VariablenZahl), fall.loesungen) << Utf8(fall.text);
+    }
+}
+
+enum class TErwartung { Einige, Keine };
+
+struct TVergleichsFall {
+    const char* name;
+    std::u32string text;
+    TRegeln regeln;
+    TErwartung erwartung;  // whether the brute force finds solutions: keeps the table from comparing empty lists only
+};
+
+void PrintTo(const TVergleichsFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class GegenBruteforce : public ::testing::TestWithParam<TVergleichsFall> {};
+
+TEST_P(GegenBruteforce, GleicheLoesungenInGleicherReihenfolge)
+{
+    const TVergleichsFall& fall = GetParam();
+    const std::size_t anzahl = MitOrakelVergleichen(fall.text, fall.regeln);
+    if (fall.erwartung == TErwartung::Einige)
+        EXPECT_GT(anzahl, 0U) << "the case was meant to have solutions";
+    else
+        EXPECT_EQ(anzahl, 0U) << "the case was meant to have none";
+}
+
+using enum TErwartung;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rechenarten, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"Subtraktion", U"AB-BA=C", Standard(), Einige},
+    TVergleichsFall{"SubtraktionOhneLoesung", U"ABC-CBA=DC", Standard(), Keine},
+    TVergleichsFall{"SubtraktionMitNegativemErgebnis", U"A-BC=-DA", Standard(), Einige},
+    TVergleichsFall{"SubtraktionMitUnicodeMinus", U"AB\u2212BA=C", Standard(), Einige},
+    TVergleichsFall{"ProduktMitZiffer", U"AB*C=DEA", Standard(), Einige},
+    TVergleichsFall{"ProduktZweierWoerter", U"AB*CA=DAB", GleicheZiffern(), Einige},
+    TVergleichsFall{"ProduktMitKreuzUndPunkt", U"A\u00D7B\u00B7C=DA", Standard(), Einige},
+    TVergleichsFall{"BruchAufBeidenSeiten", U"A/B=C/D", Standard(), Einige},
+    TVergleichsFall{"DivisionMitDoppelpunkt", U"AB:C=DB", Standard(), Einige},
+    TVergleichsFall{"DivisionMitGeteiltzeichen", U"AB\u00F7C=D+E", Standard(), Einige},
+    TVergleichsFall{"SummeZweierBrueche", U"A/B+C/D=1", Standard(), Einige},
+    TVergleichsFall{"BruchMitBruchImNenner", U"A/(B/C)=D", Standard(), Einige},
+    TVergleichsFall{"BruchGegenProdukt", U"AB/C=A*D", Standard(), Einige},
+    TVergleichsFall{"PunktVorStrich", U"A+B*C=DE-B", Standard(), Einige},
+    TVergleichsFall{"LinksAssoziativ", U"A-B-C=D", Standard(), Einige},
+    TVergleichsFall{"DivisionLinksAssoziativ", U"AB/C/D=E", Standard(), Einige}),
+    TFallName{});
+
+INSTANTIATE_TEST_SUITE_P(Gleichungen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"ZweiGleichungenTeilenBuchstaben", U"A+B=C; C+A=D", Standard(), Einige},
+    TVergleichsFall{"DreiGleichungen", U"A+B=C;A*B=D;D-C=E", Standard(), Einige},
+    TVergleichsFall{"KetteZweierSummen", U"AB+BA=CC+DD", Standard(), Einige},
+    TVergleichsFall{"KetteDreierGleichheiten", U"A+B=C+D=E", Standard(), Einige},
+    TVergleichsFall{"KetteKleiner", U"A<B<C<D", ZurBasis(6), Einige},
+    TVergleichsFall{"SummeKleinerWort", U"A+B=C<D", Standard(), Einige},
+    TVergleichsFall{"SummeMitNebenbedingungKleiner", U"AB+CD=EC; A<C", Standard(), Einige},
+    TVergleichsFall{"Groesser", U"AB>BA; A+B=C", Standard(), Einige},
+    TVergleichsFall{"KleinerGleichUnicode", U"A+B\u2264C; C\u2265D*D", Standard(), Einige},
+    TVergleichsFall{"KleinerGleichAscii", U"A+B<=C; C>=D*D", Standard(), Einige},
+    TVergleichsFall{"GleichheitAlsGrenzeVonKleinerGleich", U"A*B<=C; C<=A+B", Standard(), Einige},
+    TVergleichsFall{"UngleichAscii", U"A+B=CD; C!=A-B", Standard(), Einige},
+    TVergleichsFall{"UngleichUnicode", U"A*B\u2260C+D", ZurBasis(5), Einige},
+    TVergleichsFall{"GemischteKette", U"A<B+C=D\u2260E", ZurBasis(6), Einige}),
+    TFallName{});
+
+INSTANTIATE_TEST_SUITE_P(PotenzenUndVorzeichen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"Potenz", U"A^B=CD", Standard(), Einige},
+    TVergleichsFall{"PotenzEinerSumme", U"(A+B)^C=DE", Standard(), Einige},
+    TVergleichsFall{"PotenzRechtsAssoziativ", U"A^3^2=BCD", GleicheZiffern(), Einige},
+    TVergleichsFall{"PotenzGeklammertLinks", U"(A^3)^2=BCD", GleicheZiffern(), Einige},
+    TVergleichsFall{"PotenzturmInBasis3", U"A^B^C=DE", ZurBasis(3, false, true), Einige},
+    TVergleichsFall{"PotenzturmGeklammertInBasis3", U"(A^B)^C=DE", ZurBasis(3, false, true), Einige},
+    TVergleichsFall{"ExponentNullLiteral", U"A^0=B", Standard(), Einige},
+    TVergleichsFall{"NegativerExponentIstKeineLoesung", U"A^(B-C)=D", Standard(), Einige},
+    TVergleichsFall{"BruchExponentIstKeineLoesung", U"A^(B/C)=D", Standard(), Einige},
+    TVergleichsFall{"NullHochNull", U"(A-A)^(B-C)=D", MitNullen(), Einige},
+    TVergleichsFall{"BruchHochZahl", U"(A/B)^C=D/EF", Standard(), Einige},
+    TVergleichsFall{"MinusVorPotenzBindetSchwaecher", U"-A^B=C", Standard(), Keine},
+    TVergleichsFall{"GeklammertesMinusHochZahl", U"(-A)^B=C", Standard(), Einige},
+    TVergleichsFall{"MinusVorPotenzMitNegativerSeite", U"-A^B=-CD", Standard(), Einige},
+    TVergleichsFall{"EinstelligesMinus", U"-A+B=C", Standard(), Einige},
+    TVergleichsFall{"DoppeltesMinus", U"A-(-B)=C", Standard(), Einige},
+    TVergleichsFall{"MinusNachMal", U"A*-B=-CD", Standard(), Einige},
+    TVergleichsFall{"EinstelligesPlus", U"+A+B=C", Standard(), Einige},
+    TVergleichsFall{"Klammern", U"(A+B)*C=DE", Standard(), Einige},
+    TVergleichsFall{"KlammernAufBeidenSeiten", U"A*(B+C)=(D+E)*A", Standard(), Einige},
+    TVergleichsFall{"VerschachtelteKlammern", U"((A))+(B-(C-D))=E", Standard(), Einige}),
+    TFallName{});
+
+INSTANTIATE_TEST_SUITE_P(Zellen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"ZifferAmWortanfang", U"AB+AB=1CC", Standard(), Einige},
+    TVergleichsFall{"ZiffernInWoertern", U"A0+B=C1", GleicheZiffern(), Einige},
+    TVergleichsFall{"ZiffernInWoernternVerschieden", U"A0+B=C1", Standard(), Keine},
+    TVergleichsFall{"FrageInWort", U"A?+B=C?", Standard(), Einige},
+    TVergleichsFall{"FrageAmAnfang", U"\?\?=A*A", Standard(), Einige},
+    TVergleichsFall{"FrageAllein", U"A+?=B", Standard(), Einige},
+    TVergleichsFall{"FrageMitNullen", U"?A=A?*?", MitNullen(), Einige},
+    TVergleichsFall{"FragenNachSymbolenGezaehlt", U"?+A=B?", Standard(), Einige},
+    TVergleichsFall{"NulldivisorNurManchmal", U"A/(B-C)=D", Standard(), Einige},
+    TVergleichsFall{"NulldivisorImmer", U"A/(B-B)=C", Standard(), Keine},
+    TVergleichsFall{"NulldivisorLiteral", U"A:0=B", Standard(), Keine},
+    TVergleichsFall{"NulldivisorInAndererGleichung", U"A+B=C; D/(A-1)>0", Standard(), Einige},
+    TVergleichsFall{"NulldivisorMalNull", U"(A-A)*(B/(C-D))=0", Standard(), Einige},
+    TVergleichsFall{"LiteraleNullAmAnfang", U"0A+B=C", Standard(), Keine},
+    TVergleichsFall{"LiteraleNullAmAnfangErlaubt", U"0A+B=C", MitNullen(), Einige},
+    TVergleichsFall{"EinzelneNullIstErlaubt", U"A-B=0", GleicheZiffern(), Einige},
+    TVergleichsFall{"EinzelneNullAufLinkerSeite", U"0+A=B-C", Standard(), Einige},
+    TVergleichsFall{"Umlaute", U"\u00C4\u00D6+\u00FC=\u00DF\u00C4", Standard(), Einige},
+    TVergleichsFall{"KreisUndEmoji", U"\u25CF+\u25CF=\U0001F600", Standard(), Einige},
+    TVergleichsFall{"LeerzeichenUndTabulatorenTrennen", U" A +\tB\t=  C ", Standard(), Einige},
+    TVergleichsFall{"GeschuetztesLeerzeichenIstSymbol", U"A\u00A0+B=CD", Standard(), Einige}),
+    TFallName{});
+
+INSTANTIATE_TEST_SUITE_P(Regeln, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"GleicheZiffernSumme", U"AB+BA=CC", GleicheZiffern(), Einige},
+    TVergleichsFall{"GleicheZiffernProdukt", U"A*A=BA", GleicheZiffern(), Einige},
+    TVergleichsFall{"GleicheZiffernUndNullen", U"AB+BA=CDC", GleichUndNullen(), Einige},
+    TVergleichsFall{"FuehrendeNullenErlaubt", U"AB+C=DE", MitNullen(), Einige},
+    TVergleichsFall{"EinzelnesSymbolDarfNullSein", U"A*B=C", MitNullen(), Einige},
+    TVergleichsFall{"Basis2", U"AB+BA=BB", ZurBasis(2, true, true), Einige},
+    TVergleichsFall{"Basis2GleicheZiffern", U"AB+BA=CDE", ZurBasis(2, false, true), Einige},
+    TVergleichsFall{"Basis2OhneNullen", U"A+A=BA", ZurBasis(2), Keine},
+    TVergleichsFall{"Basis7Summe", U"AB+C=BA", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis7SummeOhneLoesung", U"AB+BA=CD", ZurBasis(7), Keine},
+    TVergleichsFall{"Basis7Produkt", U"A*B=CD", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis7MitLiteral", U"A*A=1B", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis16Summe", U"AB+C=BA", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis16Produkt", U"A*B=CD", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis16Bruch", U"A/B=C/D", ZurBasis(16, true, true), Einige},
+    TVergleichsFall{"Basis36Produkt", U"A*B=CA", ZurBasis(36), Einige},
+    TVergleichsFall{"Basis36Summe", U"AB+BA=CC", ZurBasis(36), Einige},
+    TVergleichsFall{"Basis36MitFrage", U"A+?=B", ZurBasis(36), Einige},
+    TVergleichsFall{"UngeradeZiffern", U"A+B+C=DE", MitMenge(Menge({1, 3, 5, 7, 9})), Einige},
+    TVergleichsFall{"UngeradeZiffernOhneLoesung", U"A+B=CD", MitMenge(Menge({1, 3, 5, 7, 9})), Keine},
+    TVergleichsFall{"ZiffernmengeMitGleichen", U"AB+BA=CC", MitMenge(Menge({0, 1, 2, 3, 4, 5}), false), Einige},
+    TVergleichsFall{"ZiffernmengeBindetFrageNicht", U"A+?=B", MitMenge(Menge({1, 3})), Einige},
+    TVergleichsFall{"ZiffernmengeOhneLoesung", U"A+B=C", MitMenge(Menge({1, 3, 5, 7, 9})), Keine},
+    TVergleichsFall{"VorgabeErsterBuchstabe", U"AB+CD=EF", MitVorgaben({{U'A', 1}}), Einige},
+    TVergleichsFall{"VorgabeErgebnis", U"A+B=C", MitVorgaben({{U'C', 9}}), Einige},
+    TVergleichsFall{"ZweiVorgaben", U"AB*C=DEB", MitVorgaben({{U'C', 3}, {U'B', 5}}), Einige},
+    TVergleichsFall{"VorgabeNullAmWortanfang", U"AB+C=DE", MitVorgaben({{U'A', 0}}), Keine},
+    TVergleichsFall{"ZweiVorgabenGleicheZifferVerschieden", U"A+B=C", MitVorgaben({{U'A', 1}, {U'B', 1}}), Keine},
+    TVergleichsFall{"ZweiVorgabenGleicheZifferErlaubt", U"A+B=C", MitVorgaben({{U'A', 1}, {U'B', 1}}, false), Einige},
+    TVergleichsFall{"VorgabeUmlaut", U"\u00C4+B=C", MitVorgaben({{U'\u00C4', 2}}), Einige}),
+    TFallName{});
+// clang-format on
+
+namespace {
+
+// Random puzzles over a few letters: numbers of one to three cells (now and then a
+// literal digit or "?"), joined by random operators, parentheses, unary minus and
+// powers with a one-cell exponent, then one or two equations or chains with random
+// relations, under random rules. The search space is kept small for the brute force.
+class TZufallsRechnung {
+public:
+    explicit TZufallsRechnung(std::mt19937& zufall) : Zufall(zufall) {}
+
+    std::u32string Text;
+    TRegeln Regeln;
+
+    void Erzeugen()
+    {
+        Text.clear();
+        Regeln = {};
+        const int basen[] = {2, 3, 4, 5, 6, 7, 8, 10, 10, 10, 12, 16};
+        Regeln.Basis = basen[Zahl(0, 11)];
+        Regeln.Verschieden = Zahl(0, 3) != 0;
+        Regeln.FuehrendeNullen = Zahl(0, 2) == 0;
+        Buchstaben = Zahl(3, 6);
+        if (Regeln.Verschieden && Buchstaben > Regeln.Basis)
+            Buchstaben = Regeln.Basis;
+        Potenzen = Regeln.Basis <= 10 && Zahl(0, 3) == 0;
+        const int gleichungen = Zahl(0, 3) == 0 ? 2 : 1;
+        for (int g = 0; g < gleichungen; ++g) {
+            if (g > 0)
+                Text += Zahl(0, 1) == 0 ? U"; " : U";";
+            Text += Ausdruck(2);
+            const int glieder = Zahl(0, 4) == 0 ? 2 : 1;
+            for (int k = 0; k < glieder; ++k) {
+                Text += Beziehung();
+                Text += k + 1 == glieder && Zahl(0, 1) == 0 ? Wort(Zahl(1, 3)) : Ausdruck(1);
+            }
+        }
+        if (Zahl(0, 4) == 0) {
+            std::uint64_t maske = 0;
+            for (int d = 0; d < Regeln.Basis; ++d)
+                if (Zahl(0, 2) != 0)
+                    maske |= std::uint64_t{1} << d;
+            if (maske != 0)
+                Regeln.Ziffern = maske;
+        }
+        if (Zahl(0, 4) == 0) {
+            const char32_t symbol = static_cast<char32_t>(U'A' + Zahl(0, Buchstaben - 1));
+            const int ziffer = Zahl(0, Regeln.Basis - 1);
+            const bool imText = Text.find(symbol) != std::u32string::npos;
+            const bool inMenge = !Regeln.Ziffern || ((*Regeln.Ziffern >> ziffer) & 1U) != 0;
+            if (imText && inMenge)
+                Regeln.Vorgaben.emplace_back(symbol, ziffer);
+        }
+    }
+
+private:
+    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(Zufall); }
+
+    std::u32string Zelle()
+    {
+        const int art = Zahl(0, 19);
+        if (art == 0)
+            return U"?";
+        if (art == 1)
+            return std::u32string(1, static_cast<char32_t>(U'0' + Zahl(0, std::min(Regeln.Basis, 10) - 1)));
+        return std::u32string(1, static_cast<char32_t>(U'A' + Zahl(0, Buchstaben - 1)));
+    }
+
+    std::u32string Wort(int laenge)
+    {
+        std::u32string wort;
+        for (int i = 0; i < laenge; ++i)
+            wort += Zelle();
+        return wort;
+    }
+
+    // Built step by step so that the random draws come in a fixed order.
+    std::u32string Glied(int tiefe)
+    {
+        const int art = Zahl(0, 9);
+        std::u32string glied;
+        if (tiefe > 0 && art == 0) {
+            glied += U'(';
+            glied += Ausdruck(tiefe - 1);
+            glied += U')';
+        } else if (art == 1) {
+            glied += U'-';
+            glied += Glied(tiefe);
+        } else if (Potenzen && art == 2) {
+            if (Zahl(0, 1) == 0) {
+                glied += Wort(1);
+            } else {
+                glied += U'(';
+                glied += Wort(1);
+                glied += U'+';
+                glied += Wort(1);
+                glied += U')';
+            }
+            glied += U'^';
+            glied += Wort(1);
+        } else {
+            glied += Wort(Zahl(0, 4) == 0 ? 3 : Zahl(1, 2));
+        }
+        return glied;
+    }
+
+    std::u32string Ausdruck(int tiefe)
+    {
+        std::u32string text = Glied(tiefe);
+        const int weitere = Zahl(0, 2);
+        static const char32_t* const operatoren[] = {U"+", U"-", U"*", U"/", U"+", U"-", U" * ", U":"};
+        for (int i = 0; i < weitere; ++i) {
+            text += operatoren[Zahl(0, 7)];
+            text += Glied(tiefe);
+        }
+        return text;
+    }
+
+    std::u32string Beziehung()
+    {
+        static const char32_t* const beziehungen[] = {U"=", U"=", U"=", U" = ", U"<", U">", U"<=", U">=", U"!=", U"\u2264", U"\u2260"};
+        return beziehungen[Zahl(0, 10)];
+    }
+
+    std::mt19937& Zufall;
+    int Buchstaben = 3;
+    bool Potenzen = false;
+};
+
+}  // namespace
+
+TEST(GegenBruteforceZufall, VieleKleineRechnungenMitZufallsregeln)
+{
+    std::mt19937 zufall(20261215);
+    TZufallsRechnung erzeuger(zufall);
+    int verglichen = 0;
+    int mitLoesungen = 0;
+    int versuche = 0;
+    while (verglichen < 400 && versuche < 20000) {
+        ++versuche;
+        erzeuger.Erzeugen();
+        const auto aufwand = OrakelAufwand(erzeuger.Text, erzeuger.Regeln);
+        ASSERT_TRUE(aufwand.has_value()) << "generated text not a puzzle: " << Utf8(erzeuger.Text);
+        if (*aufwand > 20000)
+            continue;
+        ++verglichen;
+        if (MitOrakelVergleichen(erzeuger.Text, erzeuger.Regeln) > 0)
+            ++mitLoesungen;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_EQ(verglichen, 400);
+    // The comparison means something only if a fair share of the puzzles has solutions.
+    EXPECT_GE(mitLoesungen, 100);
+}
+
+struct TLeseFall {
+    const char* name;
+    std::u32string text;
+};
+
+void PrintTo(const TLeseFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Lesen : public ::testing::TestWithParam<TLeseFall> {};
+
+TEST_P(Lesen, LehntAb)
+{
+    const TLeseFall& fall = GetParam();
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(RechnungLesen(fall.text))) << Utf8(fall.text);
+    EXPECT_FALSE(OrakelLoesen(fall.text, {}).has_value()) << "the brute force reads it: " << Utf8(fall.text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ablehnungen, Lesen, ::testing::Values(
+    TLeseFall{"KlammerNichtGeschlossen", U"(A+B=C"},
+    TLeseFall{"KlammerNichtGeoeffnet", U"A+B)=C"},
+    TLeseFall{"KlammernVertauscht", U")A+B(=C"},
+    TLeseFall{"LeereKlammer", U"A+()=C"},
+    TLeseFall{"PlusOhneRechtenOperand", U"A+=C"},
+    TLeseFall{"MalOhneLinkenOperand", U"*A=C"},
+    TLeseFall{"ZweiOperatorenNacheinander", U"A*/B=C"},
+    TLeseFall{"PotenzOhneExponent", U"A^=C"},
+    TLeseFall{"NichtsLinksVomGleich", U"=A"},
+    TLeseFall{"NichtsRechtsVomGleich", U"A+B="},
+    TLeseFall{"NichtsZwischenZweiBeziehungen", U"A=<B"},
+    TLeseFall{"KeineBeziehung", U"A+B"},
+    TLeseFall{"ZweiteGleichungOhneBeziehung", U"A+B=C; A*B"},
+    TLeseFall{"ZweiZahlenOhneOperator", U"AB CD=E"},
+    TLeseFall{"ZahlVorKlammer", U"A(B+C)=D"},
+    TLeseFall{"LeerzeichenZwischenZiffernTrennt", U"A 0+B=C"},
+    TLeseFall{"LeererText", U""},
+    TLeseFall{"NurLeerzeichen", U"  "}),
+    TFallName{});
+// clang-format on
+
+struct TRegelFall {
+    const char* name;
+    std::u32string text;
+    TRegeln regeln;
+};
+
+void PrintTo(const TRegelFall& fall, std::ostream* aus) { *aus << fall.name; }
+
+class Vorbereiten : public ::testing::TestWithParam<TRegelFall> {};
+
+TEST_P(Vorbereiten, LehntAb)
+{
+    const TRegelFall& fall = GetParam();
+    const auto gelesen = RechnungLesen(fall.text);
+    ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << Utf8(fall.text);
+    EXPECT_TRUE(std::holds_alternative<TRegelfehler>(RechnungVorbereiten(std::get<TRechnung>(gelesen), fall.regeln)))
+        << Utf8(fall.text) << ", " << Beschreibung(fall.regeln);
+}
+
+namespace {
+
+TRegeln MitBasis(int basis)
+{
+    TRegeln r;
+    r.Basis = basis;
+    return r;
+}
+
+}  // namespace
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ablehnungen, Vorbereiten, ::testing::Values(
+    TRegelFall{"MehrSymboleAlsZiffern", U"ABCDE+FGHIJ=K", Standard()},
+    TRegelFall{"MehrSymboleAlsZiffernInBasis2", U"A+B=C", ZurBasis(2)},
+    TRegelFall{"Basis1", U"A+B=C", MitBasis(1)},
+    TRegelFall{"Basis0", U"A+B=C", MitBasis(0)},
+    TRegelFall{"Basis37", U"A+B=C", MitBasis(37)},
+    TRegelFall{"LiteralAusserhalbDerBasis", U"A+9=BC", ZurBasis(7)},
+    TRegelFall{"VorgabeAusserhalbDerBasis", U"A+B=C", MitVorgaben({{U'A', 10}})},
+    TRegelFall{"VorgabeNegativ", U"A+B=C", MitVorgaben({{U'A', -1}})},
+    TRegelFall{"VorgabeAusserhalbDerMenge", U"A+B=C", [] { TRegeln r = MitMenge(Menge({1, 3, 5})); r.Vorgaben = {{U'A', 2}}; return r; }()},
+    TRegelFall{"VorgabeSymbolNichtImText", U"A+B=C", MitVorgaben({{U'Z', 1}})},
+    TRegelFall{"VorgabeZweimalVerschieden", U"A+B=C", MitVorgaben({{U'A', 1}, {U'A', 2}})},
+    TRegelFall{"LeereZiffernmenge", U"A+B=C", MitMenge(0)},
+    TRegelFall{"ZiffernmengeNurAusserhalbDerBasis", U"A+B=C", [] { TRegeln r = MitMenge(Menge({8, 9})); r.Basis = 8; return r; }()},
+    TRegelFall{"ProduktLangerWoerter", U"ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO=A", GleicheZiffern()},
+    TRegelFall{"ProduktLangerWoerterMitBruch", U"ABCDEFGHIJKLMNO/ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO=A", GleicheZiffern()}),
+    TFallName{});
+// clang-format on
+
+// The refusals above are refusals of the faulty part only: the same texts under sound
+// rules are accepted.
+TEST(Vorbereiten, NimmtDieselbenTexteMitGesundenRegelnAn)
+{
+    for (const std::u32string text : {U"A+B=C", U"A+9=BC", U"ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO=A"}) {
+        const auto gelesen = RechnungLesen(text);
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << Utf8(text);
+        EXPECT_TRUE((std::holds_alternative<std::shared_ptr<const TVorbereiteteRechnung>>(
+            RechnungVorbereiten(std::get<TRechnung>(gelesen), GleicheZiffern()))))
+            << Utf8(text);
+    }
+}
+
+// A puzzle of literal numbers alone has no variables: its one solution is the
+// empty assignment when it holds, and it must still count as one.
+TEST(Rechnung, OhneVariablenEineOderKeineLoesung)
+{
+    for (const auto& [text, erwartet] : {std::pair{U"1+1=2", 1U}, std::pair{U"1+1=3", 0U}, std::pair{U"6/4=3/2", 1U}}) {
+        const auto gelesen = RechnungLesen(text);
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen));
+        const auto vorbereitet = RechnungVorbereiten(std::get<TRechnung>(gelesen), TRegeln{});
+        ASSERT_EQ(vorbereitet.index(), 0U);
+        EXPECT_EQ(RechnungLoesen(*std::get<0>(vorbereitet)).Anzahl(), erwartet);
+    }
+}
