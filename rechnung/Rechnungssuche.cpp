@@ -11,9 +11,11 @@ __extension__ typedef __int128 TGross;
 __extension__ typedef unsigned __int128 TGrossU;
 
 // A value as an unreduced fraction; exact within the bound checked beforehand.
+// (No default values: the evaluators keep small stacks of them on the machine
+// stack, which must cost nothing to set up.)
 struct TBruch {
-    TGross Zaehler = 0;
-    TGross Nenner = 1;
+    TGross Zaehler;
+    TGross Nenner;
 };
 
 // A value modulo b^k, as numerator and denominator of the same formal fraction.
@@ -25,8 +27,8 @@ struct TRest {
 // A conservative range of a value: every value the unassigned digits can give
 // lies within it (NaN or infinite ends where nothing is known).
 struct TIntervall {
-    double Unten = 0;
-    double Oben = 0;
+    double Unten;
+    double Oben;
 };
 
 constexpr double Unendlich = std::numeric_limits<double>::infinity();
@@ -81,6 +83,17 @@ struct TPruefung {
     int Stellen = 0;
     std::uint64_t Modul = 0;
     std::vector<int> Variablen;
+    // For a congruence of a linear relation: its coefficients mod Modul.
+    std::vector<std::pair<int, std::uint64_t>> ModTerme;
+    std::uint64_t ModKonstante = 0;
+};
+
+// A relation that is linear in the digits (numbers joined by + and -, unary minus):
+// left minus right = sum of Koeffizient * digit + Konstante, exactly.
+struct TLinear {
+    bool Ja = false;
+    std::vector<std::pair<int, TGross>> Terme;
+    TGross Konstante = 0;
 };
 
 // Bits of the largest absolute numerator and denominator of an expression.
@@ -93,6 +106,9 @@ constexpr double GrenzBits = 120;
 
 }  // namespace
 
+// GCC cannot see that the evaluators' stacks are written before they are read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 class TVorbereiteteRechnung {
 public:
     int Basis = 10;
@@ -110,6 +126,9 @@ public:
     std::vector<TPruefung> Pruefungen;
     std::vector<int> Reihenfolge;                      // the variables in the order they get digits
     std::vector<std::vector<int>> PruefungenNach;      // per depth: the checks to run
+    std::vector<std::vector<int>> FilterNach;          // per depth: the linear checks, as digit filters
+    std::vector<TLinear> Linear;                       // per relation
+    std::vector<std::vector<std::uint8_t>> Grad;       // per relation and variable: its degree in num(L)·den(R) - num(R)·den(L), at most 2
     std::vector<int> PruefungenVorher;                 // checks without variables
 
     std::uint64_t Ziffer(const std::uint8_t* z, std::int16_t zelle) const
@@ -132,6 +151,8 @@ public:
     {
         const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
         constexpr std::size_t Klein = 32;
+        // Left unset: every entry is written before it is read, and clearing 32
+        // of them cost more than the evaluation of a short expression.
         TBruch lokal[Klein];
         std::vector<TBruch> gross;
         if (p.Tiefe > Klein)
@@ -314,7 +335,7 @@ public:
     {
         const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
         constexpr std::size_t Klein = 32;
-        TIntervall lokal[Klein];
+        TIntervall lokal[Klein];  // left unset, as in Exakt
         std::vector<TIntervall> gross;
         if (p.Tiefe > Klein)
             gross.resize(p.Tiefe);
@@ -427,6 +448,129 @@ public:
         return MalMod(l.Zaehler, rr.Nenner, p.Modul) == MalMod(rr.Zaehler, l.Nenner, p.Modul);
     }
 
+    // The digits of variable var (among kandidaten) for which the check of a linear
+    // relation holds, with the variables marked in gesetzt as they are: for a
+    // congruence or an exact check var is the last of its variables, and the rest
+    // of the sum is worked out once for all its digits; a range check adds the
+    // extremes of the variables without a digit.
+    std::uint64_t Filtern(const TPruefung& p, int var, std::uint64_t kandidaten, std::uint8_t* z,
+                          const std::uint8_t* gesetzt, std::vector<TRest>& stapel) const
+    {
+        if (!Linear[static_cast<std::size_t>(p.Relation)].Ja)
+            return AffinFiltern(p, var, kandidaten, z, stapel);
+        std::uint64_t erlaubt = 0;
+        if (p.Stellen > 0) {
+            const std::uint64_t m = p.Modul;
+            TGrossU rest = p.ModKonstante;
+            std::uint64_t c = 0;
+            for (const auto& [v, k] : p.ModTerme) {
+                if (v == var)
+                    c = k;
+                else
+                    rest += static_cast<TGrossU>(k) * z[v];
+            }
+            const std::uint64_t r = static_cast<std::uint64_t>(rest % m);
+            for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+                const int d = std::countr_zero(kandidaten);
+                if ((r + static_cast<TGrossU>(c) * static_cast<unsigned>(d)) % m == 0)
+                    erlaubt |= std::uint64_t{1} << d;
+            }
+            return erlaubt;
+        }
+        const TLinear& l = Linear[static_cast<std::size_t>(p.Relation)];
+        const TVergleich art = Relationen[static_cast<std::size_t>(p.Relation)].Art;
+        TGross unten = l.Konstante;
+        TGross oben = l.Konstante;
+        TGross c = 0;
+        for (const auto& [v, k] : l.Terme) {
+            if (v == var) {
+                c = k;
+            } else if (gesetzt[v] != 0 || p.Stellen == 0) {
+                unten += k * z[v];
+                oben += k * z[v];
+            } else {
+                const auto klein = static_cast<TGross>(Kleinste[static_cast<std::size_t>(v)]);
+                const auto gross = static_cast<TGross>(Groesste[static_cast<std::size_t>(v)]);
+                unten += k > 0 ? k * klein : k * gross;
+                oben += k > 0 ? k * gross : k * klein;
+            }
+        }
+        for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+            const int d = std::countr_zero(kandidaten);
+            const TGross u = unten + c * d;
+            const TGross o = oben + c * d;
+            bool moeglich = false;
+            switch (art) {
+            case TVergleich::Gleich: moeglich = u <= 0 && o >= 0; break;
+            case TVergleich::Ungleich: moeglich = !(u == 0 && o == 0); break;
+            case TVergleich::Kleiner: moeglich = u < 0; break;
+            case TVergleich::KleinerGleich: moeglich = u <= 0; break;
+            case TVergleich::Groesser: moeglich = o > 0; break;
+            case TVergleich::GroesserGleich: moeglich = o >= 0; break;
+            }
+            if (moeglich)
+                erlaubt |= std::uint64_t{1} << d;
+        }
+        return erlaubt;
+    }
+
+    // The same for a relation that is not linear but whose identity
+    // num(L)·den(R) - num(R)·den(L) = 0 has degree 1 in var: that is a·digit + b,
+    // with b and a + b its values at the digits 0 and 1 (mod b^k for a congruence,
+    // exact for an equation, whose exact check still runs on the digits let through,
+    // for the zero divisors).
+    std::uint64_t AffinFiltern(const TPruefung& p, int var, std::uint64_t kandidaten, std::uint8_t* z,
+                               std::vector<TRest>& stapel) const
+    {
+        const TRelation& r = Relationen[static_cast<std::size_t>(p.Relation)];
+        const std::uint8_t vorher = z[var];
+        std::uint64_t erlaubt = 0;
+        if (p.Stellen > 0) {
+            const std::uint64_t m = p.Modul;
+            std::uint64_t f[2];
+            for (std::uint8_t d = 0; d < 2; ++d) {
+                z[var] = d;
+                TRest l;
+                TRest rr;
+                if (!Modulo(r.Links, z, p.Stellen, m, stapel.data(), l)
+                    || !Modulo(r.Rechts, z, p.Stellen, m, stapel.data(), rr)) {
+                    z[var] = vorher;
+                    return 0;
+                }
+                const std::uint64_t x = MalMod(l.Zaehler, rr.Nenner, m);
+                const std::uint64_t y = MalMod(rr.Zaehler, l.Nenner, m);
+                f[d] = x >= y ? x - y : x + (m - y);
+            }
+            z[var] = vorher;
+            const std::uint64_t a = f[1] >= f[0] ? f[1] - f[0] : f[1] + (m - f[0]);
+            for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+                const int d = std::countr_zero(kandidaten);
+                if ((f[0] + static_cast<TGrossU>(a) * static_cast<unsigned>(d)) % m == 0)
+                    erlaubt |= std::uint64_t{1} << d;
+            }
+            return erlaubt;
+        }
+        TGross f[2];
+        for (std::uint8_t d = 0; d < 2; ++d) {
+            z[var] = d;
+            TBruch l;
+            TBruch rr;
+            if (!Exakt(r.Links, z, l) || !Exakt(r.Rechts, z, rr)) {
+                z[var] = vorher;
+                return kandidaten;  // a zero divisor at 0 or 1: no shortcut
+            }
+            f[d] = l.Zaehler * rr.Nenner - rr.Zaehler * l.Nenner;
+        }
+        z[var] = vorher;
+        const TGross a = f[1] - f[0];
+        for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+            const int d = std::countr_zero(kandidaten);
+            if (f[0] + a * d == 0)
+                erlaubt |= std::uint64_t{1} << d;
+        }
+        return erlaubt;
+    }
+
     std::size_t StapelTiefe() const
     {
         std::size_t tiefe = 1;
@@ -435,6 +579,7 @@ public:
         return tiefe;
     }
 };
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -538,6 +683,77 @@ public:
             Variablen(k.Links, stellen, menge);
         if (k.Rechts >= 0)
             Variablen(k.Rechts, k.Art == TRechenart::Hoch ? 0 : stellen, menge);
+    }
+
+    // Adds the expression at knoten, times vorzeichen, to the linear form; false when
+    // it is not linear (a product, quotient or power).
+    bool Linear(int knoten, int vorzeichen, std::vector<TGross>& koeffizienten, TGross& konstante) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        switch (k.Art) {
+        case TRechenart::Zahl: {
+            TGross stellenwert = vorzeichen;
+            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
+            for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
+                if (it->IstZiffer)
+                    konstante += stellenwert * it->Wert;
+                else
+                    koeffizienten[static_cast<std::size_t>(it->Wert)] += stellenwert;
+                stellenwert *= v_.Basis;
+            }
+            return true;
+        }
+        case TRechenart::Negativ:
+            return Linear(k.Links, -vorzeichen, koeffizienten, konstante);
+        case TRechenart::Plus:
+        case TRechenart::Minus:
+            return Linear(k.Links, vorzeichen, koeffizienten, konstante)
+                && Linear(k.Rechts, k.Art == TRechenart::Plus ? vorzeichen : -vorzeichen, koeffizienten, konstante);
+        default:
+            return false;
+        }
+    }
+
+    // Degrees (capped at 2) of variable var in the numerator and the denominator of
+    // the formal fraction of an expression.
+    std::pair<int, int> Grad(int knoten, int var) const
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        const auto kappe = [](int g) { return std::min(g, 2); };
+        switch (k.Art) {
+        case TRechenart::Zahl: {
+            for (const TZelle& zelle : r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen)
+                if (!zelle.IstZiffer && zelle.Wert == var)
+                    return {1, 0};
+            return {0, 0};
+        }
+        case TRechenart::Negativ:
+            return Grad(k.Links, var);
+        case TRechenart::Plus:
+        case TRechenart::Minus: {
+            const auto [na, da] = Grad(k.Links, var);
+            const auto [nb, db] = Grad(k.Rechts, var);
+            return {kappe(std::max(na + db, nb + da)), kappe(da + db)};
+        }
+        case TRechenart::Mal: {
+            const auto [na, da] = Grad(k.Links, var);
+            const auto [nb, db] = Grad(k.Rechts, var);
+            return {kappe(na + nb), kappe(da + db)};
+        }
+        case TRechenart::Durch: {
+            const auto [na, da] = Grad(k.Links, var);
+            const auto [nb, db] = Grad(k.Rechts, var);
+            return {kappe(na + db), kappe(da + nb)};
+        }
+        case TRechenart::Hoch: {
+            const auto [na, da] = Grad(k.Links, var);
+            const auto [ne, de] = Grad(k.Rechts, var);
+            if (na + da + ne + de == 0)
+                return {0, 0};
+            return {2, 2};
+        }
+        }
+        return {2, 2};
     }
 
     // The length of the longest number outside exponents.
@@ -736,6 +952,30 @@ void Ordnen(TVorbereiteteRechnung& v)
                 liste.push_back(static_cast<int>(i));
         }
     }
+    // The checks of linear relations act as digit filters of their depth, and so do
+    // those of other relations whose identity has degree 1 in the depth's variable.
+    v.FilterNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t d = 0; d < v.PruefungenNach.size(); ++d) {
+        auto& liste = v.PruefungenNach[d];
+        std::vector<int> uebrig;
+        const int var = v.Reihenfolge[d];
+        for (int p : liste) {
+            const TPruefung& pruefung = v.Pruefungen[static_cast<std::size_t>(p)];
+            const auto relation = static_cast<std::size_t>(pruefung.Relation);
+            const bool affin = v.Grad[relation][static_cast<std::size_t>(var)] <= 1 && pruefung.Stellen >= 0
+                && (pruefung.Stellen > 0 || v.Relationen[relation].Art == TVergleich::Gleich);
+            if (v.Linear[relation].Ja) {
+                v.FilterNach[d].push_back(p);
+            } else if (affin) {
+                v.FilterNach[d].push_back(p);
+                if (pruefung.Stellen == 0)
+                    uebrig.push_back(p);
+            } else {
+                uebrig.push_back(p);
+            }
+        }
+        liste = std::move(uebrig);
+    }
     // Within a depth the cheap congruences first, then the ranges, then the exact checks.
     for (auto& liste : v.PruefungenNach)
         std::stable_sort(liste.begin(), liste.end(), [&v](int a, int b) {
@@ -785,6 +1025,12 @@ private:
         if (gebunden)
             maske &= ~belegt_;
         const auto& pruefungen = v_.PruefungenNach[d];
+        for (int p : v_.FilterNach[d]) {
+            if (maske == 0)
+                return;
+            maske = v_.Filtern(v_.Pruefungen[static_cast<std::size_t>(p)], var, maske, ziffern_.data(), gesetzt_.data(),
+                               stapel_);
+        }
         gesetzt_[static_cast<std::size_t>(var)] = 1;
         for (; maske != 0; maske &= maske - 1) {
             const int ziffer = std::countr_zero(maske);
@@ -931,6 +1177,27 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
                                 U"(höchstens 2^120, etwa 36 Dezimalstellen)."};
         const int relation = static_cast<int>(v->Relationen.size());
         v->Relationen.push_back(TRelation{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art});
+        TLinear linear;
+        {
+            std::vector<TGross> koeffizienten(static_cast<std::size_t>(v->Variablen), 0);
+            TGross konstante = 0;
+            if (uebersetzer.Linear(b.Links, 1, koeffizienten, konstante)
+                && uebersetzer.Linear(b.Rechts, -1, koeffizienten, konstante)) {
+                linear.Ja = true;
+                linear.Konstante = konstante;
+                for (std::size_t var = 0; var < koeffizienten.size(); ++var)
+                    if (koeffizienten[var] != 0)
+                        linear.Terme.emplace_back(static_cast<int>(var), koeffizienten[var]);
+            }
+        }
+        v->Linear.push_back(linear);
+        std::vector<std::uint8_t> grad(static_cast<std::size_t>(v->Variablen), 0);
+        for (int var = 0; var < v->Variablen; ++var) {
+            const auto [nl, dl] = uebersetzer.Grad(b.Links, var);
+            const auto [nr, dr] = uebersetzer.Grad(b.Rechts, var);
+            grad[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(std::min(2, std::max(nl + dr, nr + dl)));
+        }
+        v->Grad.push_back(std::move(grad));
 
         const auto pruefung = [&](int stellen) {
             std::vector<bool> menge(static_cast<std::size_t>(v->Variablen), false);
@@ -943,6 +1210,16 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             for (std::size_t var = 0; var < menge.size(); ++var)
                 if (menge[var])
                     p.Variablen.push_back(static_cast<int>(var));
+            if (linear.Ja && stellen > 0) {
+                const auto rest = [&p](TGross x) {
+                    const auto m = static_cast<TGross>(p.Modul);
+                    return static_cast<std::uint64_t>(((x % m) + m) % m);
+                };
+                p.ModKonstante = rest(linear.Konstante);
+                for (const auto& [var, koeffizient] : linear.Terme)
+                    if (const std::uint64_t k = rest(koeffizient); k != 0)
+                        p.ModTerme.emplace_back(var, k);
+            }
             v->Pruefungen.push_back(std::move(p));
         };
         const std::size_t laengste = std::max(uebersetzer.LaengsteZahl(b.Links), uebersetzer.LaengsteZahl(b.Rechts));

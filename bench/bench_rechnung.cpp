@@ -1,0 +1,137 @@
+// The engine for puzzles of every shape against the bare enumeration of all
+// assignments of as many letters: each puzzle's search (preparation included)
+// next to the floor for its letter count.
+//   bench_rechnung --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// The counter "Anteil" is the search's CPU time (preparation included) as a share
+// of the floor's CPU time for as many letters, measured in the same run; the
+// target is at most 0.2.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <algorithm>
+#include <ctime>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "Rechnung.h"
+#include "Rechnungssuche.h"
+#include "Regeln.h"
+
+namespace {
+
+// The bare enumeration of the assignments of m letters: the odometer's swaps over
+// ten slots with K = min(m, 9) positions (the tenth letter takes the digit left
+// over), evaluating nothing; 10!/(10-K)! assignments.
+std::int32_t Aufzaehlen(int m)
+{
+    constexpr std::size_t N = 10;
+    const auto K = static_cast<std::size_t>(std::min(m, 9));
+    std::array<std::uint8_t, N + 1> ziffern{};
+    std::array<std::size_t, N + 1> wahl{};
+    for (std::size_t p = 1; p <= N; ++p)
+        ziffern[p] = static_cast<std::uint8_t>(p - 1);
+    for (std::size_t p = 1; p <= K; ++p)
+        wahl[p] = p;
+    std::int32_t zaehler = 1;
+    std::size_t p = K;
+    while (p > 0) {
+        if (wahl[p] < N) {
+            ++wahl[p];
+            std::swap(ziffern[p], ziffern[wahl[p]]);
+            benchmark::DoNotOptimize(ziffern);
+            p = K;
+            ++zaehler;
+        } else {
+            for (std::size_t q = N; q > p; --q)
+                std::swap(ziffern[p], ziffern[q]);
+            wahl[p] = p;
+            --p;
+        }
+    }
+    return zaehler;
+}
+
+double Prozesszeit()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds of the floor for m letters: the best of a few runs.
+double BodenSekunden(int m)
+{
+    static std::array<double, 11> boden{};
+    double& beste = boden[static_cast<std::size_t>(m)];
+    if (beste > 0)
+        return beste;
+    beste = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const double anfang = Prozesszeit();
+        benchmark::DoNotOptimize(Aufzaehlen(m));
+        beste = std::min(beste, Prozesszeit() - anfang);
+    }
+    return beste;
+}
+
+void BM_Aufzaehlung(benchmark::State& state)
+{
+    const int m = static_cast<int>(state.range(0));
+    std::int32_t zuordnungen = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zuordnungen = Aufzaehlen(m));
+    state.counters["Zuordnungen"] = zuordnungen;
+}
+BENCHMARK(BM_Aufzaehlung)->DenseRange(7, 10)->Unit(benchmark::kMillisecond);
+
+void Loesen(benchmark::State& state, std::u32string_view text)
+{
+    const auto gelesen = RechnungLesen(text);
+    if (!std::holds_alternative<TRechnung>(gelesen)) {
+        state.SkipWithError("nicht lesbar");
+        return;
+    }
+    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    std::size_t loesungen = 0;
+    std::uint64_t knoten = 0;
+    const double anfang = Prozesszeit();
+    for (auto _ : state) {
+        const auto vorbereitet = RechnungVorbereiten(rechnung, TRegeln{});
+        if (vorbereitet.index() != 0) {
+            state.SkipWithError("abgelehnt");
+            return;
+        }
+        const TRechnungsLoesungen ergebnis = RechnungLoesen(*std::get<0>(vorbereitet));
+        loesungen = ergebnis.Anzahl();
+        knoten = ergebnis.Knoten;
+        benchmark::DoNotOptimize(loesungen);
+    }
+    const double jeLauf = (Prozesszeit() - anfang) / static_cast<double>(state.iterations());
+    state.counters["Buchstaben"] = rechnung.SymbolZahl();
+    state.counters["Loesungen"] = static_cast<double>(loesungen);
+    state.counters["Knoten"] = static_cast<double>(knoten);
+    // The search's CPU time per run as a share of the floor's for its letter count.
+    state.counters["Anteil"] = jeLauf / BodenSekunden(rechnung.SymbolZahl());
+}
+
+#define RECHNUNG(name, text)                                  \
+    void BM_##name(benchmark::State& state) { Loesen(state, text); } \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
+
+RECHNUNG(Subtraktion_MONEY_MORE_SEND, U"MONEY-MORE=SEND");
+RECHNUNG(Produkt_HIP_HIP_HURRAY, U"HIP*HIP=HURRAY");
+RECHNUNG(Produkt_TWO_TWO_SQUARE, U"TWO*TWO=SQUARE");
+RECHNUNG(Produkt_GELD_AN_JANIC, U"GELD·AN=JANIC");
+RECHNUNG(Produkt_ABC_DEF_GHIJ, U"ABC*DE=FGHIJ");
+RECHNUNG(Quotient_drei_Gleichungen, U"ABB:C=DB; E*A=C; FC:GA=B");
+RECHNUNG(Quotient_ABCDE_FGHIJ_halb, U"ABCDE/FGHIJ=1/2");
+RECHNUNG(Brueche_NORTH_SOUTH_EAST_WEST, U"NORTH/SOUTH=EAST/WEST");
+RECHNUNG(Gitter_sechs_Gleichungen,
+         U"ABC+DDE=FCF; CB+BGE=BCA; AEE+CBG=DGAE; ABC+CB=AEE; DDE+BGE=CBG; FCF+BCA=DGAE");
+RECHNUNG(Gitter_Punkt_vor_Strich, U"AB*C=DE; FG-H=IJ; AB+FG=BC; C*H=J; DE+IJ=EF");
+RECHNUNG(Kette_AB_CD_EF_GH_IJ, U"AB+CD=EF+GH=IJ+BA");
+RECHNUNG(Ungleichung_ABC_DEF_GHI, U"ABC+DEF=GHI; A<D; D<G");
+
+}  // namespace
