@@ -51,7 +51,7 @@ std::u32string GleichungAlsText(const TRechnung& rechnung, std::size_t gleichung
         std::u32string text;
         for (const TZelle& zelle : zahl.Zellen) {
             if (zelle.IstZiffer)
-                text.push_back(static_cast<char32_t>(U'0' + zelle.Wert));
+                text.push_back(U'0' + static_cast<char32_t>(zelle.Wert));
             else if (zelle.Wert < rechnung.SymbolZahl())
                 text.push_back(rechnung.Symbole[static_cast<std::size_t>(zelle.Wert)]);
             else

@@ -108,7 +108,9 @@ constexpr double GrenzBits = 120;
 
 // GCC cannot see that the evaluators' stacks are written before they are read.
 #pragma GCC diagnostic push
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 class TVorbereiteteRechnung {
 public:
     int Basis = 10;
@@ -1075,7 +1077,8 @@ private:
 
 char32_t ZiffernZeichen(int ziffer)
 {
-    return ziffer < 10 ? static_cast<char32_t>(U'0' + ziffer) : static_cast<char32_t>(U'A' + ziffer - 10);
+    const auto z = static_cast<char32_t>(ziffer);
+    return ziffer < 10 ? U'0' + z : U'A' + (z - 10);
 }
 
 int VariablenZahl(const TVorbereiteteRechnung& vorbereitet)

@@ -1,0 +1,86 @@
+// Feeds arbitrary text to the reader of puzzles of every shape and, when it is
+// accepted, to the engine under rules taken from the first bytes. Every solution
+// found must satisfy the relations exactly and the rules; where the brute force
+// of the tests is cheap (its own reader and arithmetic, every assignment tried),
+// the engine must find exactly its solutions, in the same order.
+// Input: byte 0 the rules (bit 0 equal digits, bit 1 leading zeros, bits 2-7 the
+// base: 2 + value % 35), then the puzzle text (UTF-8, or one code point per byte).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Bruteforce.h"
+#include "Rechnung.h"
+#include "Rechnungssuche.h"
+#include "Text.h"
+
+namespace {
+
+std::u32string Zeichen(std::string_view bytes)
+{
+    if (auto text = AusUtf8(bytes))
+        return *text;
+    std::u32string text;
+    for (char b : bytes)
+        text.push_back(static_cast<unsigned char>(b));
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    if (groesse < 1)
+        return 0;
+    TRegeln regeln;
+    regeln.Verschieden = (daten[0] & 1) == 0;
+    regeln.FuehrendeNullen = (daten[0] & 2) != 0;
+    regeln.Basis = 2 + (daten[0] >> 2) % 35;
+    const std::u32string text = Zeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+
+    const auto gelesen = RechnungLesen(text);
+    if (!std::holds_alternative<TRechnung>(gelesen))
+        return 0;
+    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0)
+        return 0;
+    // Bounded: stopped at the first progress call, after 65536 nodes.
+    const auto loesungen =
+        RechnungLoesen(*std::get<0>(vorbereitet), 0, [](std::uint64_t) { return false; });
+    const int n = rechnung.VariablenZahl();
+    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
+        const std::uint8_t* z = loesungen.Loesung(i);
+        if (!RelationenErfuellt(*std::get<0>(vorbereitet), z))
+            std::abort();
+        for (int a = 0; a < rechnung.SymbolZahl(); ++a) {
+            if (z[a] >= regeln.Basis)
+                std::abort();
+            for (int b = a + 1; regeln.Verschieden && b < rechnung.SymbolZahl(); ++b)
+                if (z[a] == z[b])
+                    std::abort();
+        }
+        if (i > 0 && !std::lexicographical_compare(loesungen.Loesung(i - 1), loesungen.Loesung(i - 1) + n, z, z + n))
+            std::abort();
+    }
+    if (loesungen.Abgebrochen)
+        return 0;
+    const auto aufwand = OrakelAufwand(text, regeln);
+    if (!aufwand || *aufwand > 5000)
+        return 0;
+    try {
+        const auto orakel = OrakelLoesen(text, regeln);
+        if (!orakel)
+            std::abort();  // the engine read it, the brute force must too
+        if (orakel->Anzahl() != loesungen.Anzahl() || orakel->Ziffern != loesungen.Ziffern)
+            std::abort();
+    } catch (const std::overflow_error&) {
+        // The brute force's own 128-bit limit; the engine refuses past 2^120.
+    }
+    return 0;
+}
