@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Aufrufen.h"
+
+// Puzzles of every shape through the companion: the report of each solution (the
+// equations with digits put in, then the symbols, their digits and the number),
+// the options of the rules, and the refusals with their place.
+
+namespace {
+
+std::string OhneLaufzeit(std::string text)
+{
+    for (auto stelle = text.find("Laufzeit "); stelle != std::string::npos; stelle = text.find("Laufzeit ", stelle + 1))
+        text.replace(stelle + 9, 9, "MM.SS.ZZZ");
+    return text;
+}
+
+const std::string Eindeutig = "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n";
+
+}  // namespace
+
+TEST(Rechnen, JedeFormMitIhremBericht)
+{
+    struct TFall {
+        std::string argumente;
+        std::string bericht;
+    };
+    for (const auto& fall : {
+             TFall{"'MONEY-MORE=SEND'",
+                   "10652 - 1085 = 9567\n\nMONEYRSD\n10652897\n1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 8\n"},
+             TFall{"'HIP*HIP=HURRAY'", "958 * 958 = 917764\n\nHIPURAY\n9581764\n1-te Lösung\n\n"
+                                       "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 7\n"},
+             TFall{"HIP '*' HIP = HURRAY", "958 * 958 = 917764\n\nHIPURAY\n9581764\n1-te Lösung\n\n"
+                                           "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 7\n"},
+             TFall{"'ABB:C=DB; E*A=C; FC:GA=B'", "288 : 6 = 48\n3 * 2 = 6\n96 : 12 = 8\n\nABCDEFG\n2864391\n"
+                                                 "1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 7\n"},
+             TFall{"'NORTH/SOUTH=EAST/WEST'", "51304 / 61904 = 7260 / 8760\n\nNORTHSUEAW\n5130469728\n1-te Lösung\n\n"
+                                              "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 10\n"},
+             TFall{"--vorgabe W=9 'EINS + EINS = ZWEI'", "1457 + 1457 = 2914\n\nEINSZW\n145729\n1-te Lösung\n\n"
+                                                         "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 6\n"},
+             TFall{"--basis 16 --vorgabe A=15 'A+A=BC'", "F + F = 1E\n\nABC\nF1E\n1-te Lösung\n\n"
+                                                         "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 3\n"},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente);
+        EXPECT_EQ(aufruf.status, 0) << fall.argumente << ": " << aufruf.fehler;
+        EXPECT_EQ(OhneLaufzeit(aufruf.aus), fall.bericht) << fall.argumente;
+        EXPECT_EQ(aufruf.fehler, Eindeutig) << fall.argumente;
+    }
+}
+
+TEST(Rechnen, ZahlDerLoesungenMitRegelnUndAusDerStandardeingabe)
+{
+    struct TFall {
+        std::string argumente;
+        std::string eingabe;
+        std::string meldungen;
+    };
+    for (const auto& fall : {
+             TFall{"'AB+BA=CC+DD=EE+FF'", "", "Fertig mit der Arbeit!\nEs gibt 768 Lösungen.\n"},
+             TFall{"'ABC+DEF=GHI; A<D'", "", "Fertig mit der Arbeit!\nEs gibt 544 Lösungen.\n"},
+             TFall{"'AB+AB=1CC'", "", "Fertig mit der Arbeit!\nEs gibt 4 Lösungen.\n"},
+             // 1234 + 1234 = 2468 is out of 1-4; 1212 + 1212 = 2424 uses equal digits.
+             TFall{"EINS+EINS=ZWEI --gleiche-ziffern --ziffern 1-4", "", Eindeutig},
+             // A, B, C distinct, A + B = C: A = 0 would make C = B, so 36 pairs minus A = B.
+             TFall{"--fuehrende-nullen 'A+B=C'", "", "Fertig mit der Arbeit!\nEs gibt 32 Lösungen.\n"},
+             // 10 to 18 = 2·B: B = 5 to 9, the unknown digit follows.
+             TFall{"'A?=B*2'", "", "Fertig mit der Arbeit!\nEs gibt 5 Lösungen.\n"},
+             // 1 + 1 = 10 in base 2.
+             TFall{"--basis=2 --gleiche-ziffern 'A+A=BC'", "", Eindeutig},
+             TFall{"", "MONEY-MORE=SEND\nHIP*HIP=HURRAY\n",
+                   "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\nFertig mit der Arbeit!\n"
+                   "Es gibt genau eine Lösung.\n"},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente, fall.eingabe);
+        EXPECT_EQ(aufruf.status, 0) << fall.argumente;
+        EXPECT_EQ(aufruf.fehler, fall.meldungen) << fall.argumente;
+    }
+}
+
+// Additions of words keep their own report, blanks or not; anything else takes
+// the engine, and so does an addition under other rules.
+TEST(Rechnen, AdditionenBleibenBeiIhremBericht)
+{
+    const TAufruf mitLeerzeichen = Aufrufen("'SEND + MORE = MONEY'");
+    EXPECT_EQ(mitLeerzeichen.status, 0);
+    EXPECT_TRUE(mitLeerzeichen.aus.starts_with(" 9567\n 1085\n_______________\n10652\n")) << mitLeerzeichen.aus;
+
+    const TAufruf mitRegel = Aufrufen("--vorgabe S=9 SEND MORE = MONEY");
+    EXPECT_EQ(mitRegel.status, 0);
+    EXPECT_TRUE(mitRegel.aus.starts_with("9567 + 1085 = 10652\n")) << mitRegel.aus;
+}
+
+TEST(Rechnen, AblehnungenNennenUrsacheUndStelle)
+{
+    struct TFall {
+        std::string argumente;
+        std::string meldung;
+    };
+    for (const auto& fall : {
+             TFall{"'(A+B=C'", "Spalte 1: Die Klammer wird nicht geschlossen.\n"},
+             TFall{"'A+B)=C'", "Spalte 4: Die Klammer zu hat keine Klammer auf.\n"},
+             TFall{"'A*=B'", "Spalte 2: Dem Rechenzeichen „*“ fehlt eine Zahl.\n"},
+             TFall{"'A-B='", "Spalte 4: Nach „=“ steht nichts.\n"},
+             TFall{"'<B-A'", "Spalte 1: Vor „<“ steht nichts.\n"},
+             TFall{"'A-B'", "Spalte 1: Die Gleichung hat kein Gleichheitszeichen und keinen Vergleich "
+                            "(=, <, >, <=, >=, !=).\n"},
+             TFall{"'SEND MORE=MONEY'", "Spalte 6: Vor „MORE“ fehlt ein Rechenzeichen.\n"},
+             TFall{"'ABCDEFGHIJK-A=B'", "Zuviele Symbole! Die Aufgabe hat 11 verschiedene, die Basis 10 nur 10 "
+                                        "Ziffern.\n"},
+             TFall{"--basis 8 'A-B=9'", "Die Ziffer 9 gibt es in der Basis 8 nicht.\n"},
+             TFall{"--vorgabe X=1 'A-B=C'", "Das vorgegebene Symbol X kommt in der Aufgabe nicht vor.\n"},
+             TFall{"--ziffern 1-5 --vorgabe A=7 'A-B=C'", "Die Vorgabe A=7 ist keine der erlaubten Ziffern.\n"},
+             TFall{"--basis 8 --vorgabe A=8 'A-B=C'", "Die Vorgabe A=8 liegt außerhalb der Basis 8.\n"},
+             TFall{"'ABCDEFGHIJKLMNOP*ABCDEFGHIJKLMNOP*ABCDEFGHIJ=1' --gleiche-ziffern",
+                   "Eine Zahl der Aufgabe wird zu groß, um genau gerechnet zu werden (höchstens 2^120, etwa 36 "
+                   "Dezimalstellen).\n"},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente);
+        EXPECT_EQ(aufruf.status, 2) << fall.argumente;
+        EXPECT_EQ(aufruf.aus, "") << fall.argumente;
+        EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.argumente;
+    }
+}
+
+TEST(Rechnen, FalscheWerteDerRegeln)
+{
+    for (const std::string argumente : {"--basis 1 A=B", "--basis 37 A=B", "--basis", "--ziffern 5-2 A=B",
+                                        "--ziffern '' A=B", "--ziffern 1-36 A=B", "--vorgabe W A=B",
+                                        "--vorgabe WX=1 A=B", "--gleiche-ziffern=ja A=B"}) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 2) << argumente;
+        EXPECT_EQ(aufruf.aus, "") << argumente;
+        EXPECT_NE(aufruf.fehler.find("alphametik: "), std::string::npos) << argumente << ": " << aufruf.fehler;
+    }
+}
