@@ -9,6 +9,7 @@ pakete=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
+    bash-completion zsh
     fonts-dejavu-core fonts-liberation
     dpkg-dev file help2man locales librsvg2-bin lintian desktop-file-utils appstream
     qt6-translations-l10n
