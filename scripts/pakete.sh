@@ -11,7 +11,7 @@ pakete=(
     xvfb xauth
     bash-completion zsh
     fonts-dejavu-core fonts-liberation
-    dpkg-dev file help2man locales librsvg2-bin lintian desktop-file-utils appstream
+    dpkg-dev file groff-base man-db help2man locales librsvg2-bin lintian desktop-file-utils appstream
     qt6-translations-l10n
 )
 
