@@ -12,6 +12,26 @@
 #   datei    a file name
 # A long option's value may follow in the next word or after "=".
 
+# Options that choose a job; only in first place, nothing may follow the first four.
+_alphametik_auftraege='
+    -h            -
+    --help        -
+    --version     -
+    --liste       -
+    --erfinden    -
+'
+# Options for solving puzzles (no job option).
+_alphametik_loesen='
+'
+# Options after --erfinden; its operand is one word list, a file or "-".
+_alphametik_erfinden='
+    --summanden   frei
+    --verschieden -
+    --summe       frei
+    -j            threads
+    --hoechstens  frei
+'
+
 # The kind of value that option $2 takes in table $1; empty if it is none of its options.
 _alphametik_art()
 {
@@ -40,32 +60,12 @@ _alphametik()
     local cur prev words cword split
     _init_completion -s || return
 
-    # Options that choose a job; only in first place, nothing may follow the first four.
-    local -r auftraege='
-        -h            -
-        --help        -
-        --version     -
-        --liste       -
-        --erfinden    -
-    '
-    # Options for solving puzzles (no job option).
-    local -r loesen='
-    '
-    # Options after --erfinden; its operand is one word list, a file or "-".
-    local -r erfinden='
-        --summanden   frei
-        --verschieden -
-        --summe       frei
-        -j            threads
-        --hoechstens  frei
-    '
-
-    local tabelle=$loesen anfang=1 wortliste=false
+    local tabelle=$_alphametik_loesen anfang=1 wortliste=false
     if ((cword > 1)); then
         case ${words[1]} in
             -h | --help | --version | --liste) return ;;
             --erfinden)
-                tabelle=$erfinden
+                tabelle=$_alphametik_erfinden
                 anfang=2
                 wortliste=true
                 ;;
@@ -105,7 +105,7 @@ _alphametik()
         local namen
         namen=$(_alphametik_namen "$tabelle")
         if ((cword == 1)); then
-            namen+=" $(_alphametik_namen "$auftraege") --"
+            namen+=" $(_alphametik_namen "$_alphametik_auftraege") --"
         elif $wortliste; then
             namen+=' --'
             ((operanden == 0)) && namen+=' -'

@@ -97,16 +97,45 @@ faelle=(
 )
 
 fehler=0
-for fall in "${faelle[@]}"; do
-    zeile=${fall%%|*}
-    erwartet=${fall#*|}
-    erhalten=$(angebote "$zeile")
-    if [[ $erhalten != "$erwartet" ]]; then
-        echo "FEHLER: '$zeile'"
-        echo "  erwartet: '$erwartet'"
-        echo "  erhalten: '$erhalten'"
-        fehler=1
-    fi
-done
-[ "$fehler" -eq 0 ] && echo "${#faelle[@]} Fälle richtig vervollständigt."
+pruefen()
+{
+    local fall zeile erwartet erhalten
+    for fall in "$@"; do
+        zeile=${fall%%|*}
+        erwartet=${fall#*|}
+        erhalten=$(angebote "$zeile")
+        if [[ $erhalten != "$erwartet" ]]; then
+            echo "FEHLER: '$zeile'"
+            echo "  erwartet: '$erwartet'"
+            echo "  erhalten: '$erhalten'"
+            fehler=1
+        fi
+    done
+}
+pruefen "${faelle[@]}"
+
+# Options for solving are one line each in their table; these stand for the kinds
+# of value that no option has yet (a range of numbers, a file), added as such lines.
+_alphametik_loesen+='
+    --basis           2..36
+    --gitter          datei
+    --gleiche-ziffern -
+'
+solver_faelle=(
+    "alphametik --b|--basis"
+    "alphametik -|-- --basis --erfinden --gitter --gleiche-ziffern --help --liste --version -h"
+    "alphametik --basis 3|3 30 31 32 33 34 35 36"
+    "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
+    "alphametik SEND --g|--gitter --gleiche-ziffern"
+    "alphametik SEND --gitter w|woerter.txt wortliste"
+    "alphametik --gleiche-ziffern SEND MORE = MONEY --gitter=w|woerter.txt wortliste"
+    "alphametik --basis 12 SEND |"
+    "alphametik SEND -- --g|"
+    # Solving options are not options of --erfinden.
+    "alphametik --erfinden --b|"
+    "alphametik --erfinden --gitter |$dateien"
+)
+pruefen "${solver_faelle[@]}"
+
+[ "$fehler" -eq 0 ] && echo "$((${#faelle[@]} + ${#solver_faelle[@]})) Fälle richtig vervollständigt."
 exit "$fehler"
