@@ -42,8 +42,10 @@ fenster="$(xdotool search --sync --onlyvisible --name '^Knobelkaefig$' | head -1
 
 # The window as it lies on the screen, with what lies above it (the message box).
 fenster_aufnehmen() {
-    eval "$(xdotool getwindowgeometry --shell "$fenster")"
-    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -strip "$1"
+    local lage
+    lage="$(xdotool getwindowgeometry --shell "$fenster")"
+    wert() { sed -n "s/^$1=\([0-9]*\)$/\1/p" <<<"$lage"; }
+    import -window root -crop "$(wert WIDTH)x$(wert HEIGHT)+$(wert X)+$(wert Y)" +repage -strip "$1"
 }
 
 # The second row of the list (below the group heading), then "Lösen".
