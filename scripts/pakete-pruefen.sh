@@ -1,7 +1,8 @@
 #!/bin/bash
 # Checks the Debian packages that scripts/pakete-bauen.sh left in build-paket/:
 #   1. desktop entry and AppStream file as shipped (desktop-file-validate,
-#      appstreamcli), binaries hardened and stripped, lintian without errors;
+#      appstreamcli), manual pages without hyphenated words, binaries hardened
+#      and stripped, lintian without errors;
 #   2. both packages installed with apt-get, the installed programs run from PATH;
 #   3. both packages purged again, and nothing that they installed left behind.
 # Installs and removes system packages: run as root (CI does).
@@ -45,6 +46,22 @@ if grep -qE 'error|warning' <<<"$ausgabe"; then fehler "desktop-file-validate me
 appstreamcli validate --no-net "$arbeit"/inhalt/usr/share/metainfo/*.metainfo.xml
 # The metainfo file together with the desktop entry and the icons it names.
 appstreamcli validate-tree --no-net "$arbeit/inhalt"
+
+echo "--- Handbuchseiten"
+# Rendered at several widths: no word broken by a hyphen (groff's patterns are
+# English and break German words wrongly), and a name line that whatis can read.
+for seite in "$arbeit"/inhalt/usr/share/man/man1/*.1.gz; do
+    name="$(basename "$seite" .1.gz)"
+    for breite in 60 80 100 132; do
+        text="$(zcat "$seite" | groff -k -man -Tutf8 -rLL="$breite"n 2>/dev/null)"
+        if grep -q '‐' <<<"$text"; then
+            fehler "$name(1) trennt Wörter bei $breite Spalten: $(grep '‐' <<<"$text" | head -1)"
+        fi
+    done
+    lexgrog "$seite" || fehler "$name(1): lexgrog kann den Namensabschnitt nicht lesen"
+done
+zcat "$arbeit/inhalt/usr/share/man/man1/alphametik.1.gz" | grep -qx '\.SH BEISPIELE' ||
+    fehler "alphametik(1) ohne Abschnitt BEISPIELE"
 
 echo "--- Härtung"
 # The compiler and linker flags of the build (fortify leaves no trace in a binary
@@ -101,6 +118,13 @@ alphametik SEND+MORE=MONEY | tee "$arbeit/bericht.txt"
 grep -qx '10652' "$arbeit/bericht.txt" || fehler "alphametik: Lösung 9567 + 1085 = 10652 fehlt"
 if command -v man >/dev/null; then
     man -w alphametik knobelkaefig
+fi
+# The shell completion where bash-completion and zsh find it.
+bash -c 'source /usr/share/bash-completion/bash_completion && __load_completion alphametik && complete -p alphametik' ||
+    fehler "bash-completion findet die Vervollständigung für alphametik nicht"
+if command -v zsh >/dev/null; then
+    zsh -fc 'autoload -U compinit && compinit -u -D && [[ $_comps[alphametik] == _alphametik ]]' ||
+        fehler "zsh findet die Vervollständigung für alphametik nicht"
 fi
 
 QT_QPA_PLATFORM=offscreen knobelkaefig &

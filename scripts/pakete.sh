@@ -1,18 +1,37 @@
 #!/bin/bash
-# Installs the Debian packages that building, running and testing need, when any is
-# missing. Runs apt-get as root (through sudo when not root).
+# Installs the Debian packages that are missing for a purpose:
+#   scripts/pakete.sh bauen   building and running both programs (scripts/starten.sh)
+#   scripts/pakete.sh         that, and everything the tests and the package
+#                             checks need (scripts/testen.sh, scripts/pakete-bauen.sh)
+# Runs apt-get as root (through sudo when not root).
 set -euo pipefail
 
-pakete=(
+# Compiler, CMake (with pkg-config, which Qt's CMake files call), Qt with its German
+# texts, and the fonts the window asks for.
+bauen=(
     g++ cmake make pkgconf
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n
+    fonts-dejavu-core fonts-liberation
+)
+# GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window
+# tests, the shells for the completion tests, the tools of the Debian packages and
+# their checks.
+pruefen=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
-    fonts-dejavu-core fonts-liberation
-    dpkg-dev file help2man locales librsvg2-bin lintian desktop-file-utils appstream
-    qt6-translations-l10n
+    bash-completion zsh
+    dpkg-dev file groff-base man-db help2man locales librsvg2-bin lintian desktop-file-utils appstream
 )
+
+case "${1:-alles}" in
+    bauen) pakete=("${bauen[@]}") ;;
+    alles) pakete=("${bauen[@]}" "${pruefen[@]}") ;;
+    *)
+        echo "Aufruf: scripts/pakete.sh [bauen]" >&2
+        exit 2
+        ;;
+esac
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -16,9 +16,10 @@ scripts/pakete.sh
 jobs="$(nproc)"
 
 echo "== Release-Build mit Fenster =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+# Tests and benchmarks on explicitly: scripts/starten.sh configures build/ without them.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DBUILD_BENCHMARKS=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== Sanitizer-Build mit Fenster =="
 # One sanitizer build covers the Qt-free code and the window: our code is
@@ -30,7 +31,7 @@ cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=ON -
 cmake --build build-sanitizer -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/window/lsan-unterdrueckungen.txt:print_suppressions=0" \
-    ctest --test-dir build-sanitizer --output-on-failure -j"$jobs" --label-exclude slow -E '^window\.x11\.'
+    ctest --test-dir build-sanitizer --output-on-failure --no-tests=error -j"$jobs" --label-exclude slow -E '^window\.x11\.'
 
 echo "== Fuzzer =="
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \

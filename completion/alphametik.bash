@@ -1,0 +1,121 @@
+# bash completion for alphametik, the command-line companion of Knobelkäfig.
+# Installed as /usr/share/bash-completion/completions/alphametik; bash-completion
+# loads it the first time a command line starting with alphametik is completed.
+#
+# alphametik has jobs, chosen by an option in first place (--erfinden, --liste,
+# --help, --version), and solves puzzles when none is given. Each job's options
+# are a table below, one line per option: its name and the kind of its value,
+#   -        no value
+#   frei     a value that cannot be offered (a word, a number)
+#   threads  a number of threads: 1 to the number of processors
+#   N..M     a whole number from N to M
+#   datei    a file name
+# A long option's value may follow in the next word or after "=".
+
+# Options that choose a job; only in first place, nothing may follow the first four.
+_alphametik_auftraege='
+    -h            -
+    --help        -
+    --version     -
+    --liste       -
+    --erfinden    -
+'
+# Options for solving puzzles (no job option).
+_alphametik_loesen='
+'
+# Options after --erfinden; its operand is one word list, a file or "-".
+_alphametik_erfinden='
+    --summanden   frei
+    --verschieden -
+    --summe       frei
+    -j            threads
+    --hoechstens  frei
+'
+
+# The kind of value that option $2 takes in table $1; empty if it is none of its options.
+_alphametik_art()
+{
+    local name art
+    while read -r name art; do
+        if [[ $name == "$2" ]]; then
+            printf '%s\n' "$art"
+            return
+        fi
+    done <<<"$1"
+}
+
+# The option names of table $1.
+_alphametik_namen()
+{
+    local name art
+    while read -r name art; do
+        if [[ -n $name ]]; then
+            printf '%s\n' "$name"
+        fi
+    done <<<"$1"
+}
+
+_alphametik()
+{
+    local cur prev words cword split
+    _init_completion -s || return
+
+    local tabelle=$_alphametik_loesen anfang=1 wortliste=false
+    if ((cword > 1)); then
+        case ${words[1]} in
+            -h | --help | --version | --liste) return ;;
+            --erfinden)
+                tabelle=$_alphametik_erfinden
+                anfang=2
+                wortliste=true
+                ;;
+        esac
+    fi
+
+    # The words before the current one: the options with their values, "--", the operands.
+    local i=$anfang art ende=false operanden=0 wert=
+    while ((i < cword)); do
+        if $ende || [[ ${words[i]} != -?* ]]; then
+            ((operanden += 1))
+        elif [[ ${words[i]} == -- ]]; then
+            ende=true
+        else
+            art=$(_alphametik_art "$tabelle" "${words[i]}")
+            if [[ -n $art && $art != - ]]; then
+                ((i += 1))
+                ((i == cword)) && wert=$art
+            fi
+        fi
+        ((i += 1))
+    done
+    if $split; then
+        wert=$(_alphametik_art "$tabelle" "$prev")
+    fi
+
+    if [[ -n $wert ]]; then
+        case $wert in
+            threads) COMPREPLY=($(compgen -W "$(seq 1 "$(nproc 2>/dev/null || echo 1)")" -- "$cur")) ;;
+            datei) _filedir ;;
+            [0-9]*..[0-9]*) COMPREPLY=($(compgen -W "$(seq "${wert%..*}" "${wert#*..}")" -- "$cur")) ;;
+        esac
+        return
+    fi
+
+    if ! $ende && [[ $cur == -* ]]; then
+        local namen
+        namen=$(_alphametik_namen "$tabelle")
+        if ((cword == 1)); then
+            namen+=" $(_alphametik_namen "$_alphametik_auftraege") --"
+        elif $wortliste; then
+            namen+=' --'
+            ((operanden == 0)) && namen+=' -'
+        fi
+        COMPREPLY=($(compgen -W "$namen" -- "$cur"))
+        return
+    fi
+
+    if $wortliste && ((operanden == 0)); then
+        _filedir
+    fi
+}
+complete -F _alphametik alphametik

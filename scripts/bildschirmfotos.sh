@@ -1,0 +1,61 @@
+#!/bin/bash
+# Makes the screenshots in packaging/screenshots/ from the built window program:
+# knobelkaefig on a virtual X server, SEND+MORE=MONEY picked from the list and
+# solved by mouse clicks, the window grabbed with the message that ends the run
+# and again with the report. Needs the build in build/ (scripts/starten.sh) and
+# the Debian packages xvfb, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+for werkzeug in Xvfb xdotool import; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt (Pakete xvfb, xdotool, imagemagick)" >&2; exit 1; }
+done
+programm=build/window/knobelkaefig
+[ -x "$programm" ] || { echo "$programm fehlt: erst bauen (scripts/starten.sh)" >&2; exit 1; }
+ziel=packaging/screenshots
+
+arbeit="$(mktemp -d)"
+xvfb_pid=""
+programm_pid=""
+aufraeumen() {
+    if [ -n "$programm_pid" ]; then kill "$programm_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# A free display of its own; Xvfb writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x700x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$arbeit/anzeige" ] && break
+    sleep 0.1
+done
+[ -s "$arbeit/anzeige" ] || { echo "Xvfb startet nicht:" >&2; cat "$arbeit/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$arbeit/anzeige")"
+
+# The window's own fonts and texts, whatever the caller's locale.
+mkdir -m 700 "$arbeit/laufzeit"
+LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$arbeit/laufzeit" "$programm" &
+programm_pid=$!
+fenster="$(xdotool search --sync --onlyvisible --name '^Knobelkaefig$' | head -1)"
+
+# The window as it lies on the screen, with what lies above it (the message box).
+fenster_aufnehmen() {
+    local lage
+    lage="$(xdotool getwindowgeometry --shell "$fenster")"
+    wert() { sed -n "s/^$1=\([0-9]*\)$/\1/p" <<<"$lage"; }
+    import -window root -crop "$(wert WIDTH)x$(wert HEIGHT)+$(wert X)+$(wert Y)" +repage -strip "$1"
+}
+
+# The second row of the list (below the group heading), then "Lösen".
+xdotool mousemove --window "$fenster" 560 67 click 1
+xdotool mousemove --window "$fenster" 92 464 click 1
+meldung="$(xdotool search --sync --onlyvisible --name '^Knobelkäfig$' | head -1)"
+sleep 1
+fenster_aufnehmen "$ziel/fertig.png"
+
+xdotool windowfocus --sync "$meldung" key Return
+sleep 1
+fenster_aufnehmen "$ziel/send-more-money.png"
+identify "$ziel"/*.png

@@ -1,0 +1,141 @@
+#!/bin/bash
+# Checks the bash completion of alphametik as bash-completion loads it from an
+# installed tree: $1 is the installation prefix (share/bash-completion/completions/
+# alphametik below it), $2 bash-completion's main script. Each case completes a
+# command line at its end, as readline hands it over (words split at blanks and at
+# "=", as COMP_WORDBREAKS has it), and compares the offers, sorted.
+set -uo pipefail
+
+prefix=$1
+bash_completion=$2
+[ -f "$bash_completion" ] || { echo "bash-completion fehlt: $bash_completion (scripts/pakete.sh installiert es)"; exit 1; }
+
+# shellcheck source=/dev/null
+source "$bash_completion"
+# Only the installed tree, so that the test sees what the package installs.
+export XDG_DATA_DIRS=$prefix/share BASH_COMPLETION_USER_DIR=/nonexistent
+__load_completion alphametik || { echo "bash-completion findet keine Vervollständigung für alphametik unter $prefix/share"; exit 1; }
+registriert=$(complete -p alphametik 2>&1)
+[[ $registriert == 'complete -F _alphametik alphametik' ]] || { echo "falsch registriert: $registriert"; exit 1; }
+
+# A folder with word lists, a subfolder and a file whose name begins with "-".
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+cd "$arbeit" || exit 1
+touch woerter.txt ./-seltsam.txt
+mkdir wortliste
+
+# The offers for command line $1, completed at its end, sorted, one line.
+angebote()
+{
+    local zeile=$1 wort teile
+    COMP_LINE=$zeile
+    COMP_POINT=${#zeile}
+    COMP_WORDS=()
+    read -ra teile <<<"$zeile"
+    for wort in "${teile[@]}"; do
+        while [[ $wort == *=* ]]; do
+            if [[ -n ${wort%%=*} ]]; then COMP_WORDS+=("${wort%%=*}"); fi
+            COMP_WORDS+=("=")
+            wort=${wort#*=}
+        done
+        if [[ -n $wort ]]; then COMP_WORDS+=("$wort"); fi
+    done
+    if [[ $zeile == *' ' ]]; then COMP_WORDS+=(""); fi
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _alphametik alphametik "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
+}
+
+kerne=$(seq 1 "$(nproc)" | paste -sd ' ')
+kerne_mit_1=$(seq 1 "$(nproc)" | grep '^1' | paste -sd ' ')
+dateien='-seltsam.txt woerter.txt wortliste'
+
+# Command line (completed at its end) | the offers, sorted by byte
+faelle=(
+    # First place: the jobs; puzzle words are not guessed.
+    "alphametik -|-- --erfinden --help --liste --version -h"
+    "alphametik --e|--erfinden"
+    "alphametik |"
+    "alphametik SEN|"
+    # The jobs stand alone or in first place only.
+    "alphametik --liste |"
+    "alphametik --help -|"
+    "alphametik --version w|"
+    "alphametik SEND --e|"
+    "alphametik SEND MORE = -|"
+    # After --erfinden: its options, "-" and "--" while no word list is given.
+    "alphametik --erfinden -|- -- --hoechstens --summanden --summe --verschieden -j"
+    "alphametik --erfinden --su|--summanden --summe"
+    "alphametik --erfinden --verschieden --h|--hoechstens"
+    # Word lists: files, once; options may still follow.
+    "alphametik --erfinden |$dateien"
+    "alphametik --erfinden w|woerter.txt wortliste"
+    "alphametik --erfinden --verschieden w|woerter.txt wortliste"
+    "alphametik --erfinden --summanden 2-3 --summe KUNST |$dateien"
+    "alphametik --erfinden --summanden=2-3 |$dateien"
+    "alphametik --erfinden -j4 |$dateien"
+    "alphametik --erfinden -j 4 w|woerter.txt wortliste"
+    "alphametik --erfinden woerter.txt |"
+    "alphametik --erfinden - |"
+    "alphametik --erfinden woerter.txt -|-- --hoechstens --summanden --summe --verschieden -j"
+    # After "--" everything is the word list, even a name beginning with "-".
+    "alphametik --erfinden -- -|-seltsam.txt"
+    "alphametik --erfinden -- woerter.txt |"
+    # Values: nothing offered for a word or a free number, never files; threads up to the cores.
+    "alphametik --erfinden --summe |"
+    "alphametik --erfinden --summe w|"
+    "alphametik --erfinden --summe=|"
+    "alphametik --erfinden --summe=w|"
+    "alphametik --erfinden --summanden |"
+    "alphametik --erfinden --hoechstens |"
+    "alphametik --erfinden -j |$kerne"
+    "alphametik --erfinden -j 1|$kerne_mit_1"
+    # A value is the next word, whatever it looks like, as alphametik reads it.
+    "alphametik --erfinden --summe -j |$dateien"
+)
+
+fehler=0
+pruefen()
+{
+    local fall zeile erwartet erhalten
+    for fall in "$@"; do
+        zeile=${fall%%|*}
+        erwartet=${fall#*|}
+        erhalten=$(angebote "$zeile")
+        if [[ $erhalten != "$erwartet" ]]; then
+            echo "FEHLER: '$zeile'"
+            echo "  erwartet: '$erwartet'"
+            echo "  erhalten: '$erhalten'"
+            fehler=1
+        fi
+    done
+}
+pruefen "${faelle[@]}"
+
+# Options for solving are one line each in their table; these stand for the kinds
+# of value that no option has yet (a range of numbers, a file), added as such lines.
+_alphametik_loesen+='
+    --basis           2..36
+    --gitter          datei
+    --gleiche-ziffern -
+'
+solver_faelle=(
+    "alphametik --b|--basis"
+    "alphametik -|-- --basis --erfinden --gitter --gleiche-ziffern --help --liste --version -h"
+    "alphametik --basis 3|3 30 31 32 33 34 35 36"
+    "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
+    "alphametik SEND --g|--gitter --gleiche-ziffern"
+    "alphametik SEND --gitter w|woerter.txt wortliste"
+    "alphametik --gleiche-ziffern SEND MORE = MONEY --gitter=w|woerter.txt wortliste"
+    "alphametik --basis 12 SEND |"
+    "alphametik SEND -- --g|"
+    # Solving options are not options of --erfinden.
+    "alphametik --erfinden --b|"
+    "alphametik --erfinden --gitter |$dateien"
+)
+pruefen "${solver_faelle[@]}"
+
+[ "$fehler" -eq 0 ] && echo "$((${#faelle[@]} + ${#solver_faelle[@]})) Fälle richtig vervollständigt."
+exit "$fehler"
