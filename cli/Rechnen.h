@@ -26,4 +26,10 @@ std::u32string OhneLeerzeichen(std::u32string_view text);
 // then the run time and the number of symbols. A refusal (with the column where
 // the text breaks, when it does) goes to `meldungen`. Returns false when refused.
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen);
+                                TAusgabe& meldungen, bool vorschlag = false);
+
+// With vorschlag: after the report, the hints that make the puzzle unique (fixed
+// symbols written as --vorgabe takes them, each with the solution it leaves), or
+// the one line that it needs none. For an addition solved by its own search the
+// hints come from the engine's run of the same text.
+void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
