@@ -107,14 +107,22 @@ struct TDaten {
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
-// `reihe` alone (a row shorter than the units, checked before its extensions), or
-// the row with every extension of it (the row is then maxZahl - 1 long, so a unit
-// holds at most one row per word of the list).
+// `reihe` alone (a row shorter than maxZahl - 1, checked before its extensions),
+// or a row of maxZahl - 1 summands extended by the words von..bis-1 (at most
+// Stueckgroesse of them), with the row itself first when `mitWurzel`.
 struct TEinheit {
     std::vector<int> reihe;
     bool erweitern = false;
+    bool mitWurzel = true;
+    int von = 0;
+    int bis = 0;
     double gewicht = 0;  // rows it stands for (see Teilbaum)
 };
+
+// Extensions per unit: small enough that a unit of a list of a quarter million
+// words takes a fraction of a second and holds few results, large enough that
+// handing it out costs nothing beside it.
+constexpr int Stueckgroesse = 512;
 
 // Rows in the tree of a row of `tiefe` summands whose last one has place j, itself
 // included: with repeats, sum over m = 0..M of C(r+m-1, m) = C(r+M, M) for r = n-j
@@ -169,6 +177,9 @@ public:
     bool Naechste(TEinheit& einheit, double& uebersprungen)
     {
         const auto n = static_cast<int>(d.woerter.size());
+        if (stueckeOffen && stueck.bis < n)
+            return NaechstesStueck(einheit);
+        stueckeOffen = false;
         for (;;) {
             const std::size_t k = reihe.size();
             if (naechster[k] >= n) {
@@ -186,11 +197,14 @@ public:
                 continue;
             }
             if (static_cast<int>(k) + 1 == tiefe) {
-                einheit.reihe = reihe;
-                einheit.reihe.push_back(j);
-                einheit.erweitern = true;
-                einheit.gewicht = Teilbaum(d, tiefe, j);
-                return true;
+                stueck.reihe = reihe;
+                stueck.reihe.push_back(j);
+                stueck.erweitern = true;
+                stueck.mitWurzel = true;
+                stueck.von = j + (d.verschieden ? 1 : 0);
+                stueck.bis = stueck.von;
+                stueckeOffen = true;
+                return NaechstesStueck(einheit);
             }
             reihe.push_back(j);
             masken[k + 1] = maske;
@@ -207,7 +221,21 @@ public:
     }
 
 private:
+    // The next piece of the extensions of the row in `stueck`.
+    bool NaechstesStueck(TEinheit& einheit)
+    {
+        const auto n = static_cast<int>(d.woerter.size());
+        stueck.mitWurzel = stueck.bis == stueck.von;
+        stueck.von = stueck.bis;
+        stueck.bis = std::min(n, stueck.von + Stueckgroesse);
+        stueck.gewicht = (stueck.bis - stueck.von) + (stueck.mitWurzel ? 1 : 0);
+        einheit = stueck;
+        return true;
+    }
+
     const TDaten& d;
+    TEinheit stueck;            // the last piece handed out of a row's extensions
+    bool stueckeOffen = false;  // pieces of that row are left
     const int tiefe;                         // summands of the rows that are extended in a unit
     std::vector<int> reihe;                  // the row being walked
     std::vector<int> naechster;              // per length of the row: the next place to try after it
@@ -243,10 +271,13 @@ public:
             laengste = std::max(laengste, w.laenge);
         }
         const auto k = static_cast<int>(einheit.reihe.size());
-        if (einheit.erweitern)
-            Weiter(k, maske, klein, gross, laengste);
-        else
+        if (!einheit.erweitern) {
             SummenPruefen(k, maske, klein, gross, laengste);
+        } else {
+            if (einheit.mitWurzel && k >= d.minZahl)
+                SummenPruefen(k, maske, klein, gross, laengste);
+            Erweitern(k, maske, klein, gross, laengste, einheit.von, einheit.bis);
+        }
         erledigtBisher += einheit.gewicht;
         erledigt.store(erledigtBisher, std::memory_order_relaxed);
         kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
@@ -267,10 +298,17 @@ private:
             SummenPruefen(k, maske, kleinste, groesste, laengste);
         if (k == d.maxZahl)
             return;
+        Erweitern(k, maske, kleinste, groesste, laengste, reihe[static_cast<std::size_t>(k - 1)] + (d.verschieden ? 1 : 0),
+                  static_cast<int>(d.woerter.size()));
+    }
+
+    // Extends the row reihe[0..k-1] by each of the words von..bis-1 in turn.
+    void Erweitern(int k, std::uint32_t maske, std::int64_t kleinste, std::int64_t groesste, int laengste, int von,
+                   int bis)
+    {
         const bool letzte = k + 1 == d.maxZahl;
-        const auto n = static_cast<int>(d.woerter.size());
         double teil = erledigtBisher;
-        for (int j = reihe[static_cast<std::size_t>(k - 1)] + (d.verschieden ? 1 : 0); j < n; ++j) {
+        for (int j = von; j < bis; ++j) {
             if (letzte) {
                 if (abbrechen.load(std::memory_order_relaxed))
                     return;
@@ -571,8 +609,10 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     bool vollstaendig = false;  // every unit written
     try {
         // A thread that cannot start (a limit on processes or on memory) leaves
-        // the run to fewer: half of those started, so that the limit leaves some
-        // room, or the calling thread alone. The results stay the same.
+        // the run to fewer: half of those started and no more than the cores, so
+        // that the limit leaves room for what each thread still needs (its
+        // allocator's arena, its results), or the calling thread alone. The
+        // results stay the same.
         bool alleGestartet = true;
         for (unsigned i = 0; i < threads && alleGestartet; ++i) {
             try {
@@ -581,7 +621,9 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 alleGestartet = false;
             }
         }
-        const auto laufen = static_cast<unsigned>(alleGestartet ? arbeiter.size() : arbeiter.size() / 2);
+        const auto laufen = static_cast<unsigned>(
+            alleGestartet ? arbeiter.size()
+                          : std::min<std::size_t>(arbeiter.size() / 2, std::max(1U, std::thread::hardware_concurrency())));
         {
             std::lock_guard<std::mutex> lock(sperre);
             zugelassen = laufen;

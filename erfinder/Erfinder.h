@@ -41,8 +41,8 @@
 // per candidate that survives the pruning (about 2 us on sums of two English
 // words, 7 us on up to three painters' names; single ones up to about 0.5 ms).
 // The work is cut into units in the order of the output: a row of MaxSummanden - 1
-// summands with all its extensions by one more (at most one row per word of the
-// list), and each shorter row that is itself a candidate. They are made lazily as
+// summands with up to 512 of its extensions by one more word, and each shorter
+// row that is itself a candidate. They are made lazily as
 // the threads take them, so memory holds the list, one search state per thread
 // and the found puzzles of the units finished ahead of the one being written
 // (threads stay at most 32 + 8 per thread units ahead).
@@ -82,8 +82,8 @@ struct TErfinderStand {
 // order described above, on the calling thread and as soon as the order allows;
 // calls `stand` about five times a second while it runs. An exception thrown by a
 // callback stops the workers (within a row) and is passed on. A worker thread that
-// cannot be started does not fail the run: it goes on with half of those started,
-// or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
+// cannot be started does not fail the run: it goes on with half of those started
+// (at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
 // MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
