@@ -111,8 +111,15 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     return true;
 }
 
-int AufgabenLoesen(const TArgumente& operanden)
+int AufgabenLoesen(const TArgumente& argumente)
 {
+    std::vector<std::u32string> operanden;
+    for (const auto& argument : argumente) {
+        auto text = AusUtf8(argument);
+        if (!text)
+            return Nutzungsfehler("Argument ist kein gültiges UTF-8.");
+        operanden.push_back(std::move(*text));
+    }
     if (operanden.empty() || (operanden.size() == 1 && operanden[0] == U"-"))
         return StandardeingabeLoesen();
     if (operanden.size() == 1)
