@@ -609,10 +609,10 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     bool vollstaendig = false;  // every unit written
     try {
         // A thread that cannot start (a limit on processes or on memory) leaves
-        // the run to fewer: half of those started and no more than the cores, so
-        // that the limit leaves room for what each thread still needs (its
-        // allocator's arena, its results), or the calling thread alone. The
-        // results stay the same.
+        // the run to fewer: half of those started (rounded up) and no more than
+        // the cores, so that the limit leaves room for what each thread still
+        // needs (its allocator's arena, its results), or the calling thread alone.
+        // The results stay the same.
         bool alleGestartet = true;
         for (unsigned i = 0; i < threads && alleGestartet; ++i) {
             try {
@@ -623,7 +623,8 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         }
         const auto laufen = static_cast<unsigned>(
             alleGestartet ? arbeiter.size()
-                          : std::min<std::size_t>(arbeiter.size() / 2, std::max(1U, std::thread::hardware_concurrency())));
+                          : std::min<std::size_t>((arbeiter.size() + 1) / 2,
+                                                  std::max(1U, std::thread::hardware_concurrency())));
         {
             std::lock_guard<std::mutex> lock(sperre);
             zugelassen = laufen;

@@ -83,7 +83,7 @@ struct TErfinderStand {
 // calls `stand` about five times a second while it runs. An exception thrown by a
 // callback stops the workers (within a row) and is passed on. A worker thread that
 // cannot be started does not fail the run: it goes on with half of those started
-// (at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
+// (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
 // MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,

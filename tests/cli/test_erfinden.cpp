@@ -261,6 +261,23 @@ TEST(Erfinden, ZuVieleThreadsLaufenMitWenigeren)
               std::string::npos)
         << fehler.str();
     EXPECT_EQ(ausgabe.str(), einer.aus);
+
+    // A limit on processes, which binds only other users than root: the run goes
+    // on with the threads that started, or on the main thread alone.
+    if (::geteuid() != 0 || std::system("command -v runuser >/dev/null && id nobody >/dev/null") != 0)
+        return;
+    const std::string alsNobody = "runuser -u nobody -- /bin/bash -c 'ulimit -u 3; exec " + std::string(ALPHAMETIK)
+        + " --erfinden -j 8 --summanden 2 " + liste + "' >" + aus.Pfad() + " 2>" + fehlerDatei.string();
+    const int status2 = std::system(alsNobody.c_str());
+    std::stringstream fehler2;
+    fehler2 << std::ifstream(fehlerDatei).rdbuf();
+    std::filesystem::remove(fehlerDatei);
+    std::stringstream ausgabe2;
+    ausgabe2 << std::ifstream(aus.Pfad()).rdbuf();
+    EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 0) << fehler2.str();
+    EXPECT_NE(fehler2.str().find("alphametik: Nicht alle 8 Threads ließen sich starten; "), std::string::npos)
+        << fehler2.str();
+    EXPECT_EQ(ausgabe2.str(), einer.aus);
 #endif
 }
 
