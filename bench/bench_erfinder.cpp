@@ -13,10 +13,18 @@
 //   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of about 2 us
 //   per candidate bounds the run.
 //
+//   DeutschErste/N: the first N puzzles of 2 or 3 summands from Debian's German
+//   word list (/usr/share/dict/ngerman, package wngerman, 265,356 usable words),
+//   stopped by Hoechstens; skipped when the file is missing. The whole run would
+//   take hundreds of thousands of years; what counts is how soon the output
+//   flows. Before the work was cut into pieces of 512 extensions, not one puzzle
+//   came within minutes (the first summand's rows were one unit).
+//
 // Counters: candidates solved and puzzles found, and the candidates per second.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -82,8 +90,25 @@ void EnglischJedesNte(benchmark::State& state, int jedeNte)
     Laufen(state, woerter, optionen);
 }
 
+constexpr const char* Deutsch = "/usr/share/dict/ngerman";
+
+void DeutschErste(benchmark::State& state)
+{
+    if (!std::ifstream(Deutsch)) {
+        state.SkipWithError("/usr/share/dict/ngerman fehlt (Paket wngerman)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    static const auto woerter = Lesen(Deutsch, 1);
+    TErfinderOptionen optionen;
+    optionen.Hoechstens = static_cast<std::uint64_t>(state.range(1));
+    Laufen(state, woerter, optionen);
+}
+
 }  // namespace
 
+BENCHMARK(DeutschErste)->Args({2, 1000})->Args({2, 10000})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(Malersummen)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(EnglischJedesNte, 200, 200)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 

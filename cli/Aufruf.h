@@ -1,14 +1,36 @@
 #pragma once
 
-// What every job of the companion shares: its arguments and the refusal of a
-// wrong call.
+// What every job of the companion shares: its arguments, the reading of its
+// options and the refusal of a wrong call.
 
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The arguments after the job's option, decoded from UTF-8.
-using TArgumente = std::vector<std::u32string>;
+// The arguments after the job's option, as the program got them: bytes, since a
+// file name need not be UTF-8. Puzzle words are decoded where they are read.
+using TArgumente = std::vector<std::string>;
+
+// An option of a job, one row of its table. Options with a value are written
+// "--name WERT", "--name=WERT", "-k WERT" or "-kWERT".
+struct TOption {
+    std::string_view lang;       // "--summe", or empty
+    std::string_view kurz;       // "-j", or empty
+    std::string wertFehlt;       // the refusal when the value is missing; empty: the option takes none
+    // Takes the option (with its value, empty without one); returns -1, or the
+    // exit status of a refusal that it has reported.
+    std::function<int(const std::string& wert)> nehmen;
+};
+
+// Reads the options of `tabelle` and collects the other arguments in
+// `operanden`, in their order. "--" ends the options; "-" is an operand; before
+// "--" any other argument that begins with "-" must be an option of the table.
+// `job` names the job in the refusal of an unknown option (empty: none).
+// Returns -1, or the exit status of a refusal.
+int OptionenLesen(const TArgumente& argumente, std::span<const TOption> tabelle, std::string_view job,
+                  TArgumente& operanden);
 
 // Reports a wrong call on standard error with a pointer to the help; returns
 // StatusAbgelehnt.

@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "EinAus.h"
@@ -19,16 +22,16 @@ namespace {
 constexpr int HoechsteSummandenzahl = 99;
 constexpr unsigned HoechsteThreadzahl = 1024;
 
-// A whole number from..bis written in plain digits; nullopt otherwise.
-std::optional<int> Zahl(std::u32string_view text, int von, int bis)
+// A whole number from..bis written in plain digits (at most 18); nullopt otherwise.
+std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
 {
-    if (text.empty() || text.size() > 4)
+    if (text.empty() || text.size() > 18)
         return std::nullopt;
-    int zahl = 0;
-    for (const char32_t z : text) {
-        if (z < U'0' || z > U'9')
+    std::uint64_t zahl = 0;
+    for (const char z : text) {
+        if (z < '0' || z > '9')
             return std::nullopt;
-        zahl = zahl * 10 + static_cast<int>(z - U'0');
+        zahl = zahl * 10 + static_cast<std::uint64_t>(z - '0');
     }
     if (zahl < von || zahl > bis)
         return std::nullopt;
@@ -77,8 +80,19 @@ std::optional<std::string> Einlesen(int fd, TWortvorrat& liste)
 
 std::string Dauer(double sekunden)
 {
+    char text[48];
+    if (sekunden >= 2 * 365.25 * 86400) {
+        const double jahre = sekunden / (365.25 * 86400);
+        if (jahre >= 1e6)
+            return "über eine Million Jahre";
+        std::snprintf(text, sizeof text, "%ld Jahre", static_cast<long>(jahre + 0.5));
+        return text;
+    }
+    if (sekunden >= 2 * 86400) {
+        std::snprintf(text, sizeof text, "%ld Tage", static_cast<long>(sekunden / 86400 + 0.5));
+        return text;
+    }
     const auto s = static_cast<long>(sekunden + 0.5);
-    char text[32];
     if (s >= 3600)
         std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
     else
@@ -86,85 +100,129 @@ std::string Dauer(double sekunden)
     return text;
 }
 
+// A share in per cent with a decimal comma: whole numbers from 10 % on, below that
+// two significant digits (at most twelve decimals), so that even a run of years
+// shows movement.
+std::string Prozent(double anteil)
+{
+    const double prozent = anteil * 100;
+    int stellen = 0;
+    for (double p = prozent; p < 9.999999 && stellen < 12; p *= 10)
+        ++stellen;
+    if (prozent == 0)
+        stellen = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", stellen, prozent);
+    std::string ergebnis = text;
+    if (const auto punkt = ergebnis.find('.'); punkt != std::string::npos)
+        ergebnis[punkt] = ',';
+    return ergebnis + " %";
+}
+
+// The width of the terminal on standard error: its own report, else $COLUMNS, else 80.
+std::size_t Terminalbreite()
+{
+    winsize groesse{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &groesse) == 0 && groesse.ws_col > 0)
+        return groesse.ws_col;
+    if (const char* spalten = std::getenv("COLUMNS"))
+        if (const auto zahl = Zahl(spalten, 1, 10000))
+            return static_cast<std::size_t>(*zahl);
+    return 80;
+}
+
+std::string Anzahl(std::size_t zahl, std::string_view eins, std::string_view mehrere)
+{
+    return std::to_string(zahl) + " " + std::string(zahl == 1 ? eins : mehrere);
+}
+
 }  // namespace
+
+std::string Fortschrittszeile(const TErfinderStand& stand, double sekunden, std::size_t breite)
+{
+    std::string zeile = Prozent(stand.Anteil);
+    if (stand.Anteil > 0 && stand.Anteil < 1)
+        zeile += ", noch etwa " + Dauer(sekunden * (1 - stand.Anteil) / stand.Anteil);
+    zeile += ", " + std::to_string(stand.Gefunden) + " gefunden, ";
+    zeile += std::to_string(stand.Kandidaten) + " Kandidaten gelöst";
+    // Every character of the line takes one column; UTF-8 continuation bytes none.
+    std::size_t spalten = 0;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        if ((static_cast<unsigned char>(zeile[i]) & 0xC0) == 0x80)
+            continue;
+        if (++spalten > (breite > 1 ? breite - 1 : 1)) {
+            zeile.resize(i);
+            break;
+        }
+    }
+    return zeile;
+}
 
 int AufgabenErfinden(const TArgumente& argumente)
 {
     TErfinderOptionen optionen;
-    std::optional<std::u32string> datei;
-    bool optionenZuEnde = false;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        std::u32string argument = argumente[i];
-        if (optionenZuEnde || argument == U"-" || !argument.starts_with(U"-")) {
-            if (datei)
-                return Nutzungsfehler("--erfinden nimmt nur eine Wortliste.");
-            datei = argument;
-            continue;
-        }
-        if (argument == U"--") {
-            optionenZuEnde = true;
-            continue;
-        }
-        // The value of an option: after "=" in the same argument, or the next one.
-        std::optional<std::u32string> wert;
-        if (const auto gleich = argument.find(U'='); argument.starts_with(U"--") && gleich != std::u32string::npos) {
-            wert = argument.substr(gleich + 1);
-            argument.resize(gleich);
-        } else if (argument.starts_with(U"-j") && argument.size() > 2) {
-            wert = argument.substr(2);
-            argument = U"-j";
-        }
-        const auto wertNehmen = [&]() -> bool {
-            if (wert)
-                return true;
-            if (i + 1 >= argumente.size())
-                return false;
-            wert = argumente[++i];
-            return true;
-        };
-        if (argument == U"--verschieden" && !wert) {
-            optionen.Verschieden = true;
-        } else if (argument == U"--summanden") {
-            if (!wertNehmen())
-                return Nutzungsfehler("--summanden erwartet eine Zahl oder einen Bereich wie 2-3.");
-            const auto strich = wert->find(U'-');
-            const auto von = Zahl(wert->substr(0, strich), 2, HoechsteSummandenzahl);
-            const auto bis = strich == std::u32string::npos ? von
-                                                            : Zahl(wert->substr(strich + 1), 2, HoechsteSummandenzahl);
-            if (!von || !bis || *bis < *von)
-                return Nutzungsfehler("--summanden erwartet eine Zahl oder einen Bereich wie 2-3, von 2 bis "
-                                      + std::to_string(HoechsteSummandenzahl) + ", nicht " + NachUtf8(*wert) + ".");
-            optionen.MinSummanden = *von;
-            optionen.MaxSummanden = *bis;
-        } else if (argument == U"--summe") {
-            if (!wertNehmen())
-                return Nutzungsfehler("--summe erwartet ein Wort.");
-            const auto summe = ErfinderWort(*wert);
-            if (!summe)
-                return Nutzungsfehler("Die Summe " + NachUtf8(*wert)
-                                      + " ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens "
-                                        "15 Buchstaben, höchstens 10 verschiedene.");
-            optionen.Summen.push_back(*summe);
-        } else if (argument == U"-j") {
-            if (!wertNehmen())
-                return Nutzungsfehler("-j erwartet die Zahl der Threads.");
-            const auto zahl = Zahl(*wert, 1, static_cast<int>(HoechsteThreadzahl));
-            if (!zahl)
-                return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl)
-                                      + ", nicht " + NachUtf8(*wert) + ".");
-            optionen.Threads = static_cast<unsigned>(*zahl);
-        } else {
-            return Nutzungsfehler("Unbekannte Option " + NachUtf8(argumente[i]) + " für --erfinden.");
-        }
-    }
+    const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
+    const TOption tabelle[] = {
+        {"--summanden", "", summandenFehler + ".",
+         [&](const std::string& wert) {
+             const auto strich = wert.find('-');
+             const auto von = Zahl(wert.substr(0, strich), 2, HoechsteSummandenzahl);
+             const auto bis = strich == std::string::npos ? von : Zahl(wert.substr(strich + 1), 2, HoechsteSummandenzahl);
+             if (!von || !bis || *bis < *von)
+                 return Nutzungsfehler(summandenFehler + ", von 2 bis " + std::to_string(HoechsteSummandenzahl)
+                                       + ", nicht " + wert + ".");
+             optionen.MinSummanden = static_cast<int>(*von);
+             optionen.MaxSummanden = static_cast<int>(*bis);
+             return -1;
+         }},
+        {"--verschieden", "", "",
+         [&](const std::string&) {
+             optionen.Verschieden = true;
+             return -1;
+         }},
+        {"--summe", "", "--summe erwartet ein Wort.",
+         [&](const std::string& wert) {
+             const auto text = AusUtf8(wert);
+             const auto summe = text ? ErfinderWort(*text) : std::nullopt;
+             if (!summe)
+                 return Nutzungsfehler("Die Summe „" + wert
+                                       + "“ ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens "
+                                         "15 Buchstaben, höchstens 10 verschiedene.");
+             optionen.Summen.push_back(*summe);
+             return -1;
+         }},
+        {"--hoechstens", "", "--hoechstens erwartet eine Zahl.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, 999'999'999'999'999'999);
+             if (!zahl)
+                 return Nutzungsfehler("--hoechstens erwartet eine Zahl ab 1, nicht " + wert + ".");
+             optionen.Hoechstens = *zahl;
+             return -1;
+         }},
+        {"", "-j", "-j erwartet die Zahl der Threads.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, HoechsteThreadzahl);
+             if (!zahl)
+                 return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl)
+                                       + ", nicht " + wert + ".");
+             optionen.Threads = static_cast<unsigned>(*zahl);
+             return -1;
+         }},
+    };
+    TArgumente dateien;
+    if (const int status = OptionenLesen(argumente, tabelle, "--erfinden", dateien); status >= 0)
+        return status;
+    if (dateien.size() > 1)
+        return Nutzungsfehler("--erfinden nimmt nur eine Wortliste.");
 
     TWortvorrat liste;
     std::string name = "von der Standardeingabe";
-    if (!datei || *datei == U"-") {
+    if (dateien.empty() || dateien[0] == "-") {
         if (const auto grund = Einlesen(STDIN_FILENO, liste))
             throw TEinAusFehler{StatusLesefehler, "Die Standardeingabe kann nicht gelesen werden: " + *grund + "."};
     } else {
-        name = NachUtf8(*datei);
+        // The name as given: a Unix file name is bytes, in whatever encoding.
+        name = dateien[0];
         const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             const std::string grund = Grund(errno);
@@ -179,30 +237,40 @@ int AufgabenErfinden(const TArgumente& argumente)
         }
         name = "in " + name;
     }
-    Melden("alphametik: " + std::to_string(liste.Woerter().size()) + " Wörter " + name + ", "
-           + std::to_string(liste.Uebersprungen()) + " übersprungen, " + std::to_string(liste.Doppelte())
-           + " doppelt.\n");
+    std::string bilanz = "alphametik: " + Anzahl(liste.Woerter().size(), "Wort", "Wörter") + " " + name + ", "
+        + std::to_string(liste.Uebersprungen()) + " übersprungen, " + std::to_string(liste.Doppelte())
+        + " doppelt.\n";
+    if (liste.NichtUtf8() > 0)
+        bilanz += "alphametik: " + std::to_string(liste.NichtUtf8())
+            + (liste.NichtUtf8() == 1 ? " übersprungene Zeile ist" : " übersprungene Zeilen sind")
+            + " kein gültiges UTF-8; ist die Liste vielleicht Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n";
+    Melden(bilanz);
     if (liste.Woerter().empty()) {
         Melden("alphametik: Die Wortliste enthält kein brauchbares Wort (nur A bis Z, Ä, Ö, Ü, höchstens 15 "
                "Buchstaben, höchstens 10 verschiedene).\n");
         return StatusAbgelehnt;
     }
 
+    optionen.WenigerThreads = [](unsigned laufen, unsigned gewuenscht) {
+        Melden("alphametik: Nicht alle " + std::to_string(gewuenscht) + " Threads ließen sich starten; "
+               + (laufen == 0 ? std::string("die Suche läuft im Hauptthread allein weiter.")
+                              : "die Suche läuft mit " + std::to_string(laufen) + " weiter.")
+               + "\n");
+    };
+
     TAusgabe& aus = Standardausgabe();
     // Progress goes to a terminal only, on one line that is rewritten.
     const bool fortschritt = ::isatty(STDERR_FILENO) == 1;
     const auto start = std::chrono::steady_clock::now();
+    const auto vergangen = [&start]() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     bool zeileOffen = false;
     const auto standZeigen = [&](const TErfinderStand& stand) {
-        const double vergangen = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::string zeile = "\r";
-        zeile += std::to_string(static_cast<int>(stand.Anteil * 100));
-        zeile += " %, " + std::to_string(stand.Gefunden) + " gefunden, ";
-        zeile += std::to_string(stand.Kandidaten) + " Kandidaten gelöst";
-        if (stand.Anteil > 0.001 && stand.Anteil < 1)
-            zeile += ", noch etwa " + Dauer(vergangen * (1 - stand.Anteil) / stand.Anteil);
-        zeile += "\033[K";
         aus.Leeren();
+        std::string zeile = "\r";
+        zeile += Fortschrittszeile(stand, vergangen(), Terminalbreite());
+        zeile += "\033[K";
         Melden(zeile);
         zeileOffen = true;
     };
@@ -219,9 +287,9 @@ int AufgabenErfinden(const TArgumente& argumente)
     aus.Leeren();
     if (zeileOffen) {
         std::string zeile = "\r";
-        zeile += std::to_string(ende.Gefunden) + " Aufgaben mit genau einer Lösung, ";
+        zeile += Anzahl(ende.Gefunden, "Aufgabe", "Aufgaben") + " mit genau einer Lösung, ";
         zeile += std::to_string(ende.Kandidaten) + " Kandidaten gelöst, ";
-        zeile += Dauer(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        zeile += Dauer(vergangen());
         zeile += "\033[K\n";
         Melden(zeile);
     }

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "Aufruf.h"
 
+struct TErfinderStand;
+
 // --erfinden [OPTIONEN] [WORTLISTE]: invents puzzles with exactly one solution
-// from a word list (a file, or standard input when it is missing or "-") and
-// prints them one per line in list notation. Options: --summanden N or N-M,
-// --verschieden, --summe WORT (repeatable), -j N. Returns StatusErfolg, or
-// StatusAbgelehnt for a wrong call, an unreadable file or a list without a usable
-// word (then nothing is printed on standard output).
+// from a word list (a file, its name taken as the bytes given, or standard input
+// when it is missing or "-") and prints them one per line in list notation.
+// Options: --summanden N or N-M, --verschieden, --summe WORT (repeatable),
+// --hoechstens N, -j N. Returns StatusErfolg, or StatusAbgelehnt for a wrong call,
+// an unreadable file or a list without a usable word (then nothing is printed on
+// standard output).
 int AufgabenErfinden(const TArgumente& argumente);
+
+// The progress line for a terminal of `breite` columns: the share done, the time
+// left (estimated from `sekunden` gone), the puzzles found and the candidates
+// solved. Cut to breite - 1 columns: a line that reaches the last column wraps on
+// some terminals, and a carriage return then no longer goes back to its start.
+std::string Fortschrittszeile(const TErfinderStand& stand, double sekunden, std::size_t breite);

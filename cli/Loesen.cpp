@@ -21,14 +21,17 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
 // One puzzle in list notation or as an equation of any shape. An addition of words
 // under the standard rules takes the addition's own search and report, blanks
 // between the words and the operators dropped.
-bool EintragLoesen(std::u32string_view eintrag, const TRegeln& regeln)
+bool EintragLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
-    if (regeln.SindStandard() && IstWortaddition(eintrag)) {
+    if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag)) {
         const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
         const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-        return AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
+        const bool geloest = AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
+        if (geloest && lauf.Vorschlag)
+            VorschlaegeBerichten(ohneLeerzeichen, lauf.Regeln, Standardausgabe());
+        return geloest;
     }
-    return RechnungLoesenUndBerichten(eintrag, regeln, Standardausgabe(), Fehlerausgabe());
+    return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
 }
 
 // An operand that is a word alone, as in "alphametik SEND MORE = MONEY".
@@ -44,7 +47,7 @@ bool OhneAufgabe(std::u32string_view zeile)
     return zeile.find_first_not_of(U" \t") == std::u32string::npos || IstKopfzeile(zeile);
 }
 
-int StandardeingabeLoesen(const TRegeln& regeln)
+int StandardeingabeLoesen(const TLaufRegeln& lauf)
 {
     TEingabe eingabe;
     bool alleGeloest = true;
@@ -61,7 +64,7 @@ int StandardeingabeLoesen(const TRegeln& regeln)
         for (const std::u32string_view eintrag : TextZeilen(*text)) {
             if (OhneAufgabe(eintrag))
                 continue;
-            alleGeloest = EintragLoesen(eintrag, regeln) && alleGeloest;
+            alleGeloest = EintragLoesen(eintrag, lauf) && alleGeloest;
         }
     }
     return alleGeloest ? StatusErfolg : StatusAbgelehnt;
@@ -126,12 +129,19 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     return true;
 }
 
-int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln)
+int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
 {
+    std::vector<std::u32string> operanden;
+    for (const auto& argument : argumente) {
+        auto text = AusUtf8(argument);
+        if (!text)
+            return Nutzungsfehler("Argument ist kein gültiges UTF-8.");
+        operanden.push_back(std::move(*text));
+    }
     if (operanden.empty() || (operanden.size() == 1 && operanden[0] == U"-"))
-        return StandardeingabeLoesen(regeln);
+        return StandardeingabeLoesen(lauf);
     if (operanden.size() == 1)
-        return EintragLoesen(operanden[0], regeln) ? StatusErfolg : StatusAbgelehnt;
+        return EintragLoesen(operanden[0], lauf) ? StatusErfolg : StatusAbgelehnt;
 
     bool nurWoerter = true;
     for (const auto& operand : operanden)
@@ -144,7 +154,7 @@ int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln)
                 text.push_back(U' ');
             text.append(operand);
         }
-        return EintragLoesen(text, regeln) ? StatusErfolg : StatusAbgelehnt;
+        return EintragLoesen(text, lauf) ? StatusErfolg : StatusAbgelehnt;
     }
 
     // Summand words, "=", the sum word; a lone "+" between words is allowed.
@@ -155,12 +165,12 @@ int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln)
             summanden.push_back(operanden[i]);
     if (i + 2 != operanden.size())
         return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
-    if (!regeln.SindStandard()) {
+    if (!lauf.Regeln.SindStandard() || lauf.Vorschlag) {
         std::u32string text;
         for (const auto& summand : summanden)
             text.append(text.empty() ? U"" : U"+").append(summand);
         text.append(U"=").append(operanden[i + 1]);
-        return EintragLoesen(text, regeln) ? StatusErfolg : StatusAbgelehnt;
+        return EintragLoesen(text, lauf) ? StatusErfolg : StatusAbgelehnt;
     }
     return AufgabeLoesen(summanden, operanden[i + 1], Standardausgabe(), Fehlerausgabe()) ? StatusErfolg
                                                                                            : StatusAbgelehnt;

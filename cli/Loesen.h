@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "Aufruf.h"
-#include "Regeln.h"
+#include "Regelwahl.h"
 
 class TAusgabe;
 
 // The companion's main job: solves the puzzles that the operands give (summand
 // words, "=", the sum word; one entry in list notation or an equation of any
-// shape; or the tokens of one equation), or with no operand or the single operand
-// "-" those on standard input, one puzzle a line, under the run's rules. Prints
-// each report on standard output and each completion message on standard error.
+// shape; or the tokens of one equation; UTF-8), or with no operand or the single
+// operand "-" those on standard input, one puzzle a line, under the run's rules.
+// Prints each report on standard output and each completion message on standard
+// error.
 // Returns StatusErfolg when every puzzle was solved, StatusAbgelehnt otherwise.
-int AufgabenLoesen(const TArgumente& operanden, const TRegeln& regeln = {});
+int AufgabenLoesen(const TArgumente& operanden, const TLaufRegeln& lauf = {});
 
 // Solves one puzzle and writes its report to `bericht` while the search meets the
 // solutions, each block straight as bytes, keeping no solution: memory does not

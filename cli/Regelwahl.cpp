@@ -1,5 +1,6 @@
 #include "Regelwahl.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -77,43 +78,38 @@ int BasisLesen(std::u32string_view wert, TRegeln& regeln)
     return -1;
 }
 
-struct TRegelOption {
-    std::u32string_view Name;
-    int (*MitWert)(std::u32string_view, TRegeln&);  // null for a switch
-    bool TRegeln::*Schalter;
-    bool Wert;
-};
-
-constexpr TRegelOption RegelOptionen[] = {
-    {U"--vorgabe", VorgabeLesen, nullptr, false},
-    {U"--ziffern", ZiffernLesen, nullptr, false},
-    {U"--basis", BasisLesen, nullptr, false},
-    {U"--gleiche-ziffern", nullptr, &TRegeln::Verschieden, false},
-    {U"--fuehrende-nullen", nullptr, &TRegeln::FuehrendeNullen, true},
-};
-
 }  // namespace
 
-std::optional<int> RegelOptionLesen(const TArgumente& argumente, std::size_t& i, TRegeln& regeln)
+std::vector<TOption> RegelOptionen(TLaufRegeln& lauf)
 {
-    const std::u32string_view argument = argumente[i];
-    const auto gleich = argument.find(U'=');
-    const std::u32string_view name = argument.substr(0, gleich);
-    for (const TRegelOption& option : RegelOptionen) {
-        if (option.Name != name)
-            continue;
-        if (option.MitWert == nullptr) {
-            if (gleich != std::u32string_view::npos)
-                return Nutzungsfehler("Die Option " + NachUtf8(name) + " nimmt keinen Wert.");
-            regeln.*option.Schalter = option.Wert;
-            return -1;
-        }
-        if (gleich != std::u32string_view::npos)
-            return option.MitWert(argument.substr(gleich + 1), regeln);
-        if (i + 1 >= argumente.size())
-            return Nutzungsfehler("Die Option " + NachUtf8(name) + " braucht einen Wert.");
-        ++i;
-        return option.MitWert(argumente[i], regeln);
-    }
-    return std::nullopt;
+    TRegeln& regeln = lauf.Regeln;
+    // A value that is not UTF-8 is refused like any other wrong value.
+    const auto mitWert = [&regeln](std::string_view option, int (*lesen)(std::u32string_view, TRegeln&)) {
+        return [&regeln, option, lesen](const std::string& wert) {
+            const auto text = AusUtf8(wert);
+            if (!text)
+                return Nutzungsfehler("Falscher Wert für " + std::string(option) + " (kein gültiges UTF-8).");
+            return lesen(*text, regeln);
+        };
+    };
+    std::vector<TOption> optionen;
+    optionen.push_back({"--vorgabe", "", "Die Option --vorgabe braucht einen Wert, etwa W=9.",
+                        mitWert("--vorgabe", VorgabeLesen)});
+    optionen.push_back({"--ziffern", "", "Die Option --ziffern braucht einen Wert, etwa 1-9.",
+                        mitWert("--ziffern", ZiffernLesen)});
+    optionen.push_back({"--basis", "", "Die Option --basis braucht einen Wert von 2 bis 36.",
+                        mitWert("--basis", BasisLesen)});
+    optionen.push_back({"--gleiche-ziffern", "", "", [&regeln](const std::string&) {
+                            regeln.Verschieden = false;
+                            return -1;
+                        }});
+    optionen.push_back({"--fuehrende-nullen", "", "", [&regeln](const std::string&) {
+                            regeln.FuehrendeNullen = true;
+                            return -1;
+                        }});
+    optionen.push_back({"--vorschlag", "", "", [&lauf](const std::string&) {
+                            lauf.Vorschlag = true;
+                            return -1;
+                        }});
+    return optionen;
 }

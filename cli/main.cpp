@@ -2,6 +2,7 @@
 // the same search and prints the same report that the window's output box shows.
 // This file only picks the job; each job lives in its own file.
 
+#include <algorithm>
 #include <new>
 #include <string_view>
 #include <unistd.h>
@@ -14,71 +15,48 @@
 #include "Loesen.h"
 #include "Regelwahl.h"
 #include "Status.h"
-#include "Text.h"
 
 namespace {
 
 // A job chosen by an option in first place; it gets the arguments after it.
 struct TAuftrag {
-    std::u32string_view option;
+    std::string_view option;
     int (*ausfuehren)(const TArgumente&);
 };
 
 constexpr TAuftrag Auftraege[] = {
-    {U"--help", HilfeZeigen},
-    {U"-h", HilfeZeigen},
-    {U"--version", VersionZeigen},
-    {U"--liste", ListeAusgeben},
-    {U"--erfinden", AufgabenErfinden},
+    {"--help", HilfeZeigen},
+    {"-h", HilfeZeigen},
+    {"--version", VersionZeigen},
+    {"--liste", ListeAusgeben},
+    {"--erfinden", AufgabenErfinden},
 };
-
-const TAuftrag* AuftragZu(std::u32string_view option)
-{
-    for (const auto& auftrag : Auftraege)
-        if (auftrag.option == option)
-            return &auftrag;
-    return nullptr;
-}
 
 int Ausfuehren(int argc, char* argv[])
 {
-    TArgumente argumente;
-    for (int i = 1; i < argc; ++i) {
-        auto argument = AusUtf8(argv[i]);
-        if (!argument)
-            return Nutzungsfehler("Argument ist kein gültiges UTF-8.");
-        argumente.push_back(std::move(*argument));
-    }
-
+    const TArgumente argumente(argv + std::min(argc, 1), argv + argc);
     if (!argumente.empty())
-        if (const TAuftrag* auftrag = AuftragZu(argumente[0]))
-            return auftrag->ausfuehren(TArgumente(argumente.begin() + 1, argumente.end()));
+        for (const auto& auftrag : Auftraege)
+            if (auftrag.option == argumente[0])
+                return auftrag.ausfuehren(TArgumente(argumente.begin() + 1, argumente.end()));
 
-    // Without a job option: the words of a puzzle. "--" ends the options, so that
-    // the words after it may begin with "--".
+    // Without a job option: the words of a puzzle. The options of the solving
+    // job; a job's option is known, but belongs in first place.
+    std::vector<TOption> optionen;
+    for (const auto& auftrag : Auftraege)
+        optionen.push_back({auftrag.option.starts_with("--") ? auftrag.option : "",
+                            auftrag.option.starts_with("--") ? "" : auftrag.option, "",
+                            [&auftrag](const std::string&) {
+                                return Nutzungsfehler("Die Option " + std::string(auftrag.option)
+                                                      + " gehört an den Anfang.");
+                            }});
     TArgumente operanden;
-    TRegeln regeln;
-    bool optionenZuEnde = false;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        auto& argument = argumente[i];
-        if (!optionenZuEnde)
-            if (const auto status = RegelOptionLesen(argumente, i, regeln)) {
-                if (*status >= 0)
-                    return *status;
-                continue;
-            }
-        if (!optionenZuEnde && argument == U"--") {
-            optionenZuEnde = true;
-            continue;
-        }
-        if (!optionenZuEnde && argument.size() > 1 && argument.starts_with(U"--")) {
-            if (AuftragZu(argument))
-                return Nutzungsfehler("Die Option " + NachUtf8(argument) + " gehört an den Anfang.");
-            return Nutzungsfehler("Unbekannte Option " + NachUtf8(argument));
-        }
-        operanden.push_back(std::move(argument));
-    }
-    return AufgabenLoesen(operanden, regeln);
+    TLaufRegeln lauf;
+    for (TOption& option : RegelOptionen(lauf))
+        optionen.push_back(std::move(option));
+    if (const int status = OptionenLesen(argumente, optionen, "", operanden); status >= 0)
+        return status;
+    return AufgabenLoesen(operanden, lauf);
 }
 
 // Writes the message of a failure that ends the program; standard error may

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "Loeser.h"
@@ -103,27 +106,189 @@ struct TDaten {
     bool verschieden = false;
 };
 
-// One worker's search over the rows of summands that begin with a given word.
+// A piece of the work, handed out in the order of the output: the row of summands
+// `reihe` alone (a row shorter than maxZahl - 1, checked before its extensions),
+// or a row of maxZahl - 1 summands extended by the words von..bis-1 (at most
+// Stueckgroesse of them), with the row itself first when `mitWurzel`.
+struct TEinheit {
+    std::vector<int> reihe;
+    bool erweitern = false;
+    bool mitWurzel = true;
+    int von = 0;
+    int bis = 0;
+    double gewicht = 0;  // rows it stands for (see Teilbaum)
+};
+
+// Extensions per unit: small enough that a unit of a list of a quarter million
+// words takes a fraction of a second and holds few results, large enough that
+// handing it out costs nothing beside it.
+constexpr int Stueckgroesse = 512;
+
+// Rows in the tree of a row of `tiefe` summands whose last one has place j, itself
+// included: with repeats, sum over m = 0..M of C(r+m-1, m) = C(r+M, M) for r = n-j
+// choices and M = maxZahl - tiefe more summands; distinct, sum over m of C(r, m)
+// for r = n-j-1. The measure of the work done, in rows visited or skipped.
+double Teilbaum(const TDaten& d, int tiefe, int j)
+{
+    const int mehr = d.maxZahl - tiefe;
+    const auto n = static_cast<double>(d.woerter.size());
+    if (!d.verschieden) {
+        const double r = n - j;
+        double c = 1;
+        for (int m = 1; m <= mehr; ++m)
+            c = c * (r + m) / m;
+        return c;
+    }
+    const double r = n - j - 1;
+    double c = 1;
+    double summe = 1;
+    for (int m = 1; m <= mehr && r - m + 1 > 0; ++m) {
+        c = c * (r - m + 1) / m;
+        summe += c;
+    }
+    return summe;
+}
+
+// Whether a row with these letters and this smallest total can still lead to a
+// puzzle: at most 10 letters, a sum large enough, and with few sums one that
+// brings no more than 10 letters.
+bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
+{
+    if (std::popcount(maske) > MaxSymbole || kleinste > d.groessteSumme)
+        return false;
+    return !d.wenigeSummen || std::any_of(d.summen.begin(), d.summen.end(), [maske](const TWortDaten& s) {
+        return std::popcount(maske | s.maske) <= MaxSymbole;
+    });
+}
+
+// Cuts the tree of rows into units, lazily and in the order of the output: a
+// depth-first walk down to rows of maxZahl - 1 summands that skips the branches
+// Fruchtbar rules out.
+class TEinteilung {
+public:
+    explicit TEinteilung(const TDaten& daten)
+        : d(daten), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
+          masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1)
+    {
+    }
+
+    // The next unit; false when there is none. `uebersprungen` grows by the rows
+    // of the branches skipped on the way.
+    bool Naechste(TEinheit& einheit, double& uebersprungen)
+    {
+        const auto n = static_cast<int>(d.woerter.size());
+        if (stueckeOffen && stueck.bis < n)
+            return NaechstesStueck(einheit);
+        stueckeOffen = false;
+        for (;;) {
+            const std::size_t k = reihe.size();
+            if (naechster[k] >= n) {
+                if (k == 0)
+                    return false;
+                reihe.pop_back();
+                continue;
+            }
+            const int j = naechster[k]++;
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
+            const std::uint32_t maske = masken[k] | w.maske;
+            const std::int64_t klein = kleinste[k] + w.kleinster;
+            if (!Fruchtbar(d, maske, klein)) {
+                uebersprungen += Teilbaum(d, static_cast<int>(k) + 1, j);
+                continue;
+            }
+            if (static_cast<int>(k) + 1 == tiefe) {
+                stueck.reihe = reihe;
+                stueck.reihe.push_back(j);
+                stueck.erweitern = true;
+                stueck.mitWurzel = true;
+                stueck.von = j + (d.verschieden ? 1 : 0);
+                stueck.bis = stueck.von;
+                stueckeOffen = true;
+                return NaechstesStueck(einheit);
+            }
+            reihe.push_back(j);
+            masken[k + 1] = maske;
+            kleinste[k + 1] = klein;
+            naechster[k + 1] = j + (d.verschieden ? 1 : 0);
+            if (static_cast<int>(k) + 1 >= d.minZahl) {
+                einheit.reihe = reihe;
+                einheit.erweitern = false;
+                einheit.gewicht = 1;
+                return true;
+            }
+            uebersprungen += 1;
+        }
+    }
+
+private:
+    // The next piece of the extensions of the row in `stueck`.
+    bool NaechstesStueck(TEinheit& einheit)
+    {
+        const auto n = static_cast<int>(d.woerter.size());
+        stueck.mitWurzel = stueck.bis == stueck.von;
+        stueck.von = stueck.bis;
+        stueck.bis = std::min(n, stueck.von + Stueckgroesse);
+        stueck.gewicht = (stueck.bis - stueck.von) + (stueck.mitWurzel ? 1 : 0);
+        einheit = stueck;
+        return true;
+    }
+
+    const TDaten& d;
+    TEinheit stueck;            // the last piece handed out of a row's extensions
+    bool stueckeOffen = false;  // pieces of that row are left
+    const int tiefe;                         // summands of the rows that are extended in a unit
+    std::vector<int> reihe;                  // the row being walked
+    std::vector<int> naechster;              // per length of the row: the next place to try after it
+    std::vector<std::uint32_t> masken;       // per length: the row's letters
+    std::vector<std::int64_t> kleinste;      // per length: the row's smallest total
+};
+
+// One worker's search over the rows of one unit at a time.
 class TSucher {
 public:
-    explicit TSucher(const TDaten& daten) : d(daten)
+    TSucher(const TDaten& daten, const std::atomic<bool>& abbruch)
+        : d(daten), abbrechen(abbruch)
     {
         reihe.resize(static_cast<std::size_t>(d.maxZahl));
         tabellen.resize(static_cast<std::size_t>(d.maxZahl) + 1);
     }
 
-    std::vector<std::u32string> Einheit(int erster)
+    // The found puzzles of the unit, in the order of the output; the counters
+    // `kandidaten` and `erledigt` are published as the unit goes on.
+    std::vector<std::u32string> Einheit(const TEinheit& einheit)
     {
         ergebnis.clear();
-        const TWortDaten& w = d.woerter[static_cast<std::size_t>(erster)];
-        if (std::popcount(w.maske) <= MaxSymbole && w.kleinster <= d.groessteSumme) {
-            reihe[0] = erster;
-            Weiter(1, w.maske, w.kleinster, w.groesster, w.laenge);
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        std::int64_t gross = 0;
+        int laengste = 0;
+        for (std::size_t i = 0; i < einheit.reihe.size(); ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(einheit.reihe[i])];
+            reihe[i] = einheit.reihe[i];
+            maske |= w.maske;
+            klein += w.kleinster;
+            gross += w.groesster;
+            laengste = std::max(laengste, w.laenge);
         }
+        const auto k = static_cast<int>(einheit.reihe.size());
+        if (!einheit.erweitern) {
+            SummenPruefen(k, maske, klein, gross, laengste);
+        } else {
+            if (einheit.mitWurzel && k >= d.minZahl)
+                SummenPruefen(k, maske, klein, gross, laengste);
+            Erweitern(k, maske, klein, gross, laengste, einheit.von, einheit.bis);
+        }
+        erledigtBisher += einheit.gewicht;
+        erledigt.store(erledigtBisher, std::memory_order_relaxed);
+        kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
         return std::move(ergebnis);
     }
 
     std::uint64_t kandidaten = 0;
+    // What the writer reads while the unit runs: the rows done (finished units and
+    // the rows of the unit so far) and the candidates solved.
+    std::atomic<double> erledigt{0};
+    std::atomic<std::uint64_t> kandidatenGeteilt{0};
 
 private:
     // The row reihe[0..k-1] is chosen: try its sums, then extend it.
@@ -133,15 +298,26 @@ private:
             SummenPruefen(k, maske, kleinste, groesste, laengste);
         if (k == d.maxZahl)
             return;
-        const auto n = static_cast<int>(d.woerter.size());
-        for (int j = reihe[static_cast<std::size_t>(k - 1)] + (d.verschieden ? 1 : 0); j < n; ++j) {
+        Erweitern(k, maske, kleinste, groesste, laengste, reihe[static_cast<std::size_t>(k - 1)] + (d.verschieden ? 1 : 0),
+                  static_cast<int>(d.woerter.size()));
+    }
+
+    // Extends the row reihe[0..k-1] by each of the words von..bis-1 in turn.
+    void Erweitern(int k, std::uint32_t maske, std::int64_t kleinste, std::int64_t groesste, int laengste, int von,
+                   int bis)
+    {
+        const bool letzte = k + 1 == d.maxZahl;
+        double teil = erledigtBisher;
+        for (int j = von; j < bis; ++j) {
+            if (letzte) {
+                if (abbrechen.load(std::memory_order_relaxed))
+                    return;
+                erledigt.store(teil += 1, std::memory_order_relaxed);
+                kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+            }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
-            if (std::popcount(neu) > MaxSymbole || kleinste + w.kleinster > d.groessteSumme)
-                continue;
-            if (d.wenigeSummen && std::none_of(d.summen.begin(), d.summen.end(), [neu](const TWortDaten& s) {
-                    return std::popcount(neu | s.maske) <= MaxSymbole;
-                }))
+            if (!Fruchtbar(d, neu, kleinste + w.kleinster))
                 continue;
             reihe[static_cast<std::size_t>(k)] = j;
             Weiter(k + 1, neu, kleinste + w.kleinster, groesste + w.groesster, std::max(laengste, w.laenge));
@@ -284,6 +460,8 @@ private:
     }
 
     const TDaten& d;
+    const std::atomic<bool>& abbrechen;
+    double erledigtBisher = 0;
     std::vector<int> reihe;
     std::vector<TLoeser::TWort> tabellen;
     std::vector<int> treffer;
@@ -334,62 +512,83 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                         const std::function<void(const TErfinderStand&)>& stand)
 {
     const TDaten daten = DatenBilden(woerter, optionen);
-    const std::size_t einheiten = daten.woerter.size();
 
-    // The estimated work of the rows that begin with word u: about the number of
-    // rows of the longest kind.
-    std::vector<double> aufwand(einheiten);
+    // The whole work in rows of summands, visited or skipped: the share done is
+    // known from the first rows on, also inside a unit.
     double gesamt = 0;
-    for (std::size_t u = 0; u < einheiten; ++u) {
-        // A power by multiplying: the program then needs no maths library at start-up.
-        aufwand[u] = 1;
-        for (int i = 1; i < optionen.MaxSummanden; ++i)
-            aufwand[u] *= static_cast<double>(einheiten - u);
-        gesamt += aufwand[u];
-    }
+    for (std::size_t j = 0; j < daten.woerter.size(); ++j)
+        gesamt += Teilbaum(daten, 1, static_cast<int>(j));
 
     unsigned threads = optionen.Threads != 0 ? optionen.Threads : std::thread::hardware_concurrency();
-    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(einheiten, 1)));
+    threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(daten.woerter.size(), 1)));
     // How far the workers may run ahead of the unit being written: enough to keep
     // them busy behind a long unit, few enough to bound the results held.
     const std::size_t fenster = 32 + 8 * static_cast<std::size_t>(threads);
 
     std::mutex sperre;
-    std::condition_variable arbeitFrei;  // for the workers: a unit may be taken
+    std::condition_variable arbeitFrei;     // for the workers: a unit may be taken
     std::condition_variable fertigMeldung;  // for the writer: a unit is done
-    std::vector<std::optional<std::vector<std::u32string>>> fertig(einheiten);
-    std::size_t naechste = 0;
-    std::size_t geschrieben = 0;
+    TEinteilung einteilung(daten);
+    bool alleVergeben = false;  // the last unit has been handed out
+    // The results of units naechste - fenster .. naechste - 1, at their number mod fenster.
+    std::vector<std::optional<std::vector<std::u32string>>> fertig(fenster);
+    std::uint64_t naechste = 0;
+    std::uint64_t geschrieben = 0;
+    double uebersprungen = 0;
     bool halt = false;
+    std::atomic<bool> abbrechen{false};
     std::exception_ptr fehler;
-    TErfinderStand jetzt;
+    // Workers that may work: -1 until every thread has been started.
+    long zugelassen = -1;
 
-    const auto arbeiten = [&]() {
-        try {
-            TSucher sucher(daten);
-            for (;;) {
-                std::size_t u = 0;
-                {
-                    std::unique_lock<std::mutex> lock(sperre);
-                    arbeitFrei.wait(lock, [&] { return halt || naechste >= einheiten || naechste < geschrieben + fenster; });
-                    if (halt || naechste >= einheiten)
-                        return;
-                    u = naechste++;
-                }
-                const std::uint64_t vorher = sucher.kandidaten;
-                auto ergebnis = sucher.Einheit(static_cast<int>(u));
-                std::lock_guard<std::mutex> lock(sperre);
-                jetzt.Kandidaten += sucher.kandidaten - vorher;
-                fertig[u] = std::move(ergebnis);
+    // Takes the next unit and works it; false when none is left or the run stops.
+    const auto einheitArbeiten = [&](TSucher& sucher, bool warten) -> bool {
+        TEinheit einheit;
+        std::uint64_t nummer = 0;
+        {
+            std::unique_lock<std::mutex> lock(sperre);
+            if (warten)
+                arbeitFrei.wait(lock, [&] { return halt || alleVergeben || naechste < geschrieben + fenster; });
+            if (halt || alleVergeben || naechste >= geschrieben + fenster)
+                return !halt && !alleVergeben;
+            if (!einteilung.Naechste(einheit, uebersprungen)) {
+                alleVergeben = true;
                 fertigMeldung.notify_one();
+                return false;
+            }
+            nummer = naechste++;
+        }
+        auto ergebnis = sucher.Einheit(einheit);
+        std::lock_guard<std::mutex> lock(sperre);
+        fertig[nummer % fenster] = std::move(ergebnis);
+        fertigMeldung.notify_one();
+        return true;
+    };
+    const auto fehlerMerken = [&]() {
+        std::lock_guard<std::mutex> lock(sperre);
+        if (!fehler)
+            fehler = std::current_exception();
+        halt = true;
+        abbrechen = true;
+        fertigMeldung.notify_one();
+        arbeitFrei.notify_all();
+    };
+
+    std::vector<std::unique_ptr<TSucher>> sucher;
+    for (unsigned i = 0; i < threads; ++i)
+        sucher.push_back(std::make_unique<TSucher>(daten, abbrechen));
+    const auto arbeiten = [&](unsigned nummer) {
+        try {
+            {
+                std::unique_lock<std::mutex> lock(sperre);
+                arbeitFrei.wait(lock, [&] { return halt || zugelassen >= 0; });
+                if (halt || static_cast<long>(nummer) >= zugelassen)
+                    return;
+            }
+            while (einheitArbeiten(*sucher[nummer], true)) {
             }
         } catch (...) {
-            std::lock_guard<std::mutex> lock(sperre);
-            if (!fehler)
-                fehler = std::current_exception();
-            halt = true;
-            fertigMeldung.notify_one();
-            arbeitFrei.notify_all();
+            fehlerMerken();
         }
     };
 
@@ -398,44 +597,101 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         {
             std::lock_guard<std::mutex> lock(sperre);
             halt = true;
+            abbrechen = true;
         }
         arbeitFrei.notify_all();
         for (auto& t : arbeiter)
             t.join();
         arbeiter.clear();
     };
-    try {
-        for (unsigned i = 0; i < threads; ++i)
-            arbeiter.emplace_back(arbeiten);
 
-        double erledigt = 0;
+    TErfinderStand jetzt;
+    bool vollstaendig = false;  // every unit written
+    try {
+        // A thread that cannot start (a limit on processes or on memory) leaves
+        // the run to fewer: half of those started (rounded up) and no more than
+        // the cores, so that the limit leaves room for what each thread still
+        // needs (its allocator's arena, its results), or the calling thread alone.
+        // The results stay the same.
+        bool alleGestartet = true;
+        for (unsigned i = 0; i < threads && alleGestartet; ++i) {
+            try {
+                arbeiter.emplace_back(arbeiten, i);
+            } catch (const std::system_error&) {
+                alleGestartet = false;
+            }
+        }
+        const auto laufen = static_cast<unsigned>(
+            alleGestartet ? arbeiter.size()
+                          : std::min<std::size_t>((arbeiter.size() + 1) / 2,
+                                                  std::max(1U, std::thread::hardware_concurrency())));
+        {
+            std::lock_guard<std::mutex> lock(sperre);
+            zugelassen = laufen;
+        }
+        arbeitFrei.notify_all();
+        for (std::size_t i = laufen; i < arbeiter.size(); ++i)
+            arbeiter[i].join();
+        arbeiter.resize(laufen);
+        jetzt.Threads = laufen;
+        if (!alleGestartet && optionen.WenigerThreads)
+            optionen.WenigerThreads(laufen, threads);
+        // Without a worker the calling thread takes the units itself.
+        std::unique_ptr<TSucher> eigener;
+        if (laufen == 0)
+            eigener = std::make_unique<TSucher>(daten, abbrechen);
+
         auto letzterStand = std::chrono::steady_clock::now();
         std::vector<std::vector<std::u32string>> bereit;
-        while (geschrieben < einheiten) {
-            TErfinderStand kopie;
+        bool zuEnde = false;
+        while (!zuEnde) {
+            if (eigener)
+                einheitArbeiten(*eigener, false);
             {
                 std::unique_lock<std::mutex> lock(sperre);
-                fertigMeldung.wait_for(lock, std::chrono::milliseconds(200),
-                                       [&] { return fehler || fertig[geschrieben].has_value(); });
+                const auto kopfFertig = [&] {
+                    return fehler || fertig[geschrieben % fenster].has_value() || (alleVergeben && geschrieben == naechste);
+                };
+                if (!eigener)
+                    fertigMeldung.wait_for(lock, std::chrono::milliseconds(200), kopfFertig);
                 if (fehler)
                     break;
-                for (; geschrieben < einheiten && fertig[geschrieben]; ++geschrieben) {
-                    bereit.push_back(std::move(*fertig[geschrieben]));
-                    fertig[geschrieben].reset();
-                    erledigt += aufwand[geschrieben];
-                    jetzt.Gefunden += bereit.back().size();
+                for (; geschrieben < naechste && fertig[geschrieben % fenster]; ++geschrieben) {
+                    bereit.push_back(std::move(*fertig[geschrieben % fenster]));
+                    fertig[geschrieben % fenster].reset();
+                }
+                zuEnde = alleVergeben && geschrieben == naechste;
+                vollstaendig = zuEnde;
+                double erledigt = uebersprungen;
+                std::uint64_t kandidaten = 0;
+                for (const auto& s : sucher) {
+                    erledigt += s->erledigt.load(std::memory_order_relaxed);
+                    kandidaten += s->kandidatenGeteilt.load(std::memory_order_relaxed);
+                }
+                if (eigener) {
+                    erledigt += eigener->erledigt.load(std::memory_order_relaxed);
+                    kandidaten += eigener->kandidatenGeteilt.load(std::memory_order_relaxed);
                 }
                 jetzt.Anteil = gesamt > 0 ? std::min(1.0, erledigt / gesamt) : 1.0;
-                kopie = jetzt;
+                jetzt.Kandidaten = kandidaten;
             }
             arbeitFrei.notify_all();
             for (const auto& liste : bereit)
-                for (const auto& eintrag : liste)
+                for (const auto& eintrag : liste) {
+                    if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens) {
+                        zuEnde = true;
+                        vollstaendig = false;
+                        break;
+                    }
                     aufgabe(eintrag);
+                    ++jetzt.Gefunden;
+                }
             bereit.clear();
+            if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens)
+                zuEnde = true;
             const auto nun = std::chrono::steady_clock::now();
-            if (stand && nun - letzterStand >= std::chrono::milliseconds(200)) {
-                stand(kopie);
+            if (stand && !zuEnde && nun - letzterStand >= std::chrono::milliseconds(200)) {
+                stand(jetzt);
                 letzterStand = nun;
             }
         }
@@ -446,6 +702,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     beenden();
     if (fehler)
         std::rethrow_exception(fehler);
-    jetzt.Anteil = 1.0;
+    if (vollstaendig)
+        jetzt.Anteil = 1.0;
     return jetzt;
 }

@@ -40,10 +40,18 @@
 // Cost: the enumeration is cheap beside the count, which takes a few microseconds
 // per candidate that survives the pruning (about 2 us on sums of two English
 // words, 7 us on up to three painters' names; single ones up to about 0.5 ms).
-// The work is split by the first summand and spread over the threads; memory
-// holds the list, one slot per word of it, and the found puzzles of the units
-// finished ahead of the one being written (threads stay at most a bounded number
-// of units ahead).
+// The work is cut into units in the order of the output: a row of MaxSummanden - 1
+// summands with up to 512 of its extensions by one more word, and each shorter
+// row that is itself a candidate. They are made lazily as
+// the threads take them, so memory holds the list, one search state per thread
+// and the found puzzles of the units finished ahead of the one being written
+// (threads stay at most 32 + 8 per thread units ahead).
+//
+// Progress: the share done counts rows of summands, visited or skipped by the
+// pruning (a skipped row counts with all its extensions), out of all rows of
+// up to MaxSummanden words (about n^k / k! for n words and k summands);
+// the threads publish it row by row, so it moves from the first second on, also
+// inside a long unit.
 struct TErfinderOptionen {
     int MinSummanden = 2;
     int MaxSummanden = 3;
@@ -53,20 +61,29 @@ struct TErfinderOptionen {
     std::vector<std::u32string> Summen;
     // Worker threads; 0 takes std::thread::hardware_concurrency().
     unsigned Threads = 0;
+    // Stop after this many found puzzles (the first ones of the whole run); 0: no limit.
+    std::uint64_t Hoechstens = 0;
+    // Called on the calling thread, before the first puzzle, when not every worker
+    // thread could be started: with the number that run (0: the calling thread
+    // does the work alone) and the number asked for.
+    std::function<void(unsigned laufen, unsigned gewuenscht)> WenigerThreads;
 };
 
 // Where a run stands.
 struct TErfinderStand {
     double Anteil = 0;            // estimated share of the work done, 0 to 1
     std::uint64_t Kandidaten = 0;  // candidates that the solver was asked about
-    std::uint64_t Gefunden = 0;    // puzzles with exactly one solution
+    std::uint64_t Gefunden = 0;    // puzzles with exactly one solution, handed to `aufgabe`
+    unsigned Threads = 0;          // worker threads that run (besides the calling one)
 };
 
 // Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
 // them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;
 // calls `stand` about five times a second while it runs. An exception thrown by a
-// callback stops the workers and is passed on. Throws std::invalid_argument for
+// callback stops the workers (within a row) and is passed on. A worker thread that
+// cannot be started does not fail the run: it goes on with half of those started
+// (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
 // MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,

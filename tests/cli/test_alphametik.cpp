@@ -114,13 +114,40 @@ TEST(Alphametik, BlockGroesserAlsDerAusgabepuffer)
     EXPECT_TRUE(OhneLaufzeit(aufruf.aus) == erwartet) << "output of " << aufruf.aus.size() << " bytes differs";
 }
 
+// Before "--" an argument that begins with "-" and goes on is an option: an
+// unknown one is refused by name, in either form, wherever it stands.
+TEST(Alphametik, UnbekannteOptionenWerdenAbgelehnt)
+{
+    struct TFall {
+        std::string argumente;
+        std::string meldung;
+    };
+    const std::string hilfe = "\nMehr mit: alphametik --help\n";
+    for (const auto& fall : {
+             TFall{"-q SEND MORE = MONEY", "alphametik: Unbekannte Option -q." + hilfe},
+             TFall{"SEND -Q = MONEY", "alphametik: Unbekannte Option -Q." + hilfe},
+             TFall{"SEND MORE = MONEY -x", "alphametik: Unbekannte Option -x." + hilfe},
+             TFall{"-SEND+MORE=MONEY", "alphametik: Unbekannte Option -SEND+MORE=MONEY." + hilfe},
+             TFall{"--laut SEND MORE = MONEY", "alphametik: Unbekannte Option --laut." + hilfe},
+             TFall{"SEND -h", "alphametik: Die Option -h gehört an den Anfang." + hilfe},
+             TFall{"SEND --erfinden", "alphametik: Die Option --erfinden gehört an den Anfang." + hilfe},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente);
+        EXPECT_EQ(aufruf.status, 2) << fall.argumente;
+        EXPECT_EQ(aufruf.aus, "") << fall.argumente;
+        EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.argumente;
+    }
+}
+
 TEST(Alphametik, StrichStrichBeendetOptionenUndStrichIstDieStandardeingabe)
 {
-    // "-B = -B" begins with "-" but is a puzzle after "--": B is 1 to 9.
-    const TAufruf woerter = Aufrufen("-- -B = -B");
-    EXPECT_EQ(woerter.status, 0);
-    EXPECT_NE(woerter.aus.find("\n-9 = -9\n"), std::string::npos);
-    EXPECT_TRUE(woerter.aus.ends_with("\nAnzahl Symbole 1\n"));
+    // A puzzle that begins with "-" is an operand after "--": B is 1 to 9.
+    for (const std::string argumente : {"-- -B = -B", "-- --B = --B"}) {
+        const TAufruf woerter = Aufrufen(argumente);
+        EXPECT_EQ(woerter.status, 0) << argumente;
+        EXPECT_NE(woerter.aus.find("9 = "), std::string::npos) << argumente;
+        EXPECT_TRUE(woerter.aus.ends_with("\nAnzahl Symbole 1\n")) << argumente;
+    }
 
     const TAufruf strich = Aufrufen("-", "SEND+MORE=MONEY\n");
     EXPECT_EQ(strich.status, 0);

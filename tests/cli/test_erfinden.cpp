@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Aufrufen.h"
+#include "Erfinden.h"
+#include "Erfinder.h"
 
 namespace {
 
@@ -159,8 +161,19 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         {"--erfinden -j 0 " + liste.Pfad(), "alphametik: -j erwartet eine Zahl von 1 bis 1024, nicht 0." + hilfe},
         {"--erfinden -jx " + liste.Pfad(), "alphametik: -j erwartet eine Zahl von 1 bis 1024, nicht x." + hilfe},
         {"--erfinden --summe STRASSE1 " + liste.Pfad(),
-         "alphametik: Die Summe STRASSE1 ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens 15 "
+         "alphametik: Die Summe „STRASSE1“ ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens 15 "
          "Buchstaben, höchstens 10 verschiedene." + hilfe},
+        {"--erfinden --summe '' " + liste.Pfad(),
+         "alphametik: Die Summe „“ ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens 15 "
+         "Buchstaben, höchstens 10 verschiedene." + hilfe},
+        {"--erfinden --summe \"$(printf 'K\\344SE')\" " + liste.Pfad(),
+         "alphametik: Die Summe „K\xe4SE“ ist kein brauchbares Wort: nur A bis Z, Ä, Ö, Ü (auch klein), höchstens 15 "
+         "Buchstaben, höchstens 10 verschiedene." + hilfe},
+        {"--erfinden --hoechstens 0 " + liste.Pfad(), "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht 0." + hilfe},
+        {"--erfinden --hoechstens=-3 " + liste.Pfad(),
+         "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht -3." + hilfe},
+        {"--erfinden " + liste.Pfad() + " --hoechstens", "alphametik: --hoechstens erwartet eine Zahl." + hilfe},
+        {"--erfinden -q " + liste.Pfad(), "alphametik: Unbekannte Option -q für --erfinden." + hilfe},
         {"--erfinden --laut " + liste.Pfad(), "alphametik: Unbekannte Option --laut für --erfinden." + hilfe},
         {"--erfinden --verschieden=ja " + liste.Pfad(),
          "alphametik: Unbekannte Option --verschieden=ja für --erfinden." + hilfe},
@@ -172,4 +185,149 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         EXPECT_EQ(aufruf.aus, "") << fall.argumente;
         EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.argumente;
     }
+}
+
+// Lists as other programs save them: with a byte order mark, with CR line ends,
+// under a file name that is not UTF-8 (opened as given), or in Latin-1 (the lines
+// that are not UTF-8 counted and named as such).
+TEST(Erfinden, WortlistenAnderenUrsprungs)
+{
+    std::string mitCr = EigeneListe;
+    std::erase(mitCr, '\n');
+    const Datei bom("erfinden_bom", "\xEF\xBB\xBF" + EigeneListe);
+    const Datei cr("erfinden_cr", mitCr);
+    const Datei latin1("erfinden_latin1", "eins\nzwei\nf\xfcnf\nzw\xf6lf\nneun\n");
+    const Datei name("erfinden_\xe4", EigeneListe);
+    const std::string bilanz = " Wörter in ";
+    const TAufruf erwartet = Aufrufen("--erfinden " + Datei("erfinden_liste", EigeneListe).Pfad());
+    ASSERT_EQ(erwartet.status, 0);
+    for (const Datei* datei : {&bom, &cr, &name}) {
+        const TAufruf aufruf = Aufrufen("--erfinden '" + datei->Pfad() + "'");
+        EXPECT_EQ(aufruf.status, 0) << datei->Pfad();
+        EXPECT_EQ(aufruf.fehler, "alphametik: 13 Wörter in " + datei->Pfad() + ", 2 übersprungen, 1 doppelt.\n")
+            << datei->Pfad();
+        EXPECT_EQ(aufruf.aus, erwartet.aus) << datei->Pfad();
+    }
+    const TAufruf aufruf = Aufrufen("--erfinden " + latin1.Pfad());
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, "alphametik: 3 Wörter in " + latin1.Pfad() + ", 2 übersprungen, 0 doppelt.\n"
+                             "alphametik: 2 übersprungene Zeilen sind kein gültiges UTF-8; ist die Liste vielleicht "
+                             "Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n");
+}
+
+TEST(Erfinden, EinzahlInDerBilanz)
+{
+    const TAufruf eins = Aufrufen("--erfinden", "eins\n\xff\n");
+    EXPECT_EQ(eins.status, 0);
+    EXPECT_EQ(eins.fehler, "alphametik: 1 Wort von der Standardeingabe, 1 übersprungen, 0 doppelt.\n"
+                           "alphametik: 1 übersprungene Zeile ist kein gültiges UTF-8; ist die Liste vielleicht "
+                           "Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n");
+}
+
+// --hoechstens N prints the first N lines of the whole run, whatever the threads.
+TEST(Erfinden, HoechstensGibtDieErstenZeilen)
+{
+    const Datei liste("erfinden_liste", EigeneListe);
+    const auto alle = Zeilen(Aufrufen("--erfinden --summanden 2-4 " + liste.Pfad()).aus);
+    ASSERT_GT(alle.size(), 50U);
+    for (const std::string argumente : {"--hoechstens 7 -j 1", "-j3 --hoechstens=7", "--hoechstens 7 -j 8"}) {
+        const TAufruf aufruf = Aufrufen("--erfinden --summanden 2-4 " + argumente + " " + liste.Pfad());
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(Zeilen(aufruf.aus), std::vector<std::string>(alle.begin(), alle.begin() + 7)) << argumente;
+    }
+}
+
+// Threads that cannot start (here: 1000 stacks do not fit into 256 MB of address
+// space) leave the work to fewer, with a note; the output stays the same.
+TEST(Erfinden, ZuVieleThreadsLaufenMitWenigeren)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows.";
+#else
+    const std::string liste = WORTLISTEN "/maler.txt";
+    const TAufruf einer = Aufrufen("--erfinden -j 1 --summanden 2 " + liste);
+    const auto fehlerDatei = std::filesystem::temp_directory_path() / ("erfinden_ulimit_" + std::to_string(::getpid()));
+    const Datei aus("erfinden_ulimit_aus", "");
+    const std::string befehl = "ulimit -v 262144; exec " + std::string(ALPHAMETIK) + " --erfinden -j 1000 --summanden 2 " + liste
+        + " >" + aus.Pfad() + " 2>" + fehlerDatei.string();
+    const int status = std::system(befehl.c_str());
+    std::stringstream fehler;
+    fehler << std::ifstream(fehlerDatei).rdbuf();
+    std::filesystem::remove(fehlerDatei);
+    std::stringstream ausgabe;
+    ausgabe << std::ifstream(aus.Pfad()).rdbuf();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fehler.str();
+    EXPECT_NE(fehler.str().find("alphametik: Nicht alle 195 Threads ließen sich starten; die Suche läuft mit "),
+              std::string::npos)
+        << fehler.str();
+    EXPECT_EQ(ausgabe.str(), einer.aus);
+
+    // A limit on processes, which binds only other users than root: the run goes
+    // on with the threads that started, or on the main thread alone.
+    if (::geteuid() != 0 || std::system("command -v runuser >/dev/null && id nobody >/dev/null") != 0)
+        return;
+    const std::string alsNobody = "runuser -u nobody -- /bin/bash -c 'ulimit -u 3; exec " + std::string(ALPHAMETIK)
+        + " --erfinden -j 8 --summanden 2 " + liste + "' >" + aus.Pfad() + " 2>" + fehlerDatei.string();
+    const int status2 = std::system(alsNobody.c_str());
+    std::stringstream fehler2;
+    fehler2 << std::ifstream(fehlerDatei).rdbuf();
+    std::filesystem::remove(fehlerDatei);
+    std::stringstream ausgabe2;
+    ausgabe2 << std::ifstream(aus.Pfad()).rdbuf();
+    EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 0) << fehler2.str();
+    EXPECT_NE(fehler2.str().find("alphametik: Nicht alle 8 Threads ließen sich starten; "), std::string::npos)
+        << fehler2.str();
+    EXPECT_EQ(ausgabe2.str(), einer.aus);
+#endif
+}
+
+// The progress line fits a terminal line, with the time left from the start.
+TEST(Erfinden, FortschrittszeilePasstInDieTerminalbreite)
+{
+    struct TFall {
+        double anteil;
+        std::uint64_t gefunden;
+        std::size_t breite;
+        std::string zeile;
+    };
+    for (const auto& fall : {
+             TFall{0.25, 3, 200, "25 %, noch etwa 0:30, 3 gefunden, 12345 Kandidaten gelöst"},
+             TFall{0.25, 3, 40, "25 %, noch etwa 0:30, 3 gefunden, 12345"},
+             TFall{0.25, 3, 20, "25 %, noch etwa 0:3"},
+             TFall{0.0000123, 0, 40, "0,0012 %, noch etwa 9 Tage, 0 gefunden,"},
+             TFall{0.05, 1, 80, "5,0 %, noch etwa 3:10, 1 gefunden, 12345 Kandidaten gelöst"},
+             TFall{1e-11, 0, 80, "0,0000000010 %, noch etwa 31688 Jahre, 0 gefunden, 12345 Kandidaten gelöst"},
+             TFall{1e-15, 0, 100, "0,000000000000 %, noch etwa über eine Million Jahre, 0 gefunden, 12345 Kandidaten gelöst"},
+             TFall{0, 0, 40, "0 %, 0 gefunden, 12345 Kandidaten gelös"},
+             TFall{0, 0, 1, "0"},
+         }) {
+        TErfinderStand stand;
+        stand.Anteil = fall.anteil;
+        stand.Gefunden = fall.gefunden;
+        stand.Kandidaten = 12345;
+        EXPECT_EQ(Fortschrittszeile(stand, 10, fall.breite), fall.zeile) << fall.breite;
+    }
+}
+
+// help2man takes an option line apart at the first two blanks: each option of
+// the help must stand alone before them (its name and value, no description).
+TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
+{
+    const TAufruf hilfe = Aufrufen("--help");
+    int optionen = 0;
+    for (const auto& zeile : Zeilen(hilfe.aus)) {
+        const auto anfang = zeile.find_first_not_of(' ');
+        if (anfang == 0 || anfang == std::string::npos || zeile[anfang] != '-')
+            continue;
+        ++optionen;
+        const auto trenner = zeile.find("  ", anfang);
+        ASSERT_NE(trenner, std::string::npos) << zeile;
+        // Before the blanks: options ("-j", "--summe=") and values in capitals ("N[-M]", "WORT").
+        std::istringstream teile(zeile.substr(anfang, trenner - anfang));
+        for (std::string teil; teile >> teil;)
+            EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
+    }
+    EXPECT_GE(optionen, 10);
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden"})
+        EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

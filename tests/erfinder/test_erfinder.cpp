@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -110,6 +112,34 @@ TEST(Wortliste, BringtWoerterInsAlphabetUndZaehltWasFehlt)
     EXPECT_EQ(liste.Doppelte(), 2U);
 }
 
+// The first line may carry a UTF-8 byte order mark; CR alone, CR LF, U+2028 and
+// U+2029 end lines as LF does; lines that are not UTF-8 are counted apart.
+TEST(Wortliste, ByteOrderMarkZeilenendenUndNichtUtf8)
+{
+    struct TFall {
+        const char* name;
+        std::vector<std::string> zeilen;
+        std::vector<std::string> woerter;
+        std::size_t uebersprungen;
+        std::size_t nichtUtf8;
+    };
+    for (const auto& fall : {
+             TFall{"BOM", {"\xEF\xBB\xBF" "eins", "zwei"}, {"EINS", "ZWEI"}, 0, 0},
+             TFall{"BOM vor Kommentar", {"\xEF\xBB\xBF# Zahlen", "eins"}, {"EINS"}, 0, 0},
+             TFall{"BOM nur am Anfang", {"eins", "\xEF\xBB\xBFzwei"}, {"EINS"}, 1, 0},
+             TFall{"CR", {"eins\rzwei\rdrei\r"}, {"EINS", "ZWEI", "DREI"}, 0, 0},
+             TFall{"BOM und CR", {"\xEF\xBB\xBF" "eins\rzwei"}, {"EINS", "ZWEI"}, 0, 0},
+             TFall{"CR LF", {"eins\r\nzwei\r\n"}, {"EINS", "ZWEI"}, 0, 0},
+             TFall{"U+2028 und U+2029", {"eins\u2028zwei\u2029drei"}, {"EINS", "ZWEI", "DREI"}, 0, 0},
+             TFall{"Latin-1", {"k\xe4se", "b\xe4r", "eins", "Stra\xdf" "e", "Straße"}, {"EINS"}, 4, 3},
+         }) {
+        const auto liste = Liste(fall.zeilen);
+        EXPECT_EQ(Utf8(liste.Woerter()), fall.woerter) << fall.name;
+        EXPECT_EQ(liste.Uebersprungen(), fall.uebersprungen) << fall.name;
+        EXPECT_EQ(liste.NichtUtf8(), fall.nichtUtf8) << fall.name;
+    }
+}
+
 TEST(Wortliste, ErfinderWortFolgtDemEingabefilter)
 {
     EXPECT_EQ(ErfinderWort(U"äöüÄÖÜaz"), U"ÄÖÜÄÖÜAZ");
@@ -189,6 +219,59 @@ TEST(Erfinder, GleicheAusgabeFuerJedeThreadzahl)
     EXPECT_GT(eins.size(), 30U);
     EXPECT_EQ(Erfunden(maler, Optionen(2, 2, false, {}, 2)), eins);
     EXPECT_EQ(Erfunden(maler, Optionen(2, 2, false, {}, 7)), eins);
+}
+
+// Hoechstens N gives the first N puzzles of the whole run, for any number of threads.
+TEST(Erfinder, HoechstensGibtDieErstenAufgaben)
+{
+    const TWoerter woerter = Liste(Zahlen).Woerter();
+    const auto alle = Erfunden(woerter, Optionen(2, 4, false, {}, 1));
+    ASSERT_GT(alle.size(), 40U);
+    for (const std::uint64_t n : {std::uint64_t{1}, std::uint64_t{17}, std::uint64_t{alle.size()}})
+        for (const unsigned threads : {1U, 2U, 5U}) {
+            TErfinderOptionen o = Optionen(2, 4, false, {}, threads);
+            o.Hoechstens = n;
+            std::vector<std::string> erste;
+            const auto ende = Erfinden(woerter, o, [&](const std::u32string& e) { erste.push_back(NachUtf8(e)); });
+            EXPECT_EQ(erste, std::vector<std::string>(alle.begin(), alle.begin() + static_cast<std::ptrdiff_t>(n)))
+                << n << " with " << threads << " threads";
+            EXPECT_EQ(ende.Gefunden, n);
+        }
+    TErfinderOptionen mehr = Optionen(2, 4, false, {}, 2);
+    mehr.Hoechstens = alle.size() + 1;
+    EXPECT_EQ(Erfunden(woerter, mehr), alle);
+}
+
+// Words of four letters from eight: every row of summands has at most eight
+// letters, so nothing is pruned by letters and the rows that begin with the first
+// word alone take seconds. The share done must grow while they run, not only once
+// they are finished, and stopping from the progress hook must stop the workers.
+TEST(Erfinder, AnteilWaechstSchonInDerErstenEinheit)
+{
+    TWoerter woerter;
+    const std::u32string buchstaben = U"EINSZWDR";
+    for (const char32_t a : buchstaben)
+        for (const char32_t b : buchstaben)
+            for (const char32_t c : buchstaben)
+                for (const char32_t d : buchstaben)
+                    woerter.push_back({a, b, c, d});
+    struct TGenug {};
+    std::vector<TErfinderStand> staende;
+    const auto beginn = std::chrono::steady_clock::now();
+    EXPECT_THROW(Erfinden(woerter, Optionen(2, 3, false, {}, 2), [](const std::u32string&) {},
+                          [&](const TErfinderStand& stand) {
+                              staende.push_back(stand);
+                              if (staende.size() == 3)
+                                  throw TGenug{};
+                          }),
+                 TGenug);
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(5)) << "the workers stop at once";
+    ASSERT_EQ(staende.size(), 3U);
+    EXPECT_GT(staende[0].Anteil, 0.0);
+    EXPECT_GT(staende[2].Anteil, staende[0].Anteil);
+    EXPECT_LT(staende[2].Anteil, 0.5);
+    EXPECT_GT(staende[2].Kandidaten, 0U);
+    EXPECT_EQ(staende[2].Threads, 2U);
 }
 
 TEST(Erfinder, StandWirdGemeldetUndAusnahmenHaltenDieSuche)
