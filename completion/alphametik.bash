@@ -22,6 +22,12 @@ _alphametik_auftraege='
 '
 # Options for solving puzzles (no job option).
 _alphametik_loesen='
+    --vorgabe          frei
+    --ziffern          frei
+    --gleiche-ziffern  -
+    --fuehrende-nullen -
+    --basis            2..36
+    --vorschlag        -
 '
 # Options after --erfinden; its operand is one word list, a file or "-".
 _alphametik_erfinden='

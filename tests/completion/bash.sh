@@ -55,7 +55,7 @@ dateien='-seltsam.txt woerter.txt wortliste'
 # Command line (completed at its end) | the offers, sorted by byte
 faelle=(
     # First place: the jobs; puzzle words are not guessed.
-    "alphametik -|-- --erfinden --help --liste --version -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --e|--erfinden"
     "alphametik |"
     "alphametik SEN|"
@@ -64,7 +64,12 @@ faelle=(
     "alphametik --help -|"
     "alphametik --version w|"
     "alphametik SEND --e|"
-    "alphametik SEND MORE = -|"
+    # The solving options: anywhere among the words; a range of numbers for the base.
+    "alphametik --v|--version --vorgabe --vorschlag"
+    "alphametik --basis 3|3 30 31 32 33 34 35 36"
+    "alphametik SEND --vorgabe |"
+    "alphametik --ziffern=|"
+    "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
     "alphametik --erfinden -|- -- --hoechstens --summanden --summe --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
@@ -114,16 +119,14 @@ pruefen()
 }
 pruefen "${faelle[@]}"
 
-# Options for solving are one line each in their table; these stand for the kinds
-# of value that no option has yet (a range of numbers, a file), added as such lines.
+# Options for solving are one line each in their table; --gitter stands for a kind
+# of value that no option has yet (a file), added as such a line.
 _alphametik_loesen+='
-    --basis           2..36
     --gitter          datei
-    --gleiche-ziffern -
 '
 solver_faelle=(
     "alphametik --b|--basis"
-    "alphametik -|-- --basis --erfinden --gitter --gleiche-ziffern --help --liste --version -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
     "alphametik SEND --g|--gitter --gleiche-ziffern"

@@ -43,10 +43,11 @@ kerne=${(j: :)${(n)$(seq 1 $(nproc))}}
 
 # Command line (completed at its end) | the matches, sorted
 faelle=(
-  "alphametik -|--erfinden --help --liste --version -h"
-  "alphametik --v|--version"
+  "alphametik -|--basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
+  "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
-  "alphametik SEND -|"
+  "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+  "alphametik --basis 3|3 30 31 32 33 34 35 36"
   "alphametik --erfinden -|--hoechstens --summanden --summe --verschieden -j"
   "alphametik --erfinden --verschieden -|--hoechstens --summanden --summe -j"
   "alphametik --erfinden --su|--summanden --summe"
