@@ -135,3 +135,43 @@ TEST(Rechnen, FalscheWerteDerRegeln)
         EXPECT_NE(aufruf.fehler.find("alphametik: "), std::string::npos) << argumente << ": " << aufruf.fehler;
     }
 }
+
+// The hints come after the report, for an addition as for any other shape, and
+// each names the solution it leaves by its number in the report.
+TEST(Rechnen, VorschlaegeNachDemBericht)
+{
+    const TAufruf eins = Aufrufen("--vorschlag EINS+EINS=ZWEI");
+    EXPECT_EQ(eins.status, 0);
+    const std::string hinweise = "\nVorschläge: jede dieser Vorgaben lässt genau eine der 11 Lösungen übrig.\n"
+                                 "  E=4  4271 + 4271 = 8542 (11-te Lösung)\n"
+                                 "  I=2  4271 + 4271 = 8542 (11-te Lösung)\n"
+                                 "  N=6  2864 + 2864 = 5728 (7-te Lösung)\n"
+                                 "  N=7  4271 + 4271 = 8542 (11-te Lösung)\n"
+                                 "  S=1  4271 + 4271 = 8542 (11-te Lösung)\n"
+                                 "  W=5  4271 + 4271 = 8542 (11-te Lösung)\n"
+                                 "  W=9  1457 + 1457 = 2914 (2-te Lösung)\n"
+                                 "  Z=6  3417 + 3417 = 6834 (8-te Lösung)\n"
+                                 "  Z=8  4271 + 4271 = 8542 (11-te Lösung)\n";
+    EXPECT_TRUE(eins.aus.ends_with("Anzahl Symbole 6\n" + hinweise)) << eins.aus;
+    // The blocks of the report are those of the window, numbered as the hints say.
+    EXPECT_NE(eins.aus.find("\n4271\n4271\n_______________\n8542\n\nEINSZW\n427185\n11-te Lösung\n"),
+              std::string::npos);
+
+    const TAufruf paare = Aufrufen("--vorschlag 'A*B=C*D'");
+    EXPECT_NE(paare.aus.find("\nVorschläge: keine einzelne Vorgabe genügt; jedes dieser Paare lässt genau eine der 40 "
+                             "Lösungen übrig (die ersten 20 von 72, nach Symbol und Ziffer geordnet).\n"
+                             "  A=1,C=3  1 * 6 = 3 * 2 (2-te Lösung)\n"),
+              std::string::npos)
+        << paare.aus;
+
+    for (const auto& [argumente, zeile] :
+         {std::pair{"--vorschlag 'HIP*HIP=HURRAY'", "Vorschlag: keiner nötig, die Lösung ist eindeutig.\n"},
+          std::pair{"--vorschlag 'A+A=A'", "Vorschlag: keiner nötig, die Aufgabe hat keine Lösung.\n"},
+          std::pair{"--vorschlag 'A+B+C=DE'",
+                    "Vorschläge: weder eine Vorgabe noch ein Paar von Vorgaben lässt genau eine der 198 Lösungen "
+                    "übrig.\n"}}) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_TRUE(aufruf.aus.ends_with(std::string("\n\n") + zeile)) << argumente << ": " << aufruf.aus;
+    }
+}
