@@ -16,7 +16,7 @@
 #include <system_error>
 #include <thread>
 
-#include "Loeser.h"
+#include "Gleichung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
 
@@ -39,12 +39,11 @@ std::uint8_t Nummer(char32_t buchstabe)
 }
 
 constexpr std::size_t Buchstabenzahl = 29;
-constexpr int MaxSymbole = TLoeser::MaxSymbole;
 
 // What the pruning and the word tables need of a word, worked out once.
 struct TWortDaten {
     std::u32string text;
-    std::array<std::uint8_t, TLoeser::MaxBuchstaben> code{};
+    std::array<std::uint8_t, MaxBuchstaben> code{};
     int laenge = 0;
     std::uint32_t maske = 0;
     std::int64_t kleinster = 0;  // 10^(laenge-1): the smallest value it can have
@@ -98,7 +97,7 @@ int Stellen(std::int64_t zahl)
 struct TDaten {
     std::vector<TWortDaten> woerter;
     std::vector<TWortDaten> summen;                                    // in the order of the sums
-    std::array<std::vector<int>, TLoeser::MaxBuchstaben + 1> nachLaenge;  // sums by length, ascending
+    std::array<std::vector<int>, MaxBuchstaben + 1> nachLaenge;  // sums by length, ascending
     std::int64_t groessteSumme = 0;                                    // largest value of any sum
     bool wenigeSummen = false;  // few enough to test each when a summand is added
     int minZahl = 2;
@@ -327,7 +326,7 @@ private:
     void SummenPruefen(int k, std::uint32_t maske, std::int64_t kleinste, std::int64_t groesste, int laengste)
     {
         const int von = std::max(laengste, Stellen(kleinste));
-        const int bis = std::min(TLoeser::MaxBuchstaben, Stellen(groesste));
+        const int bis = std::min(MaxBuchstaben, Stellen(groesste));
         treffer.clear();
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
@@ -388,11 +387,11 @@ private:
         if (!EinerspalteMoeglich(k, summe, fuehrend))
             return false;
 
-        // The word tables as TLoeser builds them: symbols numbered in order of first
+        // The word tables as the run state builds them: symbols numbered in order of first
         // appearance, summands before the sum.
         std::array<std::uint8_t, Buchstabenzahl> stelle{};
         int m = 0;
-        const auto tabelle = [&stelle, &m](const TWortDaten& w, TLoeser::TWort& t) {
+        const auto tabelle = [&stelle, &m](const TWortDaten& w, TWort& t) {
             t.Laenge = w.laenge;
             for (std::size_t i = 0; i < static_cast<std::size_t>(w.laenge); ++i) {
                 std::uint8_t& s = stelle[w.code[i]];
@@ -405,7 +404,7 @@ private:
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         ++kandidaten;
-        return GenauEineLoesung(std::span<const TLoeser::TWort>(tabellen.data(), zeile.size() + 1), m);
+        return GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
     }
 
     // The units column mod 10: when at most two letters there have a count that is
@@ -463,7 +462,7 @@ private:
     const std::atomic<bool>& abbrechen;
     double erledigtBisher = 0;
     std::vector<int> reihe;
-    std::vector<TLoeser::TWort> tabellen;
+    std::vector<TWort> tabellen;
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
     std::array<std::int64_t, Buchstabenzahl> gewicht{};

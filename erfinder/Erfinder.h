@@ -12,7 +12,7 @@
 // the list (a word may repeat unless Verschieden is set), written in the order of
 // the list, with every sum word (the list's words, or only the given Summen). A
 // puzzle is found when it has at most 10 distinct letters and the solver finds
-// exactly one solution (TLoeser's rules: distinct digits for distinct letters, no
+// exactly one solution (the rules of an addition: distinct digits for distinct letters, no
 // word begins with 0).
 //
 // Order: the found puzzles come ordered by their summands' places in the list,

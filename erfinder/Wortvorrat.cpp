@@ -1,11 +1,11 @@
 #include "Wortvorrat.h"
 
-#include "Loeser.h"
+#include "Gleichung.h"
 #include "Text.h"
 
 std::optional<std::u32string> ErfinderWort(std::u32string_view roh)
 {
-    if (roh.empty() || roh.size() > static_cast<std::size_t>(TLoeser::MaxBuchstaben))
+    if (roh.empty() || roh.size() > static_cast<std::size_t>(MaxBuchstaben))
         return std::nullopt;
     std::u32string wort;
     std::u32string verschiedene;
@@ -17,7 +17,7 @@ std::optional<std::u32string> ErfinderWort(std::u32string_view roh)
         if (verschiedene.find(buchstabe) == std::u32string::npos)
             verschiedene.push_back(buchstabe);
     }
-    if (verschiedene.size() > static_cast<std::size_t>(TLoeser::MaxSymbole))
+    if (verschiedene.size() > static_cast<std::size_t>(MaxSymbole))
         return std::nullopt;
     return wort;
 }

@@ -38,9 +38,9 @@
 
 #include "Eintrag.h"
 #include "Erfinder.h"
-#include "Loeser.h"
+#include "Gleichung.h"
 #include "Sammlung.h"
-#include "SchnelleSuche.h"
+#include "Loesungssuche.h"
 #include "Text.h"
 #include "Wortlisten.h"
 #include "Wortvorrat.h"
@@ -119,10 +119,24 @@ bool GueltigerEintrag(const TWoerter& summanden, const std::u32string& summe)
 // solver refuses the puzzle.
 int Loesungszahl(const TWoerter& summanden, const std::u32string& summe, int grenze)
 {
-    TLoeser loeser;
-    if (loeser.Vorbereiten(summanden, summe) || loeser.WortTabellenBauen())
+    std::u32string symbole;
+    const auto aufnehmen = [&symbole](std::u32string_view wort) {
+        for (const char32_t z : wort)
+            if (symbole.find(z) == std::u32string::npos)
+                symbole.push_back(z);
+        return wort.size() <= static_cast<std::size_t>(MaxBuchstaben);
+    };
+    bool passt = !summanden.empty() && !summe.empty();
+    for (const auto& summand : summanden)
+        passt = aufnehmen(summand) && passt;
+    passt = aufnehmen(summe) && passt;
+    if (!passt || symbole.size() > static_cast<std::size_t>(MaxSymbole))
         return -1;
-    return LoesungsZahl(loeser, grenze);
+    std::vector<TWort> woerter;
+    for (const auto& summand : summanden)
+        woerter.push_back(WortTabelle(summand, symbole));
+    woerter.push_back(WortTabelle(summe, symbole));
+    return LoesungsZahl(woerter, static_cast<int>(symbole.size()), grenze);
 }
 
 // A word list of tools/wortlisten, read as alphametik --erfinden reads it.
