@@ -42,6 +42,8 @@ TIntervall Geweitet(double a, double b)
 
 TIntervall Produkt(const TIntervall& a, const TIntervall& b)
 {
+    if (a.Unten >= 0 && b.Unten >= 0)  // the common case: numbers are not negative
+        return Geweitet(a.Unten * b.Unten, a.Oben * b.Oben);
     const double p[4] = {a.Unten * b.Unten, a.Unten * b.Oben, a.Oben * b.Unten, a.Oben * b.Oben};
     double unten = p[0];
     double oben = p[0];
@@ -72,6 +74,8 @@ struct TRelation {
     int Links = 0;   // program
     int Rechts = 0;  // program
     TVergleich Art = TVergleich::Gleich;
+    std::vector<std::uint8_t> LinksHat;   // per variable: whether the left side reads it
+    std::vector<std::uint8_t> RechtsHat;  // and the right side
 };
 
 // A check: relation Relation holds modulo Modul = b^Stellen (Stellen > 0), or
@@ -405,6 +409,8 @@ public:
                 default:
                     if (c.Unten <= 0 && c.Oben >= 0)
                         a = TIntervall{-Unendlich, Unendlich};
+                    else if (a.Unten >= 0 && c.Unten > 0)
+                        a = Geweitet(a.Unten / c.Oben, a.Oben / c.Unten);
                     else
                         a = Produkt(a, Geweitet(1 / c.Oben, 1 / c.Unten));
                     break;
@@ -419,8 +425,11 @@ public:
     // Whether the ranges of the two sides still allow the relation.
     bool BereichPasst(const TRelation& r, const std::uint8_t* z, const std::uint8_t* gesetzt) const
     {
-        const TIntervall l = Bereich(r.Links, z, gesetzt);
-        const TIntervall rr = Bereich(r.Rechts, z, gesetzt);
+        return BereicheVertraeglich(r, Bereich(r.Links, z, gesetzt), Bereich(r.Rechts, z, gesetzt));
+    }
+
+    static bool BereicheVertraeglich(const TRelation& r, const TIntervall& l, const TIntervall& rr)
+    {
         if (std::isnan(l.Unten) || std::isnan(l.Oben) || std::isnan(rr.Unten) || std::isnan(rr.Oben))
             return true;
         switch (r.Art) {
@@ -993,7 +1002,8 @@ class TSucher {
 public:
     TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt)
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
-          gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe())
+          gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
+          vorab_(v.Reihenfolge.size())
     {
         ergebnis_.VariablenZahl = v.Variablen;
     }
@@ -1034,6 +1044,25 @@ private:
                                stapel_);
         }
         gesetzt_[static_cast<std::size_t>(var)] = 1;
+        // A range check's side that does not read var has the same range for all
+        // its digits: worked out once.
+        auto& vorab = vorab_[d];
+        vorab.clear();
+        for (int p : pruefungen) {
+            const TPruefung& pruefung = v_.Pruefungen[static_cast<std::size_t>(p)];
+            TVorab eintrag{&pruefung, nullptr, {}, {}, false, false};
+            if (pruefung.Stellen < 0) {
+                const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
+                eintrag.Relation = &r;
+                eintrag.LinksFest = r.LinksHat[static_cast<std::size_t>(var)] == 0;
+                eintrag.RechtsFest = r.RechtsHat[static_cast<std::size_t>(var)] == 0;
+                if (eintrag.LinksFest)
+                    eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data());
+                if (eintrag.RechtsFest)
+                    eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data());
+            }
+            vorab.push_back(eintrag);
+        }
         for (; maske != 0; maske &= maske - 1) {
             const int ziffer = std::countr_zero(maske);
             ziffern_[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(ziffer);
@@ -1043,11 +1072,18 @@ private:
                 break;
             }
             bool gut = true;
-            for (int p : pruefungen)
-                if (!v_.Pruefen(v_.Pruefungen[static_cast<std::size_t>(p)], ziffern_.data(), gesetzt_.data(), stapel_)) {
-                    gut = false;
-                    break;
+            for (const TVorab& eintrag : vorab) {
+                if (eintrag.Relation != nullptr) {
+                    const TRelation& r = *eintrag.Relation;
+                    gut = TVorbereiteteRechnung::BereicheVertraeglich(
+                        r, eintrag.LinksFest ? eintrag.Links : v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data()),
+                        eintrag.RechtsFest ? eintrag.Rechts : v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data()));
+                } else {
+                    gut = v_.Pruefen(*eintrag.Pruefung, ziffern_.data(), gesetzt_.data(), stapel_);
                 }
+                if (!gut)
+                    break;
+            }
             if (!gut)
                 continue;
             if (gebunden)
@@ -1067,6 +1103,15 @@ private:
     std::vector<std::uint8_t> ziffern_;
     std::vector<std::uint8_t> gesetzt_;
     std::vector<TRest> stapel_;
+    struct TVorab {
+        const TPruefung* Pruefung;
+        const TRelation* Relation;  // for a range check
+        TIntervall Links;
+        TIntervall Rechts;
+        bool LinksFest;
+        bool RechtsFest;
+    };
+    std::vector<std::vector<TVorab>> vorab_;  // per depth
     std::uint64_t belegt_ = 0;
     std::uint64_t knoten_ = 0;
     bool halt_ = false;
@@ -1179,7 +1224,13 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             return TRegelfehler{U"Eine Zahl der Aufgabe wird zu groß, um genau gerechnet zu werden "
                                 U"(höchstens 2^120, etwa 36 Dezimalstellen)."};
         const int relation = static_cast<int>(v->Relationen.size());
-        v->Relationen.push_back(TRelation{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art});
+        TRelation neu{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art, {}, {}};
+        for (const auto& [seite, hat] : {std::pair{b.Links, &neu.LinksHat}, std::pair{b.Rechts, &neu.RechtsHat}}) {
+            std::vector<bool> menge(static_cast<std::size_t>(v->Variablen), false);
+            uebersetzer.Variablen(seite, 0, menge);
+            hat->assign(menge.begin(), menge.end());
+        }
+        v->Relationen.push_back(std::move(neu));
         TLinear linear;
         {
             std::vector<TGross> koeffizienten(static_cast<std::size_t>(v->Variablen), 0);
