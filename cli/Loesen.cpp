@@ -23,15 +23,19 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
 // between the words and the operators dropped.
 bool EintragLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
+    bool geloest = false;
     if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag)) {
         const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
         const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-        const bool geloest = AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
+        geloest = AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
         if (geloest && lauf.Vorschlag)
             VorschlaegeBerichten(ohneLeerzeichen, lauf.Regeln, Standardausgabe());
-        return geloest;
+    } else {
+        geloest = RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
     }
-    return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
+    if (geloest && lauf.Loesungsweg)
+        LoesungswegBerichten(eintrag, lauf.Regeln, Standardausgabe());
+    return geloest;
 }
 
 // An operand that is a word alone, as in "alphametik SEND MORE = MONEY".
@@ -165,7 +169,7 @@ int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
             summanden.push_back(operanden[i]);
     if (i + 2 != operanden.size())
         return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
-    if (!lauf.Regeln.SindStandard() || lauf.Vorschlag) {
+    if (!lauf.Regeln.SindStandard() || lauf.Vorschlag || lauf.Loesungsweg) {
         std::u32string text;
         for (const auto& summand : summanden)
             text.append(text.empty() ? U"" : U"+").append(summand);

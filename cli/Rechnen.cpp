@@ -10,6 +10,7 @@
 #include "Rechnungsbericht.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
+#include "Loesungsweg.h"
 #include "Vorschlag.h"
 
 bool IstWortaddition(std::u32string_view text)
@@ -141,6 +142,25 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
         return;
     bericht.Schreiben("\n");
     bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(*std::get<0>(vorbereitet))));
+    bericht.Leeren();
+}
+
+void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
+{
+    const auto gelesen = RechnungLesen(text);
+    if (!std::holds_alternative<TRechnung>(gelesen))
+        return;
+    const auto weg = regeln.SindStandard() ? LoesungswegFinden(std::get<TRechnung>(gelesen)) : std::nullopt;
+    std::string zeilen = "\n";
+    if (!weg) {
+        zeilen += "Lösungsweg: nur für Additionen von Wörtern (höchstens 10 Buchstaben) ohne weitere Regeln.\n";
+    } else {
+        for (const std::string& zeile : weg->Zeilen) {
+            zeilen += zeile;
+            zeilen += '\n';
+        }
+    }
+    bericht.Schreiben(zeilen);
     bericht.Leeren();
 }
 

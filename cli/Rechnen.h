@@ -33,3 +33,8 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
 // the one line that it needs none. For an addition solved by its own search the
 // hints come from the engine's run of the same text.
 void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
+
+// After the report: how a person solves the puzzle, step by step, and its
+// difficulty (for additions of words under the standard rules; other puzzles get
+// one line that says so).
+void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);

@@ -111,5 +111,9 @@ std::vector<TOption> RegelOptionen(TLaufRegeln& lauf)
                             lauf.Vorschlag = true;
                             return -1;
                         }});
+    optionen.push_back({"--loesungsweg", "", "", [&lauf](const std::string&) {
+                            lauf.Loesungsweg = true;
+                            return -1;
+                        }});
     return optionen;
 }

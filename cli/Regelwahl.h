@@ -7,6 +7,7 @@
 //   --fuehrende-nullen       numbers may begin with 0
 //   --basis N                the base, 2 to 36
 //   --vorschlag              after each report, the hints that make it unique
+//   --loesungsweg            after each report, how to solve it and its difficulty
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 struct TLaufRegeln {
     TRegeln Regeln;
     bool Vorschlag = false;
+    bool Loesungsweg = false;
 };
 
 // The rows of the option table that fill `lauf`, which must outlive them.

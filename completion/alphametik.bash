@@ -28,6 +28,7 @@ _alphametik_loesen='
     --fuehrende-nullen -
     --basis            2..36
     --vorschlag        -
+    --loesungsweg      -
 '
 # Options after --erfinden; its operand is one word list, a file or "-".
 _alphametik_erfinden='

@@ -175,3 +175,21 @@ TEST(Rechnen, VorschlaegeNachDemBericht)
         EXPECT_TRUE(aufruf.aus.ends_with(std::string("\n\n") + zeile)) << argumente << ": " << aufruf.aus;
     }
 }
+
+TEST(Rechnen, LoesungswegNachDemBericht)
+{
+    const TAufruf send = Aufrufen("--loesungsweg SEND+MORE=MONEY");
+    EXPECT_EQ(send.status, 0);
+    const auto weg = send.aus.find("\nLösungsweg:\n");
+    ASSERT_NE(weg, std::string::npos) << send.aus;
+    EXPECT_LT(send.aus.find("Anzahl Symbole 8\n"), weg);  // after the report
+    const auto annahme = send.aus.find("Annahme:", weg);
+    for (const std::string folgerung : {"M=1", "O=0", "S=9"})
+        EXPECT_LT(send.aus.find(folgerung, weg), annahme) << folgerung;
+    EXPECT_NE(send.aus.find("Lösung: SENDMORY = 95671082\n", weg), std::string::npos);
+    EXPECT_TRUE(send.aus.ends_with("Es gibt genau eine Lösung.\nSchwierigkeit: 3\n")) << send.aus;
+
+    const TAufruf produkt = Aufrufen("--loesungsweg 'HIP*HIP=HURRAY'");
+    EXPECT_TRUE(produkt.aus.ends_with(
+        "\n\nLösungsweg: nur für Additionen von Wörtern (höchstens 10 Buchstaben) ohne weitere Regeln.\n"));
+}

@@ -55,7 +55,7 @@ dateien='-seltsam.txt woerter.txt wortliste'
 # Command line (completed at its end) | the offers, sorted by byte
 faelle=(
     # First place: the jobs; puzzle words are not guessed.
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --e|--erfinden"
     "alphametik |"
     "alphametik SEN|"
@@ -69,7 +69,7 @@ faelle=(
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik SEND --vorgabe |"
     "alphametik --ziffern=|"
-    "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+    "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
     "alphametik --erfinden -|- -- --hoechstens --summanden --summe --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
@@ -126,7 +126,7 @@ _alphametik_loesen+='
 '
 solver_faelle=(
     "alphametik --b|--basis"
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
     "alphametik SEND --g|--gitter --gleiche-ziffern"

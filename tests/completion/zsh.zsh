@@ -43,10 +43,10 @@ kerne=${(j: :)${(n)$(seq 1 $(nproc))}}
 
 # Command line (completed at its end) | the matches, sorted
 faelle=(
-  "alphametik -|--basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --version --vorgabe --vorschlag --ziffern -h"
+  "alphametik -|--basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
   "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
-  "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+  "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
   "alphametik --erfinden -|--hoechstens --summanden --summe --verschieden -j"
   "alphametik --erfinden --verschieden -|--hoechstens --summanden --summe -j"
