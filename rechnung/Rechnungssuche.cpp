@@ -96,6 +96,7 @@ struct TPruefung {
 // left minus right = sum of Koeffizient * digit + Konstante, exactly.
 struct TLinear {
     bool Ja = false;
+    bool Klein = false;  // every partial sum of the form fits 64 bits
     std::vector<std::pair<int, TGross>> Terme;
     TGross Konstante = 0;
 };
@@ -125,6 +126,8 @@ public:
     std::vector<std::uint64_t> Erlaubt;                // per variable
     std::vector<double> Kleinste;                      // per variable: its smallest allowed digit
     std::vector<double> Groesste;                      // and its largest
+    std::vector<int> KleinsteZiffer;                   // the same as integers
+    std::vector<int> GroessteZiffer;
     std::vector<std::vector<std::int16_t>> Zahlen;     // cells from the units on: >= 0 variable, < 0 digit -(d+1)
     std::vector<TProgramm> Programme;
     std::vector<TRelation> Relationen;
@@ -472,15 +475,34 @@ public:
         std::uint64_t erlaubt = 0;
         if (p.Stellen > 0) {
             const std::uint64_t m = p.Modul;
-            TGrossU rest = p.ModKonstante;
             std::uint64_t c = 0;
+            std::uint64_t r = 0;
+            if (m <= (std::uint64_t{1} << 32)) {
+                // Coefficients below 2^32 times digits below 36, at most a few
+                // thousand terms: the sum stays far inside 64 bits.
+                std::uint64_t rest = p.ModKonstante;
+                for (const auto& [v, k] : p.ModTerme) {
+                    if (v == var)
+                        c = k;
+                    else
+                        rest += k * z[v];
+                }
+                r = rest % m;
+                for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+                    const int d = std::countr_zero(kandidaten);
+                    if ((r + c * static_cast<unsigned>(d)) % m == 0)
+                        erlaubt |= std::uint64_t{1} << d;
+                }
+                return erlaubt;
+            }
+            TGrossU rest = p.ModKonstante;
             for (const auto& [v, k] : p.ModTerme) {
                 if (v == var)
                     c = k;
                 else
                     rest += static_cast<TGrossU>(k) * z[v];
             }
-            const std::uint64_t r = static_cast<std::uint64_t>(rest % m);
+            r = static_cast<std::uint64_t>(rest % m);
             for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
                 const int d = std::countr_zero(kandidaten);
                 if ((r + static_cast<TGrossU>(c) * static_cast<unsigned>(d)) % m == 0)
@@ -489,27 +511,40 @@ public:
             return erlaubt;
         }
         const TLinear& l = Linear[static_cast<std::size_t>(p.Relation)];
+        if (l.Klein)
+            return LinearFiltern<std::int64_t>(p, l, var, kandidaten, z, gesetzt);
+        return LinearFiltern<TGross>(p, l, var, kandidaten, z, gesetzt);
+    }
+
+    // The range or exact check of a linear relation as a filter, in T, which must
+    // hold the sum of |coefficient| · 35 over all terms and the constant.
+    template <typename T>
+    std::uint64_t LinearFiltern(const TPruefung& p, const TLinear& l, int var, std::uint64_t kandidaten,
+                                const std::uint8_t* z, const std::uint8_t* gesetzt) const
+    {
         const TVergleich art = Relationen[static_cast<std::size_t>(p.Relation)].Art;
-        TGross unten = l.Konstante;
-        TGross oben = l.Konstante;
-        TGross c = 0;
-        for (const auto& [v, k] : l.Terme) {
+        auto unten = static_cast<T>(l.Konstante);
+        T oben = unten;
+        T c = 0;
+        for (const auto& [v, kg] : l.Terme) {
+            const auto k = static_cast<T>(kg);
             if (v == var) {
                 c = k;
             } else if (gesetzt[v] != 0 || p.Stellen == 0) {
                 unten += k * z[v];
                 oben += k * z[v];
             } else {
-                const auto klein = static_cast<TGross>(Kleinste[static_cast<std::size_t>(v)]);
-                const auto gross = static_cast<TGross>(Groesste[static_cast<std::size_t>(v)]);
+                const auto klein = static_cast<T>(KleinsteZiffer[static_cast<std::size_t>(v)]);
+                const auto gross = static_cast<T>(GroessteZiffer[static_cast<std::size_t>(v)]);
                 unten += k > 0 ? k * klein : k * gross;
                 oben += k > 0 ? k * gross : k * klein;
             }
         }
+        std::uint64_t erlaubt = 0;
         for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
             const int d = std::countr_zero(kandidaten);
-            const TGross u = unten + c * d;
-            const TGross o = oben + c * d;
+            const T u = unten + c * d;
+            const T o = oben + c * d;
             bool moeglich = false;
             switch (art) {
             case TVergleich::Gleich: moeglich = u <= 0 && o >= 0; break;
@@ -1207,6 +1242,8 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
     for (const std::uint64_t erlaubt : v->Erlaubt) {
         v->Kleinste.push_back(erlaubt == 0 ? 0 : std::countr_zero(erlaubt));
         v->Groesste.push_back(erlaubt == 0 ? 0 : 63 - std::countl_zero(erlaubt));
+        v->KleinsteZiffer.push_back(erlaubt == 0 ? 0 : std::countr_zero(erlaubt));
+        v->GroessteZiffer.push_back(erlaubt == 0 ? 0 : 63 - std::countl_zero(erlaubt));
     }
     for (std::uint64_t p = 1; p < (std::uint64_t{1} << 62) / static_cast<std::uint64_t>(basis);
          p *= static_cast<std::uint64_t>(basis))
@@ -1239,6 +1276,10 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
                 && uebersetzer.Linear(b.Rechts, -1, koeffizienten, konstante)) {
                 linear.Ja = true;
                 linear.Konstante = konstante;
+                TGross summe = konstante < 0 ? -konstante : konstante;
+                for (const TGross k : koeffizienten)
+                    summe += (k < 0 ? -k : k) * (TRegeln::MaxBasis - 1);
+                linear.Klein = summe < (TGross{1} << 62);
                 for (std::size_t var = 0; var < koeffizienten.size(); ++var)
                     if (koeffizienten[var] != 0)
                         linear.Terme.emplace_back(static_cast<int>(var), koeffizienten[var]);
