@@ -36,8 +36,8 @@ struct TDoppeltWahr {
 // the sum's number, then by the summands' numbers compared from the first
 // (1+1+5 before 1+6). Candidates whose summands and sum use more than 10 letters are
 // cut off while the summands are chosen; what remains is solved one by one on the
-// engine of rechnung/ (2-3 summands: well under a second; many summands of the
-// English words, which share few letters, take minutes).
+// engine of rechnung/ (2-3 summands: well under a second; many English summands,
+// with far more sums within 10 letters, take minutes).
 std::vector<TDoppeltWahr> DoppeltWahreFinden(TZahlsprache sprache, int minSummanden, int maxSummanden);
 
 // The output line of a puzzle, fields separated by two blanks:
