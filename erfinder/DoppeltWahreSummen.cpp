@@ -82,9 +82,9 @@ std::u32string Hinweistext(const TRechnung& rechnung, const THinweis& hinweis)
     return text;
 }
 
-class TSucher {
+class TZahlwortsuche {
 public:
-    TSucher(TZahlsprache sprache, int minSummanden, int maxSummanden)
+    TZahlwortsuche(TZahlsprache sprache, int minSummanden, int maxSummanden)
         : MinSummanden(minSummanden), MaxSummanden(maxSummanden)
     {
         for (int zahl = 1; zahl <= HoechsteZahl; ++zahl) {
@@ -185,7 +185,7 @@ std::vector<TDoppeltWahr> DoppeltWahreFinden(TZahlsprache sprache, int minSumman
 {
     if (minSummanden < 2 || maxSummanden < minSummanden)
         return {};
-    return TSucher(sprache, minSummanden, maxSummanden).Finden();
+    return TZahlwortsuche(sprache, minSummanden, maxSummanden).Finden();
 }
 
 std::u32string DoppeltWahrZeile(const TDoppeltWahr& aufgabe)

@@ -55,7 +55,7 @@ std::vector<std::u32string> EnglischeWoerter()
     return woerter;
 }
 
-struct TErwartet {
+struct TErwarteteSumme {
     std::vector<int> Summanden;
     int Summe = 0;
     std::u32string Aufgabe;
@@ -73,7 +73,7 @@ std::u32string Vorgabe(char32_t buchstabe, int ziffer)
 // letter: each letter's weight (its place values, negative in the sum) times its
 // digit must add up to 0; a branch stops when the letters left cannot make up the
 // rest. Fills in the solutions' count and hints; false without a solution.
-bool Loesen(const std::vector<std::u32string>& woerter, TErwartet& aufgabe)
+bool Loesen(const std::vector<std::u32string>& woerter, TErwarteteSumme& aufgabe)
 {
     std::map<char32_t, std::int64_t> gewicht;
     std::set<char32_t> vorn;
@@ -140,9 +140,9 @@ bool Loesen(const std::vector<std::u32string>& woerter, TErwartet& aufgabe)
 
 // Every sum of 2 or 3 (`summanden`) number words that holds by its numbers, uses at
 // most 10 letters and has a solution, in the documented order.
-std::vector<TErwartet> Bruteforce(const std::vector<std::u32string>& woerter, int summanden)
+std::vector<TErwarteteSumme> Bruteforce(const std::vector<std::u32string>& woerter, int summanden)
 {
-    std::vector<TErwartet> liste;
+    std::vector<TErwarteteSumme> liste;
     const auto pruefen = [&](const std::vector<int>& zahlen) {
         for (int summe = 1; summe <= 99; ++summe) {
             int gesamt = 0;
@@ -163,7 +163,7 @@ std::vector<TErwartet> Bruteforce(const std::vector<std::u32string>& woerter, in
                 buchstaben.insert(t.begin(), t.end());
             if (buchstaben.size() > 10)
                 continue;
-            TErwartet aufgabe;
+            TErwarteteSumme aufgabe;
             aufgabe.Summanden = zahlen;
             aufgabe.Summe = summe;
             aufgabe.Aufgabe = text;
@@ -180,13 +180,13 @@ std::vector<TErwartet> Bruteforce(const std::vector<std::u32string>& woerter, in
             for (int c = b; c <= 99 && a + b + c <= 99; ++c)
                 pruefen({a, b, c});
         }
-    std::sort(liste.begin(), liste.end(), [](const TErwartet& a, const TErwartet& b) {
+    std::sort(liste.begin(), liste.end(), [](const TErwarteteSumme& a, const TErwarteteSumme& b) {
         return std::tie(a.Summe, a.Summanden) < std::tie(b.Summe, b.Summanden);
     });
     return liste;
 }
 
-void Vergleichen(const std::vector<TDoppeltWahr>& gefunden, const std::vector<TErwartet>& erwartet)
+void Vergleichen(const std::vector<TDoppeltWahr>& gefunden, const std::vector<TErwarteteSumme>& erwartet)
 {
     ASSERT_EQ(gefunden.size(), erwartet.size());
     for (std::size_t i = 0; i < gefunden.size(); ++i) {
@@ -255,7 +255,7 @@ TEST(DoppeltWahr, BereichGeordnetNachSummeUndSummanden)
         auto zwei = Bruteforce(sprache == TZahlsprache::Deutsch ? DeutscheWoerter() : EnglischeWoerter(), 2);
         const auto drei = Bruteforce(sprache == TZahlsprache::Deutsch ? DeutscheWoerter() : EnglischeWoerter(), 3);
         zwei.insert(zwei.end(), drei.begin(), drei.end());
-        std::sort(zwei.begin(), zwei.end(), [](const TErwartet& a, const TErwartet& b) {
+        std::sort(zwei.begin(), zwei.end(), [](const TErwarteteSumme& a, const TErwarteteSumme& b) {
             return std::tie(a.Summe, a.Summanden) < std::tie(b.Summe, b.Summanden);
         });
         Vergleichen(DoppeltWahreFinden(sprache, 2, 3), zwei);
