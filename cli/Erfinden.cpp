@@ -11,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "DoppeltWahr.h"
 #include "EinAus.h"
 #include "Erfinder.h"
 #include "Status.h"
@@ -160,6 +161,8 @@ std::string Fortschrittszeile(const TErfinderStand& stand, double sekunden, std:
 
 int AufgabenErfinden(const TArgumente& argumente)
 {
+    if (DoppeltWahrGefragt(argumente))
+        return DoppeltWahrErfinden(argumente);
     TErfinderOptionen optionen;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
     const TOption tabelle[] = {
