@@ -21,6 +21,7 @@ namespace {
 
 constexpr int HoechsteSummandenzahl = 99;
 constexpr unsigned HoechsteThreadzahl = 1024;
+constexpr std::uint64_t HoechsteTeilzahl = 1'000'000;
 
 // A whole number from..bis written in plain digits (at most 18); nullopt otherwise.
 std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
@@ -162,6 +163,7 @@ int AufgabenErfinden(const TArgumente& argumente)
 {
     TErfinderOptionen optionen;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
+    const std::string teilFehler = "--teil erwartet K/N, den K-ten von N Teilen";
     const TOption tabelle[] = {
         {"--summanden", "", summandenFehler + ".",
          [&](const std::string& wert) {
@@ -197,6 +199,18 @@ int AufgabenErfinden(const TArgumente& argumente)
              if (!zahl)
                  return Nutzungsfehler("--hoechstens erwartet eine Zahl ab 1, nicht " + wert + ".");
              optionen.Hoechstens = *zahl;
+             return -1;
+         }},
+        {"--teil", "", teilFehler + ".",
+         [&](const std::string& wert) {
+             const auto strich = wert.find('/');
+             const auto teile = strich == std::string::npos ? std::nullopt : Zahl(wert.substr(strich + 1), 1, HoechsteTeilzahl);
+             const auto teil = teile ? Zahl(wert.substr(0, strich), 1, *teile) : std::nullopt;
+             if (!teil)
+                 return Nutzungsfehler(teilFehler + ", 1 ≤ K ≤ N ≤ " + std::to_string(HoechsteTeilzahl) + ", nicht "
+                                       + wert + ".");
+             optionen.Teil = static_cast<int>(*teil);
+             optionen.Teile = static_cast<int>(*teile);
              return -1;
          }},
         {"", "-j", "-j erwartet die Zahl der Threads.",

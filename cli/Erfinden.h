@@ -11,7 +11,7 @@ struct TErfinderStand;
 // from a word list (a file, its name taken as the bytes given, or standard input
 // when it is missing or "-") and prints them one per line in list notation.
 // Options: --summanden N or N-M, --verschieden, --summe WORT (repeatable),
-// --hoechstens N, -j N. Returns StatusErfolg, or StatusAbgelehnt for a wrong call,
+// --hoechstens N, --teil K/N, -j N. Returns StatusErfolg, or StatusAbgelehnt for a wrong call,
 // an unreadable file or a list without a usable word (then nothing is printed on
 // standard output).
 int AufgabenErfinden(const TArgumente& argumente);

@@ -36,6 +36,7 @@ _alphametik_erfinden='
     --summe       frei
     -j            threads
     --hoechstens  frei
+    --teil        frei
 '
 
 # The kind of value that option $2 takes in table $1; empty if it is none of its options.

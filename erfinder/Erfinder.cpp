@@ -165,10 +165,12 @@ bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 // Fruchtbar rules out.
 class TEinteilung {
 public:
-    explicit TEinteilung(const TDaten& daten)
-        : d(daten), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
+    // Walks the rows whose first summand has a place from erster..letzter-1.
+    TEinteilung(const TDaten& daten, int erster, int letzter)
+        : d(daten), ende(letzter), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
           masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1)
     {
+        naechster[0] = erster;
     }
 
     // The next unit; false when there is none. `uebersprungen` grows by the rows
@@ -181,7 +183,7 @@ public:
         stueckeOffen = false;
         for (;;) {
             const std::size_t k = reihe.size();
-            if (naechster[k] >= n) {
+            if (naechster[k] >= (k == 0 ? ende : n)) {
                 if (k == 0)
                     return false;
                 reihe.pop_back();
@@ -233,6 +235,7 @@ private:
     }
 
     const TDaten& d;
+    const int ende;             // the place after the last first summand
     TEinheit stueck;            // the last piece handed out of a row's extensions
     bool stueckeOffen = false;  // pieces of that row are left
     const int tiefe;                         // summands of the rows that are extended in a unit
@@ -472,6 +475,8 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
 {
     if (optionen.MinSummanden < 2 || optionen.MaxSummanden < optionen.MinSummanden)
         throw std::invalid_argument("Erfinden: ungültige Zahl der Summanden");
+    if (optionen.Teile < 1 || optionen.Teil < 1 || optionen.Teil > optionen.Teile)
+        throw std::invalid_argument("Erfinden: ungültiger Teil");
     TDaten d;
     d.minZahl = optionen.MinSummanden;
     d.maxZahl = optionen.MaxSummanden;
@@ -504,19 +509,90 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     return d;
 }
 
+// A fixed pseudo-random number from a number (splitmix64): the same on every machine.
+std::uint64_t Mischen(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// Second summands sampled per first summand for the estimate of its work.
+constexpr int Stichprobe = 32;
+
+// The estimated work of the rows that begin with the word at place j: the row
+// itself, and each row of two summands that passes Fruchtbar with the rows it
+// leads on to (Teilbaum); with more than Stichprobe second summands, one of each
+// of Stichprobe equal stretches, scaled up.
+double Erstarbeit(const TDaten& d, int j)
+{
+    const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
+    if (!Fruchtbar(d, w.maske, w.kleinster))
+        return 1;
+    const auto n = static_cast<int>(d.woerter.size());
+    const int von = j + (d.verschieden ? 1 : 0);
+    const int zahl = n - von;
+    const auto zweiter = [&](int i) {
+        const TWortDaten& v = d.woerter[static_cast<std::size_t>(i)];
+        return Fruchtbar(d, w.maske | v.maske, w.kleinster + v.kleinster) ? Teilbaum(d, 2, i) : 0.0;
+    };
+    double arbeit = 0;
+    if (zahl <= Stichprobe) {
+        for (int i = von; i < n; ++i)
+            arbeit += zweiter(i);
+        return 1 + arbeit;
+    }
+    for (int s = 0; s < Stichprobe; ++s) {
+        const std::int64_t anfang = static_cast<std::int64_t>(zahl) * s / Stichprobe;
+        const std::int64_t laenge = static_cast<std::int64_t>(zahl) * (s + 1) / Stichprobe - anfang;
+        const auto zufall = Mischen(static_cast<std::uint64_t>(j) * Stichprobe + static_cast<std::uint64_t>(s));
+        arbeit += zweiter(von + static_cast<int>(anfang + static_cast<std::int64_t>(zufall % static_cast<std::uint64_t>(laenge))));
+    }
+    return 1 + arbeit * zahl / Stichprobe;
+}
+
+// The first summands of shard `teil` of `teile`: the smallest places at which the
+// estimated work before them reaches (teil - 1) / teile and teil / teile of the whole.
+std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
+{
+    const auto n = static_cast<int>(d.woerter.size());
+    if (teile == 1)
+        return {0, n};
+    std::vector<double> davor(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int j = 0; j < n; ++j)
+        davor[static_cast<std::size_t>(j) + 1] = davor[static_cast<std::size_t>(j)] + Erstarbeit(d, j);
+    const double ganz = davor.back();
+    const auto grenze = [&](int k) {
+        if (k == 0)
+            return 0;
+        if (k == teile)
+            return n;
+        const double soll = ganz * k / teile;
+        return static_cast<int>(std::lower_bound(davor.begin(), davor.end(), soll) - davor.begin());
+    };
+    return {std::min(grenze(teil - 1), n), std::min(grenze(teil), n)};
+}
+
 }  // namespace
+
+std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+{
+    return Erstbereich(DatenBilden(woerter, optionen), optionen.Teil, optionen.Teile);
+}
 
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand)
 {
     const TDaten daten = DatenBilden(woerter, optionen);
+    const auto [erster, letzter] = Erstbereich(daten, optionen.Teil, optionen.Teile);
 
-    // The whole work in rows of summands, visited or skipped: the share done is
-    // known from the first rows on, also inside a unit.
+    // The whole work of the shard in rows of summands, visited or skipped: the
+    // share done is known from the first rows on, also inside a unit.
     double gesamt = 0;
-    for (std::size_t j = 0; j < daten.woerter.size(); ++j)
-        gesamt += Teilbaum(daten, 1, static_cast<int>(j));
+    for (int j = erster; j < letzter; ++j)
+        gesamt += Teilbaum(daten, 1, j);
 
     unsigned threads = optionen.Threads != 0 ? optionen.Threads : std::thread::hardware_concurrency();
     threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(daten.woerter.size(), 1)));
@@ -527,7 +603,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     std::mutex sperre;
     std::condition_variable arbeitFrei;     // for the workers: a unit may be taken
     std::condition_variable fertigMeldung;  // for the writer: a unit is done
-    TEinteilung einteilung(daten);
+    TEinteilung einteilung(daten, erster, letzter);
     bool alleVergeben = false;  // the last unit has been handed out
     // The results of units naechste - fenster .. naechste - 1, at their number mod fenster.
     std::vector<std::optional<std::vector<std::u32string>>> fertig(fenster);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The puzzle inventor: from a list of words, every addition of summands and a sum,
@@ -61,8 +62,15 @@ struct TErfinderOptionen {
     std::vector<std::u32string> Summen;
     // Worker threads; 0 takes std::thread::hardware_concurrency().
     unsigned Threads = 0;
-    // Stop after this many found puzzles (the first ones of the whole run); 0: no limit.
+    // Stop after this many found puzzles (the first ones of the whole run, or of
+    // the shard); 0: no limit.
     std::uint64_t Hoechstens = 0;
+    // Only shard Teil of Teile (1 <= Teil <= Teile): the Teil-th of Teile contiguous
+    // ranges of first summands, cut so that each holds about the same estimated
+    // work (see ErsteSummanden). The outputs of shards 1..Teile, one after the
+    // other, are the output of the whole run; progress refers to the shard.
+    int Teil = 1;
+    int Teile = 1;
     // Called on the calling thread, before the first puzzle, when not every worker
     // thread could be started: with the number that run (0: the calling thread
     // does the work alone) and the number asked for.
@@ -77,6 +85,15 @@ struct TErfinderStand {
     unsigned Threads = 0;          // worker threads that run (besides the calling one)
 };
 
+// The places of the first summands of shard `optionen.Teil` of `optionen.Teile`:
+// from .first to .second - 1 (an empty range when there are more shards than
+// first summands with work). The work of a first summand is estimated from the
+// rows of two summands that begin with it and pass the letter and length
+// pruning (a fixed sample of 32 second summands when there are more), each
+// weighed by the rows it leads on to; the same on every machine for the same list
+// and options. Throws std::invalid_argument as Erfinden does.
+std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen);
+
 // Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
 // them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;
@@ -84,7 +101,7 @@ struct TErfinderStand {
 // callback stops the workers (within a row) and is passed on. A worker thread that
 // cannot be started does not fail the run: it goes on with half of those started
 // (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
-// MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
+// MinSummanden < 2, MaxSummanden < MinSummanden or a shard outside 1..Teile. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand = {});

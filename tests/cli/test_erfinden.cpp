@@ -173,6 +173,12 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         {"--erfinden --hoechstens=-3 " + liste.Pfad(),
          "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht -3." + hilfe},
         {"--erfinden " + liste.Pfad() + " --hoechstens", "alphametik: --hoechstens erwartet eine Zahl." + hilfe},
+        {"--erfinden --teil 0/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 0/3." + hilfe},
+        {"--erfinden --teil=4/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 4/3." + hilfe},
+        {"--erfinden --teil 2 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 2." + hilfe},
+        {"--erfinden --teil 1/1000001 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 1/1000001." + hilfe},
+        {"--erfinden --teil 1/x " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 1/x." + hilfe},
+        {"--erfinden " + liste.Pfad() + " --teil", "alphametik: --teil erwartet K/N, den K-ten von N Teilen." + hilfe},
         {"--erfinden -q " + liste.Pfad(), "alphametik: Unbekannte Option -q für --erfinden." + hilfe},
         {"--erfinden --laut " + liste.Pfad(), "alphametik: Unbekannte Option --laut für --erfinden." + hilfe},
         {"--erfinden --verschieden=ja " + liste.Pfad(),
@@ -222,6 +228,33 @@ TEST(Erfinden, EinzahlInDerBilanz)
     EXPECT_EQ(eins.fehler, "alphametik: 1 Wort von der Standardeingabe, 1 übersprungen, 0 doppelt.\n"
                            "alphametik: 1 übersprungene Zeile ist kein gültiges UTF-8; ist die Liste vielleicht "
                            "Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n");
+}
+
+// The shards' outputs one after the other are the plain run's output byte for
+// byte, for any number of shards and threads; --hoechstens counts per shard.
+TEST(Erfinden, TeileHintereinanderSindDerGanzeLauf)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden " + liste);
+    ASSERT_EQ(ganz.status, 0);
+    ASSERT_GT(Zeilen(ganz.aus).size(), 100U);
+    for (const int teile : {1, 2, 3, 7, 80})
+        for (const std::string threads : {"-j 1", "-j 3"}) {
+            std::string zusammen;
+            for (int teil = 1; teil <= teile; ++teil) {
+                const std::string k = std::to_string(teil) + "/" + std::to_string(teile);
+                const TAufruf stueck = Aufrufen("--erfinden " + threads + " --teil " + k + " " + liste);
+                EXPECT_EQ(stueck.status, 0) << k;
+                EXPECT_EQ(stueck.fehler, ganz.fehler) << k;
+                zusammen += stueck.aus;
+            }
+            EXPECT_EQ(zusammen, ganz.aus) << teile << " shards, " << threads;
+        }
+
+    const auto zweiter = Zeilen(Aufrufen("--erfinden --teil 2/2 " + liste).aus);
+    ASSERT_GT(zweiter.size(), 5U);
+    EXPECT_EQ(Zeilen(Aufrufen("--erfinden --teil 2/2 --hoechstens 5 " + liste).aus),
+              std::vector<std::string>(zweiter.begin(), zweiter.begin() + 5));
 }
 
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
@@ -328,6 +361,6 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

@@ -290,6 +290,74 @@ TEST(Erfinder, StandWirdGemeldetUndAusnahmenHaltenDieSuche)
     EXPECT_GT(ende.Gefunden, 0U);
 }
 
+// The shards' outputs one after the other are the whole run's output, for any
+// number of shards (also more than there are first summands) and threads; their
+// ranges of first summands follow each other without a gap.
+TEST(Erfinder, TeileHintereinanderErgebenDenGanzenLauf)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    struct TListe {
+        const char* name;
+        TWoerter woerter;
+        TErfinderOptionen optionen;
+    };
+    const std::vector<TListe> listen = {
+        {"Zahlen_2_4", Liste(Zahlen).Woerter(), Optionen(2, 4)},
+        {"Englisch_verschieden", Liste(Englisch).Woerter(), Optionen(2, 3, true)},
+        {"Englisch_Summen", Liste(Englisch).Woerter(), Optionen(2, 4, false, {U"LATE", U"TOOT", U"GOOD"})},
+        {"Umlaute_2_3", Liste(Umlaute).Woerter(), Optionen(2, 3)},
+        {"Oz_2_3", Liste(zeilen).Woerter(), Optionen(2, 3)},
+    };
+    for (const auto& liste : listen) {
+        const auto ganz = Erfunden(liste.woerter, liste.optionen);
+        ASSERT_GT(ganz.size(), 3U) << liste.name;
+        const int n = static_cast<int>(liste.woerter.size());
+        for (const int teile : {1, 2, 3, 7, n + 5})
+            for (const unsigned threads : {1U, 3U}) {
+                TErfinderOptionen o = liste.optionen;
+                o.Threads = threads;
+                o.Teile = teile;
+                std::vector<std::string> zusammen;
+                int bisher = 0;
+                for (int teil = 1; teil <= teile; ++teil) {
+                    o.Teil = teil;
+                    const auto [von, bis] = ErsteSummanden(liste.woerter, o);
+                    EXPECT_EQ(von, bisher) << liste.name << " " << teil << "/" << teile;
+                    EXPECT_GE(bis, von) << liste.name << " " << teil << "/" << teile;
+                    bisher = bis;
+                    const auto stueck = Erfunden(liste.woerter, o);
+                    zusammen.insert(zusammen.end(), stueck.begin(), stueck.end());
+                }
+                EXPECT_EQ(bisher, n) << liste.name << " /" << teile;
+                EXPECT_EQ(zusammen, ganz) << liste.name << " in " << teile << " shards, " << threads << " threads";
+            }
+    }
+}
+
+// The shards are cut by the estimated work, not by the count of words: rows that
+// begin early in the list have the most extensions, so on the painters' list the
+// first of two shards takes fewer than half of the first summands.
+TEST(Erfinder, TeileNachGeschaetzterArbeit)
+{
+    std::ifstream datei(WORTLISTEN "/maler.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    const TWoerter maler = Liste(zeilen).Woerter();
+    TErfinderOptionen o = Optionen(2, 3);
+    o.Teile = 2;
+    o.Teil = 1;
+    const auto [von, bis] = ErsteSummanden(maler, o);
+    EXPECT_EQ(von, 0);
+    EXPECT_GT(bis, 0);
+    EXPECT_LT(bis, static_cast<int>(maler.size()) / 2);
+    o.Teil = 2;
+    EXPECT_EQ(ErsteSummanden(maler, o), std::make_pair(bis, static_cast<int>(maler.size())));
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
@@ -298,6 +366,13 @@ TEST(Erfinder, LehntFalscheOptionenAb)
     EXPECT_THROW(Erfinden(woerter, Optionen(3, 2), nichts), std::invalid_argument);
     EXPECT_THROW(Erfinden(woerter, Optionen(2, 2, false, {U"klein"}), nichts), std::invalid_argument);
     EXPECT_THROW(Erfinden({U"eins"}, Optionen(2, 2), nichts), std::invalid_argument);
+    for (const auto& [teil, teile] : {std::pair{0, 3}, std::pair{4, 3}, std::pair{1, 0}, std::pair{-1, 2}}) {
+        TErfinderOptionen o = Optionen(2, 3);
+        o.Teil = teil;
+        o.Teile = teile;
+        EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << teil << "/" << teile;
+        EXPECT_THROW(ErsteSummanden(woerter, o), std::invalid_argument) << teil << "/" << teile;
+    }
     EXPECT_EQ(Erfunden({}, Optionen(2, 3)), std::vector<std::string>{});
 }
 
