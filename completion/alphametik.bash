@@ -37,6 +37,7 @@ _alphametik_erfinden='
     -j            threads
     --hoechstens  frei
     --teil        frei
+    --schaetzen   -
 '
 
 # The kind of value that option $2 takes in table $1; empty if it is none of its options.

@@ -286,6 +286,30 @@ public:
         return std::move(ergebnis);
     }
 
+    // The candidates of the row `zeile`, a row that the walk reaches: the sums
+    // that pass the cheap tests; the solver is asked about them only when `mitLoesen`.
+    std::uint64_t Reihe(std::span<const int> zeile, bool mitLoesen)
+    {
+        ergebnis.clear();
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        std::int64_t gross = 0;
+        int laengste = 0;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
+            reihe[i] = zeile[i];
+            maske |= w.maske;
+            klein += w.kleinster;
+            gross += w.groesster;
+            laengste = std::max(laengste, w.laenge);
+        }
+        const std::uint64_t vorher = kandidaten;
+        loesen = mitLoesen;
+        SummenPruefen(static_cast<int>(zeile.size()), maske, klein, gross, laengste);
+        loesen = true;
+        return kandidaten - vorher;
+    }
+
     std::uint64_t kandidaten = 0;
     // What the writer reads while the unit runs: the rows done (finished units and
     // the rows of the unit so far) and the candidates solved.
@@ -407,7 +431,7 @@ private:
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         ++kandidaten;
-        return GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
+        return loesen && GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
     }
 
     // The units column mod 10: when at most two letters there have a count that is
@@ -469,6 +493,7 @@ private:
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
     std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
 TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
@@ -575,6 +600,135 @@ std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
 }
 
 }  // namespace
+
+TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen, double sekunden)
+{
+    const TDaten d = DatenBilden(woerter, optionen);
+    const auto [erster, letzter] = Erstbereich(d, optionen.Teil, optionen.Teile);
+    const auto n = static_cast<int>(d.woerter.size());
+    const int schritt = d.verschieden ? 1 : 0;
+    TSchaetzung ergebnis;
+    if (erster >= letzter)
+        return ergebnis;
+
+    // The first summand is drawn by the rows of its tree: davor[j - erster] are
+    // the rows of the trees before j.
+    std::vector<double> davor(static_cast<std::size_t>(letzter - erster) + 1, 0.0);
+    for (int j = erster; j < letzter; ++j)
+        davor[static_cast<std::size_t>(j - erster) + 1] = davor[static_cast<std::size_t>(j - erster)] + Teilbaum(d, 1, j);
+    const double gesamt = davor.back();
+    // Rows of the trees of the rows of `tiefe` summands ending at a..n-1: by the
+    // count in Teilbaum, those of the parent's tree but the parent itself.
+    const auto rest = [&](int tiefe, int a) {
+        return a >= n ? 0.0 : Teilbaum(d, tiefe - 1, a - schritt) - 1;
+    };
+
+    std::uint64_t zustand = 0x5EED;
+    const auto zufall = [&zustand]() {  // uniform in [0, 1)
+        return static_cast<double>(Mischen(zustand++) >> 11) * 0x1.0p-53;
+    };
+    std::atomic<bool> nie{false};
+    TSucher sucher(d, nie);
+    std::vector<int> reihe;
+    double summe = 0;          // candidates of the sampled rows
+    double quadrate = 0;       // and their squares
+    double pruefungen = 0;     // sampled rows whose last summand the walk tries
+    double suchzeit = 0;       // seconds of the sums' tests of the sampled rows
+    std::vector<std::pair<std::vector<int>, double>> mitKandidaten;  // rows kept to time the solver
+    const auto beginn = std::chrono::steady_clock::now();
+    const auto vergangen = [&beginn]() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    };
+    std::uint64_t proben = 0;
+    for (; proben < 50'000'000; ++proben) {
+        if ((proben & 1023) == 0 && vergangen() > sekunden * 0.7)
+            break;
+        // A row drawn uniformly from all rows of the shard: the first summand by
+        // its tree, then at each row stop with 1 / its tree or go down to a child
+        // by the child's tree.
+        reihe.clear();
+        const double u = zufall() * gesamt;
+        const int erste = erster - 1
+            + static_cast<int>(std::upper_bound(davor.begin(), davor.end(), u) - davor.begin());
+        reihe.push_back(std::min(erste, letzter - 1));
+        for (int tiefe = 1; tiefe < d.maxZahl; ++tiefe) {
+            const int j = reihe.back();
+            const double baum = Teilbaum(d, tiefe, j);
+            double v = zufall() * baum;
+            if (v < 1)
+                break;
+            v -= 1;
+            // The smallest child c with the rows of the children up to it above v.
+            int lo = j + schritt;
+            int hi = n - 1;
+            while (lo < hi) {
+                const int mitte = lo + (hi - lo) / 2;
+                if ((baum - 1) - rest(tiefe + 1, mitte + 1) > v)
+                    hi = mitte;
+                else
+                    lo = mitte + 1;
+            }
+            reihe.push_back(lo);
+        }
+        // Reached when every beginning of it passes Fruchtbar.
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        bool erreicht = true;
+        for (std::size_t i = 0; i < reihe.size() && erreicht; ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[i])];
+            if (i + 1 == reihe.size())
+                pruefungen += 1;
+            maske |= w.maske;
+            klein += w.kleinster;
+            erreicht = Fruchtbar(d, maske, klein);
+        }
+        if (!erreicht || static_cast<int>(reihe.size()) < d.minZahl)
+            continue;
+        const auto vor = std::chrono::steady_clock::now();
+        const auto c = static_cast<double>(sucher.Reihe(reihe, false));
+        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count();
+        suchzeit += dauer;
+        summe += c;
+        quadrate += c * c;
+        if (c > 0 && mitKandidaten.size() < 100'000)
+            mitKandidaten.emplace_back(reihe, dauer);
+    }
+    ergebnis.Stichproben = proben;
+    if (proben == 0)
+        return ergebnis;
+    const auto p = static_cast<double>(proben);
+    const double mittel = summe / p;
+    ergebnis.Kandidaten = gesamt * mittel;
+    ergebnis.Fehler = mittel > 0 ? std::sqrt(std::max(0.0, quadrate / p - mittel * mittel) / p) / mittel : 0;
+
+    // The solver's time per candidate, on the sampled rows that had candidates,
+    // taken in an order of their own until the rest of the time is used.
+    double loesezeit = 0;
+    double geloest = 0;
+    for (std::size_t i = 0; i < mitKandidaten.size() && (i < 20 || vergangen() < sekunden); ++i) {
+        const std::size_t k = static_cast<std::size_t>(Mischen(i) % mitKandidaten.size());
+        const auto vor = std::chrono::steady_clock::now();
+        geloest += static_cast<double>(sucher.Reihe(mitKandidaten[k].first, true));
+        loesezeit += std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count()
+            - mitKandidaten[k].second;
+    }
+    const double jeKandidat = geloest > 0 ? std::max(0.0, loesezeit) / geloest : 0;
+
+    // The last summand's test by Fruchtbar, timed over rows of two words.
+    const auto vor = std::chrono::steady_clock::now();
+    std::uint64_t bestanden = 0;
+    constexpr int Tests = 200'000;
+    for (int i = 0; i < Tests; ++i) {
+        const TWortDaten& a = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i)) % static_cast<std::uint64_t>(n))];
+        const TWortDaten& b = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i) + 1) % static_cast<std::uint64_t>(n))];
+        bestanden += Fruchtbar(d, a.maske | b.maske, a.kleinster + b.kleinster) ? 1 : 0;
+    }
+    const double jePruefung = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count() / Tests;
+    [[maybe_unused]] volatile std::uint64_t genutzt = bestanden;  // keeps the timed loop
+
+    ergebnis.Sekunden = gesamt / p * (suchzeit + summe * jeKandidat + pruefungen * jePruefung);
+    return ergebnis;
+}
 
 std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
 {

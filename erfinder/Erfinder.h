@@ -94,6 +94,25 @@ struct TErfinderStand {
 // and options. Throws std::invalid_argument as Erfinden does.
 std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen);
 
+// What a run would cost, estimated by sampling.
+struct TSchaetzung {
+    double Kandidaten = 0;         // candidates that the run would ask the solver about
+    double Fehler = 0;             // the estimate's relative standard error
+    double Sekunden = 0;           // processor time of the run on one core of this machine
+    std::uint64_t Stichproben = 0; // rows of summands drawn
+};
+
+// Estimates the run of Erfinden with these options (of its shard, when Teile > 1)
+// in about `sekunden`: draws rows of summands uniformly from all rows that the
+// run would visit or skip, counts for each one that the run reaches the sums
+// that pass the cheap tests (the candidates), and times the tests, the solver
+// on the candidates of some of them and the pruning of a row. The count of rows
+// is exact (Teilbaum), so the estimate of the candidates is unbiased. The draws
+// follow a fixed sequence; how many are drawn depends on the machine's speed.
+// Hoechstens is not looked at. Throws std::invalid_argument as Erfinden does.
+TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+                      double sekunden = 2);
+
 // Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
 // them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;

@@ -8,6 +8,7 @@
 #include "Aufrufen.h"
 #include "Erfinden.h"
 #include "Erfinder.h"
+#include "Wortvorrat.h"
 
 namespace {
 
@@ -257,6 +258,54 @@ TEST(Erfinden, TeileHintereinanderSindDerGanzeLauf)
               std::vector<std::string>(zweiter.begin(), zweiter.begin() + 5));
 }
 
+// --schaetzen prints the estimate instead of the puzzles, in German, on
+// standard output: its candidates close to those the run reports on a terminal.
+TEST(Erfinden, SchaetzenStattErfinden)
+{
+    const TAufruf aufruf = Aufrufen("--erfinden --schaetzen --summanden 2 " WORTLISTEN "/oz.txt");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, "alphametik: 56 Wörter in " WORTLISTEN "/oz.txt, 0 übersprungen, 0 doppelt.\n");
+    const auto zeilen = Zeilen(aufruf.aus);
+    ASSERT_EQ(zeilen.size(), 4U) << aufruf.aus;
+    EXPECT_TRUE(zeilen[0].starts_with("Geschätzt aus ")) << zeilen[0];
+    EXPECT_TRUE(zeilen[2].starts_with("Rechenzeit: etwa ")) << zeilen[2];
+    EXPECT_TRUE(zeilen[3].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[3];
+    TWortvorrat liste;
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    for (std::string zeile; std::getline(datei, zeile);)
+        liste.ZeileNehmen(zeile);
+    TErfinderOptionen optionen;
+    optionen.MaxSummanden = 2;
+    const auto wahr = static_cast<double>(Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {}).Kandidaten);
+    ASSERT_GT(wahr, 500);
+    ASSERT_TRUE(zeilen[1].starts_with("Kandidaten: etwa ")) << zeilen[1];
+    const double kandidaten = std::stod(zeilen[1].substr(std::string("Kandidaten: etwa ").size()));
+    EXPECT_GT(kandidaten, wahr / 1.5);
+    EXPECT_LT(kandidaten, wahr * 1.5);
+}
+
+// The report in words, with the shards suggested for a long run.
+TEST(Erfinden, SchaetzungsberichtInWorten)
+{
+    TSchaetzung schaetzung;
+    schaetzung.Stichproben = 123456;
+    schaetzung.Kandidaten = 1.234e12;
+    schaetzung.Fehler = 0.021;
+    schaetzung.Sekunden = 8 * 3600 * 10.5;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 8),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
+              "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
+              "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Kandidaten = 4321;
+    schaetzung.Sekunden = 3;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 1),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 4321 (± 3 %)\n"
+              "Rechenzeit: etwa 0:03 auf einem Kern dieses Rechners, etwa 0:03 mit einem Kern\n"
+              "Vorschlag: --teil K/N mit N = 1 (je Teil etwa 0:03 mit einem Kern)\n");
+}
+
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
 TEST(Erfinden, HoechstensGibtDieErstenZeilen)
 {
@@ -361,6 +410,6 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

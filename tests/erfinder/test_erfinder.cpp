@@ -358,6 +358,42 @@ TEST(Erfinder, TeileNachGeschaetzterArbeit)
     EXPECT_EQ(ErsteSummanden(maler, o), std::make_pair(bis, static_cast<int>(maler.size())));
 }
 
+// The sampled estimate of the candidates lies within a factor of 1.5 of the
+// count of the whole run (in fact within a few per cent), also for a shard; the
+// processor time is positive.
+TEST(Erfinder, SchaetzungTrifftDieZahlDerKandidaten)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    struct TListe {
+        const char* name;
+        TWoerter woerter;
+        TErfinderOptionen optionen;
+    };
+    TErfinderOptionen zweiterTeil = Optionen(2, 3);
+    zweiterTeil.Teil = 2;
+    zweiterTeil.Teile = 3;
+    const std::vector<TListe> listen = {
+        {"Zahlen_2_4", Liste(Zahlen).Woerter(), Optionen(2, 4)},
+        {"Englisch_verschieden", Liste(Englisch).Woerter(), Optionen(2, 4, true)},
+        {"Oz_2_3", Liste(zeilen).Woerter(), Optionen(2, 3)},
+        {"Oz_3_Summen", Liste(zeilen).Woerter(), Optionen(3, 3, false, {U"DOROTHY", U"WIZARD"})},
+        {"Oz_Teil_2_von_3", Liste(zeilen).Woerter(), zweiterTeil},
+    };
+    for (const auto& liste : listen) {
+        const auto wahr = static_cast<double>(Erfinden(liste.woerter, liste.optionen, [](const std::u32string&) {}).Kandidaten);
+        ASSERT_GT(wahr, 100) << liste.name;
+        const TSchaetzung schaetzung = Schaetzen(liste.woerter, liste.optionen, 0.5);
+        EXPECT_GT(schaetzung.Stichproben, 1000U) << liste.name;
+        EXPECT_GT(schaetzung.Kandidaten, wahr / 1.5) << liste.name;
+        EXPECT_LT(schaetzung.Kandidaten, wahr * 1.5) << liste.name;
+        EXPECT_GT(schaetzung.Sekunden, 0) << liste.name;
+        EXPECT_LT(schaetzung.Fehler, 0.2) << liste.name;
+    }
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
