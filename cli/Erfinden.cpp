@@ -231,6 +231,11 @@ int AufgabenErfinden(const TArgumente& argumente)
              optionen.Verschieden = true;
              return -1;
          }},
+        {"--alle-ziffern", "", "",
+         [&](const std::string&) {
+             optionen.AlleZiffern = true;
+             return -1;
+         }},
         {"--summe", "", "--summe erwartet ein Wort.",
          [&](const std::string& wert) {
              const auto text = AusUtf8(wert);

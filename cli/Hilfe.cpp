@@ -65,6 +65,8 @@ constexpr std::string_view Hilfetext =
     "Optionen nach --erfinden:\n"
     "      --summanden N[-M]  Zahl der Summanden, von N bis M (Vorgabe 2-3)\n"
     "      --verschieden      kein Wort mehrmals als Summand\n"
+    "      --alle-ziffern     nur Aufgaben mit genau 10 verschiedenen Buchstaben, die\n"
+    "                         also alle Ziffern belegen\n"
     "      --summe WORT       nur diese Summe (mehrfach möglich; muss nicht in der\n"
     "                         Liste stehen)\n"
     "      --hoechstens N     endet nach den ersten N Aufgaben (dieselben wie ohne\n"

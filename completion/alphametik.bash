@@ -33,6 +33,7 @@ _alphametik_loesen='
 _alphametik_erfinden='
     --summanden   frei
     --verschieden -
+    --alle-ziffern -
     --summe       frei
     -j            threads
     --hoechstens  frei

@@ -103,6 +103,7 @@ struct TDaten {
     int minZahl = 2;
     int maxZahl = 3;
     bool verschieden = false;
+    bool alleZiffern = false;  // only puzzles of exactly 10 letters
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -358,7 +359,8 @@ private:
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
                 const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                if (std::popcount(maske | summe.maske) <= MaxSymbole && Eindeutig(k, summe))
+                const int buchstaben = std::popcount(maske | summe.maske);
+                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
                     treffer.push_back(s);
             }
         std::sort(treffer.begin(), treffer.end());
@@ -506,6 +508,7 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     d.minZahl = optionen.MinSummanden;
     d.maxZahl = optionen.MaxSummanden;
     d.verschieden = optionen.Verschieden;
+    d.alleZiffern = optionen.AlleZiffern;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         if (ErfinderWort(woerter[i]) != woerter[i])
             throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");

@@ -12,7 +12,8 @@
 // What it enumerates: every multiset of MinSummanden..MaxSummanden summands from
 // the list (a word may repeat unless Verschieden is set), written in the order of
 // the list, with every sum word (the list's words, or only the given Summen). A
-// puzzle is found when it has at most 10 distinct letters and the solver finds
+// puzzle is found when it has at most 10 distinct letters (exactly 10 with
+// AlleZiffern) and the solver finds
 // exactly one solution (the rules of an addition: distinct digits for distinct letters, no
 // word begins with 0).
 //
@@ -57,6 +58,8 @@ struct TErfinderOptionen {
     int MinSummanden = 2;
     int MaxSummanden = 3;
     bool Verschieden = false;
+    // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
+    bool AlleZiffern = false;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.
     std::vector<std::u32string> Summen;

@@ -306,6 +306,26 @@ TEST(Erfinden, SchaetzungsberichtInWorten)
               "Vorschlag: --teil K/N mit N = 1 (je Teil etwa 0:03 mit einem Kern)\n");
 }
 
+// --alle-ziffern prints the lines of the plain run with ten distinct letters.
+TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden --summanden 2-3 " + liste);
+    std::string zehn;
+    for (const auto& zeile : Zeilen(ganz.aus)) {
+        std::string buchstaben;
+        for (const char z : zeile)
+            if (z != '+' && z != '=' && buchstaben.find(z) == std::string::npos)
+                buchstaben += z;
+        if (buchstaben.size() == 10)
+            zehn += zeile + "\n";
+    }
+    ASSERT_GT(Zeilen(zehn).size(), 3U);
+    const TAufruf alle = Aufrufen("--erfinden --alle-ziffern -j 3 --summanden 2-3 " + liste);
+    EXPECT_EQ(alle.status, 0);
+    EXPECT_EQ(alle.aus, zehn);
+}
+
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
 TEST(Erfinden, HoechstensGibtDieErstenZeilen)
 {
@@ -410,6 +430,6 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

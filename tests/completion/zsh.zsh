@@ -48,8 +48,8 @@ faelle=(
   "alphametik --liste -|"
   "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
-  "alphametik --erfinden -|--hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
-  "alphametik --erfinden --verschieden -|--hoechstens --schaetzen --summanden --summe --teil -j"
+  "alphametik --erfinden -|--alle-ziffern --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden --verschieden -|--alle-ziffern --hoechstens --schaetzen --summanden --summe --teil -j"
   "alphametik --erfinden --su|--summanden --summe"
   # --summe may be given again, --verschieden once.
   "alphametik --erfinden --summe KUNST --verschieden --su|--summanden --summe"
@@ -61,7 +61,7 @@ faelle=(
   "alphametik --erfinden w|woerter.txt wortliste"
   "alphametik --erfinden -j 2 w|woerter.txt wortliste"
   # One word list; options may still follow it.
-  "alphametik --erfinden woerter.txt |--hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden woerter.txt |--alle-ziffern --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
   "alphametik --erfinden woerter.txt w|"
 )
 

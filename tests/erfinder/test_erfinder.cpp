@@ -394,6 +394,32 @@ TEST(Erfinder, SchaetzungTrifftDieZahlDerKandidaten)
     }
 }
 
+// AlleZiffern keeps exactly the puzzles of ten distinct letters, in their order.
+TEST(Erfinder, AlleZiffernBehaeltDieMitZehnBuchstaben)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    const TWoerter oz = Liste(zeilen).Woerter();
+    for (const auto& optionen : {Optionen(2, 3), Optionen(2, 3, true, {}, 1), Optionen(2, 4, false, {U"DOROTHY", U"SCARECROW"})}) {
+        std::vector<std::string> zehn;
+        for (const auto& aufgabe : Erfunden(oz, optionen)) {
+            std::vector<char32_t> buchstaben;
+            const std::u32string text = *AusUtf8(aufgabe);
+            for (const char32_t z : text)
+                if (z != U'+' && z != U'=' && std::find(buchstaben.begin(), buchstaben.end(), z) == buchstaben.end())
+                    buchstaben.push_back(z);
+            if (buchstaben.size() == 10)
+                zehn.push_back(aufgabe);
+        }
+        ASSERT_GE(zehn.size(), 3U);
+        TErfinderOptionen alle = optionen;
+        alle.AlleZiffern = true;
+        EXPECT_EQ(Erfunden(oz, alle), zehn);
+    }
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
