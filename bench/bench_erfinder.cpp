@@ -20,6 +20,14 @@
 //   flows. Before the work was cut into pieces of 512 extensions, not one puzzle
 //   came within minutes (the first summand's rows were one unit).
 //
+//   Teilen/Englisch: the cut of Debian's whole English list (72,101 usable words,
+//   2 to 3 summands) into 64 shards by estimated work, which every shard of
+//   --teil does before it starts; a fraction of a second.
+//
+//   Schaetzen/Englisch: --schaetzen on the whole English list, 2 to 3 summands:
+//   given two seconds, it must stay near them (counters: the rows drawn, the
+//   candidates estimated and their relative error).
+//
 // Counters: candidates solved and puzzles found, and the candidates per second.
 
 #include <benchmark/benchmark.h>
@@ -106,8 +114,48 @@ void DeutschErste(benchmark::State& state)
     Laufen(state, woerter, optionen);
 }
 
+void Teilen(benchmark::State& state)
+{
+    if (!std::ifstream(Englisch)) {
+        state.SkipWithError("/usr/share/dict/american-english fehlt (Paket wamerican)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    static const auto woerter = Lesen(Englisch, 1);
+    TErfinderOptionen optionen;
+    optionen.Teile = 64;
+    optionen.Teil = 64;
+    int erster = 0;
+    for (auto _ : state) {
+        erster = ErsteSummanden(woerter, optionen).first;
+        benchmark::DoNotOptimize(erster);
+    }
+    state.counters["Woerter"] = static_cast<double>(woerter.size());
+    state.counters["ErsterDesLetzten"] = erster;
+}
+
+void Schaetzen(benchmark::State& state)
+{
+    if (!std::ifstream(Englisch)) {
+        state.SkipWithError("/usr/share/dict/american-english fehlt (Paket wamerican)");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    static const auto woerter = Lesen(Englisch, 1);
+    TSchaetzung schaetzung;
+    for (auto _ : state)
+        schaetzung = Schaetzen(woerter, TErfinderOptionen{}, 2.0);
+    state.counters["Stichproben"] = static_cast<double>(schaetzung.Stichproben);
+    state.counters["Kandidaten"] = schaetzung.Kandidaten;
+    state.counters["Fehler"] = schaetzung.Fehler;
+}
+
 }  // namespace
 
+BENCHMARK(Teilen)->Unit(benchmark::kMillisecond);
+BENCHMARK(Schaetzen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(DeutschErste)->Args({2, 1000})->Args({2, 10000})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(Malersummen)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(EnglischJedesNte, 200, 200)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

@@ -1,6 +1,8 @@
 #include "Erfinden.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <sys/ioctl.h>
+#include <thread>
+#include <utility>
 #include <unistd.h>
 
 #include "DoppeltWahr.h"
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int HoechsteSummandenzahl = 99;
 constexpr unsigned HoechsteThreadzahl = 1024;
+constexpr std::uint64_t HoechsteTeilzahl = 1'000'000;
 
 // A whole number from..bis written in plain digits (at most 18); nullopt otherwise.
 std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
@@ -132,6 +137,29 @@ std::size_t Terminalbreite()
     return 80;
 }
 
+// A number of candidates: whole below a million ("45327"), above rounded to three
+// digits in words ("1,23 Millionen").
+std::string Menge(double zahl)
+{
+    static const std::pair<double, const char*> stufen[] = {
+        {1e15, "Billiarden"}, {1e12, "Billionen"}, {1e9, "Milliarden"}, {1e6, "Millionen"}};
+    char text[64];
+    for (const auto& [wert, name] : stufen)
+        if (zahl >= wert) {
+            if (zahl >= wert * 1000) {
+                std::snprintf(text, sizeof text, "%.0f %s", zahl / wert, name);
+            } else {
+                std::snprintf(text, sizeof text, "%.3g %s", zahl / wert, name);
+            }
+            std::string ergebnis = text;
+            if (const auto punkt = ergebnis.find('.'); punkt != std::string::npos)
+                ergebnis[punkt] = ',';
+            return ergebnis;
+        }
+    std::snprintf(text, sizeof text, "%.0f", zahl);
+    return text;
+}
+
 std::string Anzahl(std::size_t zahl, std::string_view eins, std::string_view mehrere)
 {
     return std::to_string(zahl) + " " + std::string(zahl == 1 ? eins : mehrere);
@@ -159,12 +187,35 @@ std::string Fortschrittszeile(const TErfinderStand& stand, double sekunden, std:
     return zeile;
 }
 
+std::string Schaetzungsbericht(const TSchaetzung& schaetzung, unsigned kerne)
+{
+    std::string bericht = "Geschätzt aus " + std::to_string(schaetzung.Stichproben) + " Stichproben:\n";
+    bericht += "Kandidaten: etwa " + Menge(schaetzung.Kandidaten);
+    if (schaetzung.Kandidaten > 0) {
+        char fehler[32];
+        std::snprintf(fehler, sizeof fehler, "%.0f", std::ceil(schaetzung.Fehler * 100));
+        bericht += std::string(" (± ") + fehler + " %)";
+    }
+    bericht += "\nRechenzeit: etwa " + Dauer(schaetzung.Sekunden) + " auf einem Kern dieses Rechners, etwa "
+        + Dauer(schaetzung.Sekunden / kerne) + " mit " + (kerne == 1 ? std::string("einem Kern") : "allen "
+        + std::to_string(kerne) + " Kernen") + "\n";
+    // Shards of about an hour with all cores of this machine.
+    const double teile = std::clamp(std::ceil(schaetzung.Sekunden / kerne / 3600), 1.0, static_cast<double>(HoechsteTeilzahl));
+    const auto n = static_cast<std::uint64_t>(teile);
+    bericht += "Vorschlag: --teil K/N mit N = " + std::to_string(n) + " (je Teil etwa "
+        + Dauer(schaetzung.Sekunden / kerne / static_cast<double>(n)) + " mit "
+        + (kerne == 1 ? std::string("einem Kern") : "allen " + std::to_string(kerne) + " Kernen") + ")\n";
+    return bericht;
+}
+
 int AufgabenErfinden(const TArgumente& argumente)
 {
     if (DoppeltWahrGefragt(argumente))
         return DoppeltWahrErfinden(argumente);
     TErfinderOptionen optionen;
+    bool schaetzen = false;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
+    const std::string teilFehler = "--teil erwartet K/N, den K-ten von N Teilen";
     const TOption tabelle[] = {
         {"--summanden", "", summandenFehler + ".",
          [&](const std::string& wert) {
@@ -183,6 +234,11 @@ int AufgabenErfinden(const TArgumente& argumente)
              optionen.Verschieden = true;
              return -1;
          }},
+        {"--alle-ziffern", "", "",
+         [&](const std::string&) {
+             optionen.AlleZiffern = true;
+             return -1;
+         }},
         {"--summe", "", "--summe erwartet ein Wort.",
          [&](const std::string& wert) {
              const auto text = AusUtf8(wert);
@@ -194,12 +250,29 @@ int AufgabenErfinden(const TArgumente& argumente)
              optionen.Summen.push_back(*summe);
              return -1;
          }},
+        {"--schaetzen", "", "",
+         [&](const std::string&) {
+             schaetzen = true;
+             return -1;
+         }},
         {"--hoechstens", "", "--hoechstens erwartet eine Zahl.",
          [&](const std::string& wert) {
              const auto zahl = Zahl(wert, 1, 999'999'999'999'999'999);
              if (!zahl)
                  return Nutzungsfehler("--hoechstens erwartet eine Zahl ab 1, nicht " + wert + ".");
              optionen.Hoechstens = *zahl;
+             return -1;
+         }},
+        {"--teil", "", teilFehler + ".",
+         [&](const std::string& wert) {
+             const auto strich = wert.find('/');
+             const auto teile = strich == std::string::npos ? std::nullopt : Zahl(wert.substr(strich + 1), 1, HoechsteTeilzahl);
+             const auto teil = teile ? Zahl(wert.substr(0, strich), 1, *teile) : std::nullopt;
+             if (!teil)
+                 return Nutzungsfehler(teilFehler + ", 1 ≤ K ≤ N ≤ " + std::to_string(HoechsteTeilzahl) + ", nicht "
+                                       + wert + ".");
+             optionen.Teil = static_cast<int>(*teil);
+             optionen.Teile = static_cast<int>(*teile);
              return -1;
          }},
         {"", "-j", "-j erwartet die Zahl der Threads.",
@@ -252,6 +325,13 @@ int AufgabenErfinden(const TArgumente& argumente)
         Melden("alphametik: Die Wortliste enthält kein brauchbares Wort (nur A bis Z, Ä, Ö, Ü, höchstens 15 "
                "Buchstaben, höchstens 10 verschiedene).\n");
         return StatusAbgelehnt;
+    }
+
+    if (schaetzen) {
+        const TSchaetzung schaetzung = Schaetzen(liste.Woerter(), optionen);
+        Standardausgabe().Schreiben(Schaetzungsbericht(schaetzung, std::max(1U, std::thread::hardware_concurrency())));
+        Standardausgabe().Leeren();
+        return StatusErfolg;
     }
 
     optionen.WenigerThreads = [](unsigned laufen, unsigned gewuenscht) {

@@ -10,6 +10,7 @@
 #   threads  a number of threads: 1 to the number of processors
 #   N..M     a whole number from N to M
 #   datei    a file name
+#   a,b      one of the words a, b
 # A long option's value may follow in the next word or after "=".
 
 # Options that choose a job; only in first place, nothing may follow the first four.
@@ -34,9 +35,13 @@ _alphametik_loesen='
 _alphametik_erfinden='
     --summanden   frei
     --verschieden -
+    --alle-ziffern -
+    --doppelt-wahr de,en
     --summe       frei
     -j            threads
     --hoechstens  frei
+    --teil        frei
+    --schaetzen   -
 '
 
 # The kind of value that option $2 takes in table $1; empty if it is none of its options.
@@ -104,6 +109,7 @@ _alphametik()
             threads) COMPREPLY=($(compgen -W "$(seq 1 "$(nproc 2>/dev/null || echo 1)")" -- "$cur")) ;;
             datei) _filedir ;;
             [0-9]*..[0-9]*) COMPREPLY=($(compgen -W "$(seq "${wert%..*}" "${wert#*..}")" -- "$cur")) ;;
+            *,*) COMPREPLY=($(compgen -W "${wert//,/ }" -- "$cur")) ;;
         esac
         return
     fi

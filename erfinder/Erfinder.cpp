@@ -103,6 +103,7 @@ struct TDaten {
     int minZahl = 2;
     int maxZahl = 3;
     bool verschieden = false;
+    bool alleZiffern = false;  // only puzzles of exactly 10 letters
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -165,10 +166,12 @@ bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 // Fruchtbar rules out.
 class TEinteilung {
 public:
-    explicit TEinteilung(const TDaten& daten)
-        : d(daten), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
+    // Walks the rows whose first summand has a place from erster..letzter-1.
+    TEinteilung(const TDaten& daten, int erster, int letzter)
+        : d(daten), ende(letzter), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
           masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1)
     {
+        naechster[0] = erster;
     }
 
     // The next unit; false when there is none. `uebersprungen` grows by the rows
@@ -181,7 +184,7 @@ public:
         stueckeOffen = false;
         for (;;) {
             const std::size_t k = reihe.size();
-            if (naechster[k] >= n) {
+            if (naechster[k] >= (k == 0 ? ende : n)) {
                 if (k == 0)
                     return false;
                 reihe.pop_back();
@@ -233,6 +236,7 @@ private:
     }
 
     const TDaten& d;
+    const int ende;             // the place after the last first summand
     TEinheit stueck;            // the last piece handed out of a row's extensions
     bool stueckeOffen = false;  // pieces of that row are left
     const int tiefe;                         // summands of the rows that are extended in a unit
@@ -283,6 +287,30 @@ public:
         return std::move(ergebnis);
     }
 
+    // The candidates of the row `zeile`, a row that the walk reaches: the sums
+    // that pass the cheap tests; the solver is asked about them only when `mitLoesen`.
+    std::uint64_t Reihe(std::span<const int> zeile, bool mitLoesen)
+    {
+        ergebnis.clear();
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        std::int64_t gross = 0;
+        int laengste = 0;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
+            reihe[i] = zeile[i];
+            maske |= w.maske;
+            klein += w.kleinster;
+            gross += w.groesster;
+            laengste = std::max(laengste, w.laenge);
+        }
+        const std::uint64_t vorher = kandidaten;
+        loesen = mitLoesen;
+        SummenPruefen(static_cast<int>(zeile.size()), maske, klein, gross, laengste);
+        loesen = true;
+        return kandidaten - vorher;
+    }
+
     std::uint64_t kandidaten = 0;
     // What the writer reads while the unit runs: the rows done (finished units and
     // the rows of the unit so far) and the candidates solved.
@@ -331,7 +359,8 @@ private:
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
                 const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                if (std::popcount(maske | summe.maske) <= MaxSymbole && Eindeutig(k, summe))
+                const int buchstaben = std::popcount(maske | summe.maske);
+                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
                     treffer.push_back(s);
             }
         std::sort(treffer.begin(), treffer.end());
@@ -404,7 +433,7 @@ private:
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         ++kandidaten;
-        return GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
+        return loesen && GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
     }
 
     // The units column mod 10: when at most two letters there have a count that is
@@ -466,16 +495,20 @@ private:
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
     std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
 TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
 {
     if (optionen.MinSummanden < 2 || optionen.MaxSummanden < optionen.MinSummanden)
         throw std::invalid_argument("Erfinden: ungültige Zahl der Summanden");
+    if (optionen.Teile < 1 || optionen.Teil < 1 || optionen.Teil > optionen.Teile)
+        throw std::invalid_argument("Erfinden: ungültiger Teil");
     TDaten d;
     d.minZahl = optionen.MinSummanden;
     d.maxZahl = optionen.MaxSummanden;
     d.verschieden = optionen.Verschieden;
+    d.alleZiffern = optionen.AlleZiffern;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         if (ErfinderWort(woerter[i]) != woerter[i])
             throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");
@@ -504,19 +537,219 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     return d;
 }
 
+// A fixed pseudo-random number from a number (splitmix64): the same on every machine.
+std::uint64_t Mischen(std::uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ULL;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
+    return x ^ (x >> 31);
+}
+
+// Second summands sampled per first summand for the estimate of its work.
+constexpr int Stichprobe = 32;
+
+// The estimated work of the rows that begin with the word at place j: the row
+// itself, and each row of two summands that passes Fruchtbar with the rows it
+// leads on to (Teilbaum); with more than Stichprobe second summands, one of each
+// of Stichprobe equal stretches, scaled up.
+double Erstarbeit(const TDaten& d, int j)
+{
+    const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
+    if (!Fruchtbar(d, w.maske, w.kleinster))
+        return 1;
+    const auto n = static_cast<int>(d.woerter.size());
+    const int von = j + (d.verschieden ? 1 : 0);
+    const int zahl = n - von;
+    const auto zweiter = [&](int i) {
+        const TWortDaten& v = d.woerter[static_cast<std::size_t>(i)];
+        return Fruchtbar(d, w.maske | v.maske, w.kleinster + v.kleinster) ? Teilbaum(d, 2, i) : 0.0;
+    };
+    double arbeit = 0;
+    if (zahl <= Stichprobe) {
+        for (int i = von; i < n; ++i)
+            arbeit += zweiter(i);
+        return 1 + arbeit;
+    }
+    for (int s = 0; s < Stichprobe; ++s) {
+        const std::int64_t anfang = static_cast<std::int64_t>(zahl) * s / Stichprobe;
+        const std::int64_t laenge = static_cast<std::int64_t>(zahl) * (s + 1) / Stichprobe - anfang;
+        const auto zufall = Mischen(static_cast<std::uint64_t>(j) * Stichprobe + static_cast<std::uint64_t>(s));
+        arbeit += zweiter(von + static_cast<int>(anfang + static_cast<std::int64_t>(zufall % static_cast<std::uint64_t>(laenge))));
+    }
+    return 1 + arbeit * zahl / Stichprobe;
+}
+
+// The first summands of shard `teil` of `teile`: the smallest places at which the
+// estimated work before them reaches (teil - 1) / teile and teil / teile of the whole.
+std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
+{
+    const auto n = static_cast<int>(d.woerter.size());
+    if (teile == 1)
+        return {0, n};
+    std::vector<double> davor(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int j = 0; j < n; ++j)
+        davor[static_cast<std::size_t>(j) + 1] = davor[static_cast<std::size_t>(j)] + Erstarbeit(d, j);
+    const double ganz = davor.back();
+    const auto grenze = [&](int k) {
+        if (k == 0)
+            return 0;
+        if (k == teile)
+            return n;
+        const double soll = ganz * k / teile;
+        return static_cast<int>(std::lower_bound(davor.begin(), davor.end(), soll) - davor.begin());
+    };
+    return {std::min(grenze(teil - 1), n), std::min(grenze(teil), n)};
+}
+
 }  // namespace
+
+TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen, double sekunden)
+{
+    const TDaten d = DatenBilden(woerter, optionen);
+    const auto [erster, letzter] = Erstbereich(d, optionen.Teil, optionen.Teile);
+    const auto n = static_cast<int>(d.woerter.size());
+    const int schritt = d.verschieden ? 1 : 0;
+    TSchaetzung ergebnis;
+    if (erster >= letzter)
+        return ergebnis;
+
+    // The first summand is drawn by the rows of its tree: davor[j - erster] are
+    // the rows of the trees before j.
+    std::vector<double> davor(static_cast<std::size_t>(letzter - erster) + 1, 0.0);
+    for (int j = erster; j < letzter; ++j)
+        davor[static_cast<std::size_t>(j - erster) + 1] = davor[static_cast<std::size_t>(j - erster)] + Teilbaum(d, 1, j);
+    const double gesamt = davor.back();
+    // Rows of the trees of the rows of `tiefe` summands ending at a..n-1: by the
+    // count in Teilbaum, those of the parent's tree but the parent itself.
+    const auto rest = [&](int tiefe, int a) {
+        return a >= n ? 0.0 : Teilbaum(d, tiefe - 1, a - schritt) - 1;
+    };
+
+    std::uint64_t zustand = 0x5EED;
+    const auto zufall = [&zustand]() {  // uniform in [0, 1)
+        return static_cast<double>(Mischen(zustand++) >> 11) * 0x1.0p-53;
+    };
+    std::atomic<bool> nie{false};
+    TSucher sucher(d, nie);
+    std::vector<int> reihe;
+    double summe = 0;          // candidates of the sampled rows
+    double quadrate = 0;       // and their squares
+    double pruefungen = 0;     // sampled rows whose last summand the walk tries
+    double suchzeit = 0;       // seconds of the sums' tests of the sampled rows
+    std::vector<std::pair<std::vector<int>, double>> mitKandidaten;  // rows kept to time the solver
+    const auto beginn = std::chrono::steady_clock::now();
+    const auto vergangen = [&beginn]() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
+    };
+    std::uint64_t proben = 0;
+    for (; proben < 50'000'000; ++proben) {
+        if ((proben & 1023) == 0 && vergangen() > sekunden * 0.7)
+            break;
+        // A row drawn uniformly from all rows of the shard: the first summand by
+        // its tree, then at each row stop with 1 / its tree or go down to a child
+        // by the child's tree.
+        reihe.clear();
+        const double u = zufall() * gesamt;
+        const int erste = erster - 1
+            + static_cast<int>(std::upper_bound(davor.begin(), davor.end(), u) - davor.begin());
+        reihe.push_back(std::min(erste, letzter - 1));
+        for (int tiefe = 1; tiefe < d.maxZahl; ++tiefe) {
+            const int j = reihe.back();
+            const double baum = Teilbaum(d, tiefe, j);
+            double v = zufall() * baum;
+            if (v < 1)
+                break;
+            v -= 1;
+            // The smallest child c with the rows of the children up to it above v.
+            int lo = j + schritt;
+            int hi = n - 1;
+            while (lo < hi) {
+                const int mitte = lo + (hi - lo) / 2;
+                if ((baum - 1) - rest(tiefe + 1, mitte + 1) > v)
+                    hi = mitte;
+                else
+                    lo = mitte + 1;
+            }
+            reihe.push_back(lo);
+        }
+        // Reached when every beginning of it passes Fruchtbar.
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        bool erreicht = true;
+        for (std::size_t i = 0; i < reihe.size() && erreicht; ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[i])];
+            if (i + 1 == reihe.size())
+                pruefungen += 1;
+            maske |= w.maske;
+            klein += w.kleinster;
+            erreicht = Fruchtbar(d, maske, klein);
+        }
+        if (!erreicht || static_cast<int>(reihe.size()) < d.minZahl)
+            continue;
+        const auto vor = std::chrono::steady_clock::now();
+        const auto c = static_cast<double>(sucher.Reihe(reihe, false));
+        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count();
+        suchzeit += dauer;
+        summe += c;
+        quadrate += c * c;
+        if (c > 0 && mitKandidaten.size() < 100'000)
+            mitKandidaten.emplace_back(reihe, dauer);
+    }
+    ergebnis.Stichproben = proben;
+    if (proben == 0)
+        return ergebnis;
+    const auto p = static_cast<double>(proben);
+    const double mittel = summe / p;
+    ergebnis.Kandidaten = gesamt * mittel;
+    ergebnis.Fehler = mittel > 0 ? std::sqrt(std::max(0.0, quadrate / p - mittel * mittel) / p) / mittel : 0;
+
+    // The solver's time per candidate, on the sampled rows that had candidates,
+    // taken in an order of their own until the rest of the time is used.
+    double loesezeit = 0;
+    double geloest = 0;
+    for (std::size_t i = 0; i < mitKandidaten.size() && (i < 20 || vergangen() < sekunden); ++i) {
+        const std::size_t k = static_cast<std::size_t>(Mischen(i) % mitKandidaten.size());
+        const auto vor = std::chrono::steady_clock::now();
+        geloest += static_cast<double>(sucher.Reihe(mitKandidaten[k].first, true));
+        loesezeit += std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count()
+            - mitKandidaten[k].second;
+    }
+    const double jeKandidat = geloest > 0 ? std::max(0.0, loesezeit) / geloest : 0;
+
+    // The last summand's test by Fruchtbar, timed over rows of two words.
+    const auto vor = std::chrono::steady_clock::now();
+    std::uint64_t bestanden = 0;
+    constexpr int Tests = 200'000;
+    for (int i = 0; i < Tests; ++i) {
+        const TWortDaten& a = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i)) % static_cast<std::uint64_t>(n))];
+        const TWortDaten& b = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i) + 1) % static_cast<std::uint64_t>(n))];
+        bestanden += Fruchtbar(d, a.maske | b.maske, a.kleinster + b.kleinster) ? 1 : 0;
+    }
+    const double jePruefung = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count() / Tests;
+    [[maybe_unused]] volatile std::uint64_t genutzt = bestanden;  // keeps the timed loop
+
+    ergebnis.Sekunden = gesamt / p * (suchzeit + summe * jeKandidat + pruefungen * jePruefung);
+    return ergebnis;
+}
+
+std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+{
+    return Erstbereich(DatenBilden(woerter, optionen), optionen.Teil, optionen.Teile);
+}
 
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand)
 {
     const TDaten daten = DatenBilden(woerter, optionen);
+    const auto [erster, letzter] = Erstbereich(daten, optionen.Teil, optionen.Teile);
 
-    // The whole work in rows of summands, visited or skipped: the share done is
-    // known from the first rows on, also inside a unit.
+    // The whole work of the shard in rows of summands, visited or skipped: the
+    // share done is known from the first rows on, also inside a unit.
     double gesamt = 0;
-    for (std::size_t j = 0; j < daten.woerter.size(); ++j)
-        gesamt += Teilbaum(daten, 1, static_cast<int>(j));
+    for (int j = erster; j < letzter; ++j)
+        gesamt += Teilbaum(daten, 1, j);
 
     unsigned threads = optionen.Threads != 0 ? optionen.Threads : std::thread::hardware_concurrency();
     threads = static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(daten.woerter.size(), 1)));
@@ -527,7 +760,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     std::mutex sperre;
     std::condition_variable arbeitFrei;     // for the workers: a unit may be taken
     std::condition_variable fertigMeldung;  // for the writer: a unit is done
-    TEinteilung einteilung(daten);
+    TEinteilung einteilung(daten, erster, letzter);
     bool alleVergeben = false;  // the last unit has been handed out
     // The results of units naechste - fenster .. naechste - 1, at their number mod fenster.
     std::vector<std::optional<std::vector<std::u32string>>> fertig(fenster);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The puzzle inventor: from a list of words, every addition of summands and a sum,
@@ -11,7 +12,8 @@
 // What it enumerates: every multiset of MinSummanden..MaxSummanden summands from
 // the list (a word may repeat unless Verschieden is set), written in the order of
 // the list, with every sum word (the list's words, or only the given Summen). A
-// puzzle is found when it has at most 10 distinct letters and the solver finds
+// puzzle is found when it has at most 10 distinct letters (exactly 10 with
+// AlleZiffern) and the solver finds
 // exactly one solution (the rules of an addition: distinct digits for distinct letters, no
 // word begins with 0).
 //
@@ -56,13 +58,22 @@ struct TErfinderOptionen {
     int MinSummanden = 2;
     int MaxSummanden = 3;
     bool Verschieden = false;
+    // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
+    bool AlleZiffern = false;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.
     std::vector<std::u32string> Summen;
     // Worker threads; 0 takes std::thread::hardware_concurrency().
     unsigned Threads = 0;
-    // Stop after this many found puzzles (the first ones of the whole run); 0: no limit.
+    // Stop after this many found puzzles (the first ones of the whole run, or of
+    // the shard); 0: no limit.
     std::uint64_t Hoechstens = 0;
+    // Only shard Teil of Teile (1 <= Teil <= Teile): the Teil-th of Teile contiguous
+    // ranges of first summands, cut so that each holds about the same estimated
+    // work (see ErsteSummanden). The outputs of shards 1..Teile, one after the
+    // other, are the output of the whole run; progress refers to the shard.
+    int Teil = 1;
+    int Teile = 1;
     // Called on the calling thread, before the first puzzle, when not every worker
     // thread could be started: with the number that run (0: the calling thread
     // does the work alone) and the number asked for.
@@ -77,6 +88,34 @@ struct TErfinderStand {
     unsigned Threads = 0;          // worker threads that run (besides the calling one)
 };
 
+// The places of the first summands of shard `optionen.Teil` of `optionen.Teile`:
+// from .first to .second - 1 (an empty range when there are more shards than
+// first summands with work). The work of a first summand is estimated from the
+// rows of two summands that begin with it and pass the letter and length
+// pruning (a fixed sample of 32 second summands when there are more), each
+// weighed by the rows it leads on to; the same on every machine for the same list
+// and options. Throws std::invalid_argument as Erfinden does.
+std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen);
+
+// What a run would cost, estimated by sampling.
+struct TSchaetzung {
+    double Kandidaten = 0;         // candidates that the run would ask the solver about
+    double Fehler = 0;             // the estimate's relative standard error
+    double Sekunden = 0;           // processor time of the run on one core of this machine
+    std::uint64_t Stichproben = 0; // rows of summands drawn
+};
+
+// Estimates the run of Erfinden with these options (of its shard, when Teile > 1)
+// in about `sekunden`: draws rows of summands uniformly from all rows that the
+// run would visit or skip, counts for each one that the run reaches the sums
+// that pass the cheap tests (the candidates), and times the tests, the solver
+// on the candidates of some of them and the pruning of a row. The count of rows
+// is exact (Teilbaum), so the estimate of the candidates is unbiased. The draws
+// follow a fixed sequence; how many are drawn depends on the machine's speed.
+// Hoechstens is not looked at. Throws std::invalid_argument as Erfinden does.
+TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+                      double sekunden = 2);
+
 // Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
 // them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;
@@ -84,7 +123,7 @@ struct TErfinderStand {
 // callback stops the workers (within a row) and is passed on. A worker thread that
 // cannot be started does not fail the run: it goes on with half of those started
 // (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
-// MinSummanden < 2 or MaxSummanden < MinSummanden. Returns the final stand.
+// MinSummanden < 2, MaxSummanden < MinSummanden or a shard outside 1..Teile. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand = {});

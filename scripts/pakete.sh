@@ -14,13 +14,14 @@ bauen=(
     fonts-dejavu-core fonts-liberation
 )
 # GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window
-# tests, the shells for the completion tests, the tools of the Debian packages and
-# their checks.
+# tests, the shells for the completion tests, GNU parallel for the test of
+# scripts/erfinden-verteilt.sh, the tools of the Debian packages and their checks.
 pruefen=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
     bash-completion zsh
+    parallel
     dpkg-dev file groff-base man-db help2man locales librsvg2-bin lintian desktop-file-utils appstream
 )
 

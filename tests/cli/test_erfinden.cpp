@@ -8,6 +8,7 @@
 #include "Aufrufen.h"
 #include "Erfinden.h"
 #include "Erfinder.h"
+#include "Wortvorrat.h"
 
 namespace {
 
@@ -173,6 +174,12 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         {"--erfinden --hoechstens=-3 " + liste.Pfad(),
          "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht -3." + hilfe},
         {"--erfinden " + liste.Pfad() + " --hoechstens", "alphametik: --hoechstens erwartet eine Zahl." + hilfe},
+        {"--erfinden --teil 0/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 0/3." + hilfe},
+        {"--erfinden --teil=4/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 4/3." + hilfe},
+        {"--erfinden --teil 2 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 2." + hilfe},
+        {"--erfinden --teil 1/1000001 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 1/1000001." + hilfe},
+        {"--erfinden --teil 1/x " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 1/x." + hilfe},
+        {"--erfinden " + liste.Pfad() + " --teil", "alphametik: --teil erwartet K/N, den K-ten von N Teilen." + hilfe},
         {"--erfinden -q " + liste.Pfad(), "alphametik: Unbekannte Option -q für --erfinden." + hilfe},
         {"--erfinden --laut " + liste.Pfad(), "alphametik: Unbekannte Option --laut für --erfinden." + hilfe},
         {"--erfinden --verschieden=ja " + liste.Pfad(),
@@ -222,6 +229,101 @@ TEST(Erfinden, EinzahlInDerBilanz)
     EXPECT_EQ(eins.fehler, "alphametik: 1 Wort von der Standardeingabe, 1 übersprungen, 0 doppelt.\n"
                            "alphametik: 1 übersprungene Zeile ist kein gültiges UTF-8; ist die Liste vielleicht "
                            "Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n");
+}
+
+// The shards' outputs one after the other are the plain run's output byte for
+// byte, for any number of shards and threads; --hoechstens counts per shard.
+TEST(Erfinden, TeileHintereinanderSindDerGanzeLauf)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden " + liste);
+    ASSERT_EQ(ganz.status, 0);
+    ASSERT_GT(Zeilen(ganz.aus).size(), 100U);
+    for (const int teile : {1, 2, 3, 7, 80})
+        for (const std::string threads : {"-j 1", "-j 3"}) {
+            std::string zusammen;
+            for (int teil = 1; teil <= teile; ++teil) {
+                const std::string k = std::to_string(teil) + "/" + std::to_string(teile);
+                const TAufruf stueck = Aufrufen("--erfinden " + threads + " --teil " + k + " " + liste);
+                EXPECT_EQ(stueck.status, 0) << k;
+                EXPECT_EQ(stueck.fehler, ganz.fehler) << k;
+                zusammen += stueck.aus;
+            }
+            EXPECT_EQ(zusammen, ganz.aus) << teile << " shards, " << threads;
+        }
+
+    const auto zweiter = Zeilen(Aufrufen("--erfinden --teil 2/2 " + liste).aus);
+    ASSERT_GT(zweiter.size(), 5U);
+    EXPECT_EQ(Zeilen(Aufrufen("--erfinden --teil 2/2 --hoechstens 5 " + liste).aus),
+              std::vector<std::string>(zweiter.begin(), zweiter.begin() + 5));
+}
+
+// --schaetzen prints the estimate instead of the puzzles, in German, on
+// standard output: its candidates close to those the run reports on a terminal.
+TEST(Erfinden, SchaetzenStattErfinden)
+{
+    const TAufruf aufruf = Aufrufen("--erfinden --schaetzen --summanden 2 " WORTLISTEN "/oz.txt");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, "alphametik: 56 Wörter in " WORTLISTEN "/oz.txt, 0 übersprungen, 0 doppelt.\n");
+    const auto zeilen = Zeilen(aufruf.aus);
+    ASSERT_EQ(zeilen.size(), 4U) << aufruf.aus;
+    EXPECT_TRUE(zeilen[0].starts_with("Geschätzt aus ")) << zeilen[0];
+    EXPECT_TRUE(zeilen[2].starts_with("Rechenzeit: etwa ")) << zeilen[2];
+    EXPECT_TRUE(zeilen[3].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[3];
+    TWortvorrat liste;
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    for (std::string zeile; std::getline(datei, zeile);)
+        liste.ZeileNehmen(zeile);
+    TErfinderOptionen optionen;
+    optionen.MaxSummanden = 2;
+    const auto wahr = static_cast<double>(Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {}).Kandidaten);
+    ASSERT_GT(wahr, 500);
+    ASSERT_TRUE(zeilen[1].starts_with("Kandidaten: etwa ")) << zeilen[1];
+    const double kandidaten = std::stod(zeilen[1].substr(std::string("Kandidaten: etwa ").size()));
+    EXPECT_GT(kandidaten, wahr / 1.5);
+    EXPECT_LT(kandidaten, wahr * 1.5);
+}
+
+// The report in words, with the shards suggested for a long run.
+TEST(Erfinden, SchaetzungsberichtInWorten)
+{
+    TSchaetzung schaetzung;
+    schaetzung.Stichproben = 123456;
+    schaetzung.Kandidaten = 1.234e12;
+    schaetzung.Fehler = 0.021;
+    schaetzung.Sekunden = 8 * 3600 * 10.5;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 8),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
+              "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
+              "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Kandidaten = 4321;
+    schaetzung.Sekunden = 3;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 1),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 4321 (± 3 %)\n"
+              "Rechenzeit: etwa 0:03 auf einem Kern dieses Rechners, etwa 0:03 mit einem Kern\n"
+              "Vorschlag: --teil K/N mit N = 1 (je Teil etwa 0:03 mit einem Kern)\n");
+}
+
+// --alle-ziffern prints the lines of the plain run with ten distinct letters.
+TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden --summanden 2-3 " + liste);
+    std::string zehn;
+    for (const auto& zeile : Zeilen(ganz.aus)) {
+        std::string buchstaben;
+        for (const char z : zeile)
+            if (z != '+' && z != '=' && buchstaben.find(z) == std::string::npos)
+                buchstaben += z;
+        if (buchstaben.size() == 10)
+            zehn += zeile + "\n";
+    }
+    ASSERT_GT(Zeilen(zehn).size(), 3U);
+    const TAufruf alle = Aufrufen("--erfinden --alle-ziffern -j 3 --summanden 2-3 " + liste);
+    EXPECT_EQ(alle.status, 0);
+    EXPECT_EQ(alle.aus, zehn);
 }
 
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
@@ -328,6 +430,6 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

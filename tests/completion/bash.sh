@@ -71,7 +71,7 @@ faelle=(
     "alphametik --ziffern=|"
     "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
-    "alphametik --erfinden -|- -- --hoechstens --summanden --summe --verschieden -j"
+    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
     "alphametik --erfinden --verschieden --h|--hoechstens"
     # Word lists: files, once; options may still follow.
@@ -84,17 +84,21 @@ faelle=(
     "alphametik --erfinden -j 4 w|woerter.txt wortliste"
     "alphametik --erfinden woerter.txt |"
     "alphametik --erfinden - |"
-    "alphametik --erfinden woerter.txt -|-- --hoechstens --summanden --summe --verschieden -j"
+    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
     # After "--" everything is the word list, even a name beginning with "-".
     "alphametik --erfinden -- -|-seltsam.txt"
     "alphametik --erfinden -- woerter.txt |"
     # Values: nothing offered for a word or a free number, never files; threads up to the cores.
+    "alphametik --erfinden --doppelt-wahr |de en"
     "alphametik --erfinden --summe |"
     "alphametik --erfinden --summe w|"
     "alphametik --erfinden --summe=|"
     "alphametik --erfinden --summe=w|"
     "alphametik --erfinden --summanden |"
     "alphametik --erfinden --hoechstens |"
+    "alphametik --erfinden --teil |"
+    "alphametik --erfinden --schaetzen w|woerter.txt wortliste"
+    "alphametik --erfinden --teil 2/4 w|woerter.txt wortliste"
     "alphametik --erfinden -j |$kerne"
     "alphametik --erfinden -j 1|$kerne_mit_1"
     # A value is the next word, whatever it looks like, as alphametik reads it.

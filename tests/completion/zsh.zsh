@@ -48,8 +48,8 @@ faelle=(
   "alphametik --liste -|"
   "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
-  "alphametik --erfinden -|--hoechstens --summanden --summe --verschieden -j"
-  "alphametik --erfinden --verschieden -|--hoechstens --summanden --summe -j"
+  "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden --verschieden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil -j"
   "alphametik --erfinden --su|--summanden --summe"
   # --summe may be given again, --verschieden once.
   "alphametik --erfinden --summe KUNST --verschieden --su|--summanden --summe"
@@ -57,10 +57,11 @@ faelle=(
   "alphametik --erfinden -j |$kerne"
   "alphametik --erfinden --summe |"
   "alphametik --erfinden --summanden |"
+  "alphametik --erfinden --teil |"
   "alphametik --erfinden w|woerter.txt wortliste"
   "alphametik --erfinden -j 2 w|woerter.txt wortliste"
   # One word list; options may still follow it.
-  "alphametik --erfinden woerter.txt |--hoechstens --summanden --summe --verschieden -j"
+  "alphametik --erfinden woerter.txt |--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
   "alphametik --erfinden woerter.txt w|"
 )
 

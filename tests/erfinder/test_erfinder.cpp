@@ -290,6 +290,136 @@ TEST(Erfinder, StandWirdGemeldetUndAusnahmenHaltenDieSuche)
     EXPECT_GT(ende.Gefunden, 0U);
 }
 
+// The shards' outputs one after the other are the whole run's output, for any
+// number of shards (also more than there are first summands) and threads; their
+// ranges of first summands follow each other without a gap.
+TEST(Erfinder, TeileHintereinanderErgebenDenGanzenLauf)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    struct TListe {
+        const char* name;
+        TWoerter woerter;
+        TErfinderOptionen optionen;
+    };
+    const std::vector<TListe> listen = {
+        {"Zahlen_2_4", Liste(Zahlen).Woerter(), Optionen(2, 4)},
+        {"Englisch_verschieden", Liste(Englisch).Woerter(), Optionen(2, 3, true)},
+        {"Englisch_Summen", Liste(Englisch).Woerter(), Optionen(2, 4, false, {U"LATE", U"TOOT", U"GOOD"})},
+        {"Umlaute_2_3", Liste(Umlaute).Woerter(), Optionen(2, 3)},
+        {"Oz_2_3", Liste(zeilen).Woerter(), Optionen(2, 3)},
+    };
+    for (const auto& liste : listen) {
+        const auto ganz = Erfunden(liste.woerter, liste.optionen);
+        ASSERT_GT(ganz.size(), 3U) << liste.name;
+        const int n = static_cast<int>(liste.woerter.size());
+        for (const int teile : {1, 2, 3, 7, n + 5})
+            for (const unsigned threads : {1U, 3U}) {
+                TErfinderOptionen o = liste.optionen;
+                o.Threads = threads;
+                o.Teile = teile;
+                std::vector<std::string> zusammen;
+                int bisher = 0;
+                for (int teil = 1; teil <= teile; ++teil) {
+                    o.Teil = teil;
+                    const auto [von, bis] = ErsteSummanden(liste.woerter, o);
+                    EXPECT_EQ(von, bisher) << liste.name << " " << teil << "/" << teile;
+                    EXPECT_GE(bis, von) << liste.name << " " << teil << "/" << teile;
+                    bisher = bis;
+                    const auto stueck = Erfunden(liste.woerter, o);
+                    zusammen.insert(zusammen.end(), stueck.begin(), stueck.end());
+                }
+                EXPECT_EQ(bisher, n) << liste.name << " /" << teile;
+                EXPECT_EQ(zusammen, ganz) << liste.name << " in " << teile << " shards, " << threads << " threads";
+            }
+    }
+}
+
+// The shards are cut by the estimated work, not by the count of words: rows that
+// begin early in the list have the most extensions, so on the painters' list the
+// first of two shards takes fewer than half of the first summands.
+TEST(Erfinder, TeileNachGeschaetzterArbeit)
+{
+    std::ifstream datei(WORTLISTEN "/maler.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    const TWoerter maler = Liste(zeilen).Woerter();
+    TErfinderOptionen o = Optionen(2, 3);
+    o.Teile = 2;
+    o.Teil = 1;
+    const auto [von, bis] = ErsteSummanden(maler, o);
+    EXPECT_EQ(von, 0);
+    EXPECT_GT(bis, 0);
+    EXPECT_LT(bis, static_cast<int>(maler.size()) / 2);
+    o.Teil = 2;
+    EXPECT_EQ(ErsteSummanden(maler, o), std::make_pair(bis, static_cast<int>(maler.size())));
+}
+
+// The sampled estimate of the candidates lies within a factor of 1.5 of the
+// count of the whole run (in fact within a few per cent), also for a shard; the
+// processor time is positive.
+TEST(Erfinder, SchaetzungTrifftDieZahlDerKandidaten)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    struct TListe {
+        const char* name;
+        TWoerter woerter;
+        TErfinderOptionen optionen;
+    };
+    TErfinderOptionen zweiterTeil = Optionen(2, 3);
+    zweiterTeil.Teil = 2;
+    zweiterTeil.Teile = 3;
+    const std::vector<TListe> listen = {
+        {"Zahlen_2_4", Liste(Zahlen).Woerter(), Optionen(2, 4)},
+        {"Englisch_verschieden", Liste(Englisch).Woerter(), Optionen(2, 4, true)},
+        {"Oz_2_3", Liste(zeilen).Woerter(), Optionen(2, 3)},
+        {"Oz_3_Summen", Liste(zeilen).Woerter(), Optionen(3, 3, false, {U"DOROTHY", U"WIZARD"})},
+        {"Oz_Teil_2_von_3", Liste(zeilen).Woerter(), zweiterTeil},
+    };
+    for (const auto& liste : listen) {
+        const auto wahr = static_cast<double>(Erfinden(liste.woerter, liste.optionen, [](const std::u32string&) {}).Kandidaten);
+        ASSERT_GT(wahr, 100) << liste.name;
+        const TSchaetzung schaetzung = Schaetzen(liste.woerter, liste.optionen, 0.5);
+        EXPECT_GT(schaetzung.Stichproben, 1000U) << liste.name;
+        EXPECT_GT(schaetzung.Kandidaten, wahr / 1.5) << liste.name;
+        EXPECT_LT(schaetzung.Kandidaten, wahr * 1.5) << liste.name;
+        EXPECT_GT(schaetzung.Sekunden, 0) << liste.name;
+        EXPECT_LT(schaetzung.Fehler, 0.2) << liste.name;
+    }
+}
+
+// AlleZiffern keeps exactly the puzzles of ten distinct letters, in their order.
+TEST(Erfinder, AlleZiffernBehaeltDieMitZehnBuchstaben)
+{
+    std::ifstream datei(WORTLISTEN "/oz.txt");
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    const TWoerter oz = Liste(zeilen).Woerter();
+    for (const auto& optionen : {Optionen(2, 3), Optionen(2, 3, true, {}, 1), Optionen(2, 4, false, {U"DOROTHY", U"SCARECROW"})}) {
+        std::vector<std::string> zehn;
+        for (const auto& aufgabe : Erfunden(oz, optionen)) {
+            std::vector<char32_t> buchstaben;
+            const std::u32string text = *AusUtf8(aufgabe);
+            for (const char32_t z : text)
+                if (z != U'+' && z != U'=' && std::find(buchstaben.begin(), buchstaben.end(), z) == buchstaben.end())
+                    buchstaben.push_back(z);
+            if (buchstaben.size() == 10)
+                zehn.push_back(aufgabe);
+        }
+        ASSERT_GE(zehn.size(), 3U);
+        TErfinderOptionen alle = optionen;
+        alle.AlleZiffern = true;
+        EXPECT_EQ(Erfunden(oz, alle), zehn);
+    }
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
@@ -298,6 +428,13 @@ TEST(Erfinder, LehntFalscheOptionenAb)
     EXPECT_THROW(Erfinden(woerter, Optionen(3, 2), nichts), std::invalid_argument);
     EXPECT_THROW(Erfinden(woerter, Optionen(2, 2, false, {U"klein"}), nichts), std::invalid_argument);
     EXPECT_THROW(Erfinden({U"eins"}, Optionen(2, 2), nichts), std::invalid_argument);
+    for (const auto& [teil, teile] : {std::pair{0, 3}, std::pair{4, 3}, std::pair{1, 0}, std::pair{-1, 2}}) {
+        TErfinderOptionen o = Optionen(2, 3);
+        o.Teil = teil;
+        o.Teile = teile;
+        EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << teil << "/" << teile;
+        EXPECT_THROW(ErsteSummanden(woerter, o), std::invalid_argument) << teil << "/" << teile;
+    }
     EXPECT_EQ(Erfunden({}, Optionen(2, 3)), std::vector<std::string>{});
 }
 
