@@ -1,5 +1,6 @@
 #include "Rechnung.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -165,6 +166,18 @@ public:
         }
         if (r_.Gleichungen.empty())
             return TLesefehler{1, U"Die Aufgabe ist leer."};
+        // A long chain of operators makes a deep tree as well (A-B-C-... nests to the
+        // left); its depth is bounded like the nesting.
+        std::vector<std::size_t> tiefe(r_.Knoten.size(), 1);
+        for (std::size_t i = 0; i < r_.Knoten.size(); ++i) {
+            const TKnoten& k = r_.Knoten[i];
+            for (const int kind : {k.Links, k.Rechts})
+                if (kind >= 0)
+                    tiefe[i] = std::max(tiefe[i], tiefe[static_cast<std::size_t>(kind)] + 1);
+            if (tiefe[i] > MaxBaumtiefe)
+                return TLesefehler{1, U"Die Aufgabe ist zu lang: höchstens " + SpaltenText(MaxBaumtiefe)
+                                          + U" Rechenschritte hintereinander."};
+        }
         return std::nullopt;
     }
 
@@ -283,7 +296,20 @@ private:
         return true;
     }
 
+    // Unary signs, parentheses and exponents nest by recursion; a bounded depth keeps
+    // the stack of this reader and of everything that walks the expressions small.
     bool Vorzeichen(int& knoten)
+    {
+        if (++verschachtelung_ > MaxVerschachtelung)
+            return Fehler(Aktuell().Spalte, U"Die Aufgabe ist zu tief verschachtelt (höchstens "
+                                                + SpaltenText(MaxVerschachtelung)
+                                                + U" Klammern, Vorzeichen und Potenzen ineinander).");
+        const bool gut = VorzeichenLesen(knoten);
+        --verschachtelung_;
+        return gut;
+    }
+
+    bool VorzeichenLesen(int& knoten)
     {
         if (Aktuell().Art == TTokenart::Minus) {
             ++pos_;
@@ -349,9 +375,13 @@ private:
         return Fehler(t.Spalte, U"Dem Rechenzeichen " + Angefuehrt(t.Text) + U" fehlt eine Zahl.");
     }
 
+    static constexpr std::size_t MaxVerschachtelung = 200;
+    static constexpr std::size_t MaxBaumtiefe = 2000;
+
     std::vector<TToken> t_;
     TRechnung& r_;
     std::size_t pos_ = 0;
+    std::size_t verschachtelung_ = 0;
     TLesefehler fehler_;
 };
 

@@ -108,6 +108,7 @@ struct TSchranke {
 };
 
 constexpr double GrenzBits = 120;
+constexpr int HoechsteVariablenzahl = 30000;
 
 }  // namespace
 
@@ -669,7 +670,11 @@ public:
         case TRechenart::Minus: {
             const TSchranke a = Schranke(k.Links);
             const TSchranke c = Schranke(k.Rechts);
-            return TSchranke{std::max(a.Zaehler + c.Nenner, c.Zaehler + a.Nenner) + 1, a.Nenner + c.Nenner};
+            // log2(2^x + 2^y), so that a sum of n terms grows by log2(n) bits, not n.
+            const double x = a.Zaehler + c.Nenner;
+            const double y = c.Zaehler + a.Nenner;
+            const double summe = std::max(x, y) + std::log2(1 + std::exp2(std::min(x, y) - std::max(x, y))) + 1e-9;
+            return TSchranke{summe, a.Nenner + c.Nenner};
         }
         case TRechenart::Mal: {
             const TSchranke a = Schranke(k.Links);
@@ -1188,6 +1193,11 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
                                 + U" gibt es in der Basis " + Zahlwort(basis) + U" nicht."};
         ziffern = *regeln.Ziffern;
     }
+    // Cells refer to variables in 16 bits.
+    if (rechnung.VariablenZahl() > HoechsteVariablenzahl)
+        return TRegelfehler{U"Die Aufgabe hat " + Zahlwort(rechnung.VariablenZahl())
+                            + U" Unbekannte (Symbole und ?), erlaubt sind höchstens "
+                            + Zahlwort(HoechsteVariablenzahl) + U"."};
     if (regeln.Verschieden && rechnung.SymbolZahl() > basis)
         return TRegelfehler{U"Zuviele Symbole! Die Aufgabe hat " + Zahlwort(rechnung.SymbolZahl())
                             + U" verschiedene, die Basis " + Zahlwort(basis) + U" nur " + Zahlwort(basis)

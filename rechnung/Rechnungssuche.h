@@ -55,8 +55,8 @@ struct TRegelfehler {
     std::u32string Text;
 };
 
-// Checks the puzzle against the rules and prepares its search: more distinct
-// symbols than the base has digits (with distinct digits), a literal digit outside
+// Checks the puzzle against the rules and prepares its search: more than 30,000
+// variables, more distinct symbols than the base has digits (with distinct digits), a literal digit outside
 // the base, a fixed symbol not in the puzzle or fixed twice to different digits, a
 // fixed digit outside the base or the digit set, an empty digit set, a number too
 // large to compute exactly: each is refused with a German message.

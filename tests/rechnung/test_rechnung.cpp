@@ -647,3 +647,61 @@ TEST(Rechnung, OhneVariablenEineOderKeineLoesung)
         EXPECT_EQ(RechnungLoesen(*std::get<0>(vorbereitet)).Anzahl(), erwartet);
     }
 }
+
+// Cells refer to their variables in 16 bits: a puzzle of more unknowns is refused,
+// not read with wrapped indices.
+TEST(Rechnung, ZuVieleUnbekannteWerdenAbgelehnt)
+{
+    // 31 equations of 1000 unknowns each, every one short enough.
+    std::u32string text;
+    for (int g = 0; g < 31; ++g) {
+        text.append(U"A");
+        for (int i = 0; i < 1000; ++i)
+            text.append(U"+?");
+        text.append(U"=B;");
+    }
+    const auto gelesen = RechnungLesen(text);
+    ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen));
+    EXPECT_EQ(std::get<TRechnung>(gelesen).VariablenZahl(), 31002);
+    EXPECT_EQ(RechnungVorbereiten(std::get<TRechnung>(gelesen), TRegeln{}).index(), 1U);
+}
+
+// Deep nesting and long chains: refused with a message instead of overflowing the
+// stack; a long sum of small numbers is not refused as too large (its bound grows
+// with the logarithm of its length).
+TEST(Rechnung, TiefeUndLangeAufgaben)
+{
+    const auto lesen = [](const std::u32string& text) { return RechnungLesen(text); };
+    const auto verbunden = [](std::initializer_list<std::u32string> teile) {
+        std::u32string text;
+        for (const auto& teil : teile)
+            text.append(teil);
+        return text;
+    };
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(
+        lesen(verbunden({std::u32string(100000, U'('), U"A", std::u32string(100000, U')'), U"=B"}))));
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(lesen(verbunden({std::u32string(100000, U'-'), U"A=B"}))));
+    std::u32string potenzen = U"A";
+    for (int i = 0; i < 100000; ++i)
+        potenzen.append(U"^B");
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(lesen(verbunden({potenzen, U"=C"}))));
+
+    // 1000 times A minus 1000 times A is 0 for every A: 9 solutions, found under the bound.
+    std::u32string kette = U"A";
+    for (int i = 1; i < 1000; ++i)
+        kette += U"+A";
+    for (int i = 0; i < 1000; ++i)
+        kette += U"-A";
+    kette += U"=0";
+    const auto gelesen = lesen(kette);
+    ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen));
+    const auto vorbereitet = RechnungVorbereiten(std::get<TRechnung>(gelesen), TRegeln{});
+    ASSERT_EQ(vorbereitet.index(), 0U);
+    EXPECT_EQ(RechnungLoesen(*std::get<0>(vorbereitet)).Anzahl(), 9U);
+
+    std::u32string zuLang = U"A";
+    for (int i = 0; i < 5000; ++i)
+        zuLang += U"-A";
+    zuLang.append(U"=B");
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(lesen(zuLang)));
+}
