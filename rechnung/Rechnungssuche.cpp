@@ -341,7 +341,10 @@ public:
     }
 
     // Range of a program when only the variables marked in gesetzt have digits.
-    TIntervall Bereich(int programm, const std::uint8_t* z, const std::uint8_t* gesetzt) const
+    // belegt: the digits that symbols have taken (with distinct digits, no symbol
+    // without a digit can take them, which narrows the ranges).
+    TIntervall Bereich(int programm, const std::uint8_t* z, const std::uint8_t* gesetzt,
+                       std::uint64_t belegt = 0) const
     {
         const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
         constexpr std::size_t Klein = 32;
@@ -366,8 +369,11 @@ public:
                     } else if (gesetzt[*it] != 0) {
                         u = o = z[*it];
                     } else {
-                        u = Kleinste[static_cast<std::size_t>(*it)];
-                        o = Groesste[static_cast<std::size_t>(*it)];
+                        std::uint64_t frei = Erlaubt[static_cast<std::size_t>(*it)];
+                        if (Verschieden && *it < Symbole && (frei & ~belegt) != 0)
+                            frei &= ~belegt;
+                        u = std::countr_zero(frei);
+                        o = 63 - std::countl_zero(frei);
                     }
                     unten = unten * b + u;
                     ob = ob * b + o;
@@ -381,7 +387,7 @@ public:
                 break;
             }
             case TBefehl::Hoch: {
-                const TIntervall e = Bereich(s.Wert, z, gesetzt);
+                const TIntervall e = Bereich(s.Wert, z, gesetzt, belegt);
                 TIntervall& a = stapel[oben - 1];
                 const double k = std::round(e.Unten);
                 if (!(e.Unten == e.Oben) && !(std::abs(e.Oben - e.Unten) < 1e-6 && k >= 0)) {
@@ -1097,9 +1103,9 @@ private:
                 eintrag.LinksFest = r.LinksHat[static_cast<std::size_t>(var)] == 0;
                 eintrag.RechtsFest = r.RechtsHat[static_cast<std::size_t>(var)] == 0;
                 if (eintrag.LinksFest)
-                    eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data());
+                    eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
                 if (eintrag.RechtsFest)
-                    eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data());
+                    eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
             }
             vorab.push_back(eintrag);
         }
@@ -1112,12 +1118,14 @@ private:
                 break;
             }
             bool gut = true;
+            // The range checks know the digits taken, this one's included.
+            const std::uint64_t mitZiffer = gebunden ? belegt_ | (std::uint64_t{1} << ziffer) : belegt_;
             for (const TVorab& eintrag : vorab) {
                 if (eintrag.Relation != nullptr) {
                     const TRelation& r = *eintrag.Relation;
                     gut = TVorbereiteteRechnung::BereicheVertraeglich(
-                        r, eintrag.LinksFest ? eintrag.Links : v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data()),
-                        eintrag.RechtsFest ? eintrag.Rechts : v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data()));
+                        r, eintrag.LinksFest ? eintrag.Links : v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), mitZiffer),
+                        eintrag.RechtsFest ? eintrag.Rechts : v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), mitZiffer));
                 } else {
                     gut = v_.Pruefen(*eintrag.Pruefung, ziffern_.data(), gesetzt_.data(), stapel_);
                 }
