@@ -1,7 +1,8 @@
 #pragma once
 
 // The floor of every search that visits the assignments in the odometer's order:
-// its swaps over ten slots with nine positions, evaluating nothing.
+// its swaps over ten slots with K positions (nine, as for ten letters, unless
+// given), evaluating nothing; 10!/(10-K)! assignments.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +11,9 @@
 #include <cstdint>
 #include <utility>
 
-inline std::int32_t Odometerboden(std::array<std::uint8_t, 11>& ziffern)
+inline std::int32_t Odometerboden(std::array<std::uint8_t, 11>& ziffern, std::size_t K = 9)
 {
     constexpr std::size_t N = 10;
-    constexpr std::size_t K = 9;
     std::array<std::size_t, N + 1> wahl{};
     for (std::size_t p = 1; p <= N; ++p)
         ziffern[p] = static_cast<std::uint8_t>(p - 1);

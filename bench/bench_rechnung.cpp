@@ -15,42 +15,19 @@
 #include <string>
 #include <variant>
 
+#include "Odometerboden.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
 
 namespace {
 
-// The bare enumeration of the assignments of m letters: the odometer's swaps over
-// ten slots with K = min(m, 9) positions (the tenth letter takes the digit left
-// over), evaluating nothing; 10!/(10-K)! assignments.
+// The bare enumeration of the assignments of m letters: the odometer's swaps with
+// min(m, 9) positions (the tenth letter takes the digit left over).
 std::int32_t Aufzaehlen(int m)
 {
-    constexpr std::size_t N = 10;
-    const auto K = static_cast<std::size_t>(std::min(m, 9));
-    std::array<std::uint8_t, N + 1> ziffern{};
-    std::array<std::size_t, N + 1> wahl{};
-    for (std::size_t p = 1; p <= N; ++p)
-        ziffern[p] = static_cast<std::uint8_t>(p - 1);
-    for (std::size_t p = 1; p <= K; ++p)
-        wahl[p] = p;
-    std::int32_t zaehler = 1;
-    std::size_t p = K;
-    while (p > 0) {
-        if (wahl[p] < N) {
-            ++wahl[p];
-            std::swap(ziffern[p], ziffern[wahl[p]]);
-            benchmark::DoNotOptimize(ziffern);
-            p = K;
-            ++zaehler;
-        } else {
-            for (std::size_t q = N; q > p; --q)
-                std::swap(ziffern[p], ziffern[q]);
-            wahl[p] = p;
-            --p;
-        }
-    }
-    return zaehler;
+    std::array<std::uint8_t, 11> ziffern{};
+    return Odometerboden(ziffern, static_cast<std::size_t>(std::min(m, 9)));
 }
 
 double Prozesszeit()

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "Text.h"
+
 // GCC 12 warns wrongly about overlapping copies in the concatenation of a string
 // literal and a temporary string (its bug 105329); the texts here are built so.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -15,27 +17,6 @@ namespace {
 constexpr int Ziffern = 10;
 constexpr std::uint32_t AlleZiffern = (1U << Ziffern) - 1;
 constexpr double HoechsteKombinationen = 20000;
-
-std::string Utf8(char32_t z)
-{
-    std::string text;
-    if (z < 0x80) {
-        text.push_back(static_cast<char>(z));
-    } else if (z < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (z >> 6)));
-        text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else if (z < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (z >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | (z >> 18)));
-        text.push_back(static_cast<char>(0x80 | ((z >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
-    }
-    return text;
-}
 
 std::string Menge(std::uint32_t maske)
 {
@@ -137,7 +118,7 @@ public:
     }
 
 private:
-    std::string Name(int s) const { return Utf8(r_.Symbole[static_cast<std::size_t>(s)]); }
+    std::string Name(int s) const { return NachUtf8(std::u32string_view(&r_.Symbole[static_cast<std::size_t>(s)], 1)); }
 
     void Zeile(int tiefe, const std::string& text)
     {

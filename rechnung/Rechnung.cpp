@@ -1,5 +1,7 @@
 #include "Rechnung.h"
 
+#include "Text.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -26,12 +28,7 @@ std::u32string Angefuehrt(std::u32string_view text)
 
 std::u32string SpaltenText(std::size_t spalte)
 {
-    std::u32string text;
-    do {
-        text.insert(text.begin(), static_cast<char32_t>(U'0' + spalte % 10));
-        spalte /= 10;
-    } while (spalte != 0);
-    return text;
+    return Zahltext(static_cast<std::int64_t>(spalte));
 }
 
 // Splits the text into tokens and numbers the symbols and unknowns.

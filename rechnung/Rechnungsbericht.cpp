@@ -1,18 +1,9 @@
 #include "Rechnungsbericht.h"
 
 #include "Rechnungssuche.h"
+#include "Text.h"
 
 namespace {
-
-std::u32string Dezimal(std::uint64_t zahl)
-{
-    std::u32string text;
-    do {
-        text.insert(text.begin(), static_cast<char32_t>(U'0' + zahl % 10));
-        zahl /= 10;
-    } while (zahl != 0);
-    return text;
-}
 
 // The equation's tokens; a number is written by zahlText.
 template <typename ZahlText>
@@ -73,7 +64,7 @@ std::vector<std::u32string> LoesungsBlock(const TRechnung& rechnung, const std::
     for (int s = 0; s < rechnung.SymbolZahl(); ++s)
         ziffernZeile.push_back(ZiffernZeichen(ziffern[s]));
     zeilen.push_back(std::move(ziffernZeile));
-    zeilen.push_back(Dezimal(nummer) + U"-te Lösung");
+    zeilen.push_back(Zahltext(static_cast<std::int64_t>(nummer)) + U"-te Lösung");
     zeilen.emplace_back();
     return zeilen;
 }

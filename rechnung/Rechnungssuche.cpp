@@ -1,5 +1,7 @@
 #include "Rechnungssuche.h"
 
+#include "Text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -179,18 +181,11 @@ public:
                 continue;
             }
             if (s.Art == TBefehl::Hoch) {
-                TBruch e;
-                if (!Exakt(s.Wert, z, e))
-                    return false;
-                if (e.Nenner < 0) {
-                    e.Zaehler = -e.Zaehler;
-                    e.Nenner = -e.Nenner;
-                }
-                if (e.Zaehler < 0 || e.Zaehler % e.Nenner != 0)
+                TGross k = 0;
+                if (!Exponent(s.Wert, z, k))
                     return false;
                 // Square and multiply: no square exceeds the result, which the
                 // bound keeps within 2^120.
-                TGross k = e.Zaehler / e.Nenner;
                 TBruch& a = stapel[oben - 1];
                 TBruch basis = a;
                 TBruch p2{1, 1};
@@ -230,6 +225,23 @@ public:
             }
         }
         ergebnis = stapel[0];
+        return true;
+    }
+
+    // The exact value of an exponent's program as a natural number; false for a
+    // zero divisor or a value that is negative or not whole.
+    bool Exponent(int programm, const std::uint8_t* z, TGross& k) const
+    {
+        TBruch e;
+        if (!Exakt(programm, z, e))
+            return false;
+        if (e.Nenner < 0) {
+            e.Zaehler = -e.Zaehler;
+            e.Nenner = -e.Nenner;
+        }
+        if (e.Zaehler < 0 || e.Zaehler % e.Nenner != 0)
+            return false;
+        k = e.Zaehler / e.Nenner;
         return true;
     }
 
@@ -293,16 +305,9 @@ public:
                 break;
             }
             case TBefehl::Hoch: {
-                TBruch e;
-                if (!Exakt(s.Wert, z, e))
+                TGross k2 = 0;
+                if (!Exponent(s.Wert, z, k2))
                     return false;
-                if (e.Nenner < 0) {
-                    e.Zaehler = -e.Zaehler;
-                    e.Nenner = -e.Nenner;
-                }
-                if (e.Zaehler < 0 || e.Zaehler % e.Nenner != 0)
-                    return false;
-                TGross k2 = e.Zaehler / e.Nenner;
                 TRest& a = stapel[oben - 1];
                 TRest basis = a;
                 TRest p2{1 % m, 1 % m};
@@ -863,18 +868,6 @@ private:
     TVorbereiteteRechnung& v_;
 };
 
-std::u32string Zahlwort(std::int64_t zahl)
-{
-    std::uint64_t betrag = zahl < 0 ? 0 - static_cast<std::uint64_t>(zahl) : static_cast<std::uint64_t>(zahl);
-    std::u32string text;
-    do {
-        text.insert(text.begin(), static_cast<char32_t>(U'0' + betrag % 10));
-        betrag /= 10;
-    } while (betrag != 0);
-    if (zahl < 0)
-        text.insert(text.begin(), U'-');
-    return text;
-}
 
 // Drops the congruences that hold for every assignment (identities such as
 // TH·ST = ST·TH in the low digits of NORTH/SOUTH = EAST/WEST): they prune nothing
@@ -1189,7 +1182,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 {
     const int basis = regeln.Basis;
     if (basis < TRegeln::MinBasis || basis > TRegeln::MaxBasis)
-        return TRegelfehler{U"Die Basis " + Zahlwort(basis) + U" liegt nicht zwischen 2 und 36."};
+        return TRegelfehler{U"Die Basis " + Zahltext(basis) + U" liegt nicht zwischen 2 und 36."};
     const std::uint64_t basisMaske = (std::uint64_t{1} << basis) - 1;
     std::uint64_t ziffern = basisMaske;
     if (regeln.Ziffern) {
@@ -1197,18 +1190,18 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             return TRegelfehler{U"Die Menge der erlaubten Ziffern ist leer."};
         const std::uint64_t ausserhalb = *regeln.Ziffern & ~basisMaske;
         if (ausserhalb != 0)
-            return TRegelfehler{U"Die erlaubte Ziffer " + Zahlwort(std::countr_zero(ausserhalb))
-                                + U" gibt es in der Basis " + Zahlwort(basis) + U" nicht."};
+            return TRegelfehler{U"Die erlaubte Ziffer " + Zahltext(std::countr_zero(ausserhalb))
+                                + U" gibt es in der Basis " + Zahltext(basis) + U" nicht."};
         ziffern = *regeln.Ziffern;
     }
     // Cells refer to variables in 16 bits.
     if (rechnung.VariablenZahl() > HoechsteVariablenzahl)
-        return TRegelfehler{U"Die Aufgabe hat " + Zahlwort(rechnung.VariablenZahl())
+        return TRegelfehler{U"Die Aufgabe hat " + Zahltext(rechnung.VariablenZahl())
                             + U" Unbekannte (Symbole und ?), erlaubt sind höchstens "
-                            + Zahlwort(HoechsteVariablenzahl) + U"."};
+                            + Zahltext(HoechsteVariablenzahl) + U"."};
     if (regeln.Verschieden && rechnung.SymbolZahl() > basis)
-        return TRegelfehler{U"Zuviele Symbole! Die Aufgabe hat " + Zahlwort(rechnung.SymbolZahl())
-                            + U" verschiedene, die Basis " + Zahlwort(basis) + U" nur " + Zahlwort(basis)
+        return TRegelfehler{U"Zuviele Symbole! Die Aufgabe hat " + Zahltext(rechnung.SymbolZahl())
+                            + U" verschiedene, die Basis " + Zahltext(basis) + U" nur " + Zahltext(basis)
                             + U" Ziffern."};
 
     auto v = std::make_shared<TVorbereiteteRechnung>();
@@ -1226,10 +1219,10 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
         if (stelle == std::u32string::npos)
             return TRegelfehler{U"Das vorgegebene Symbol " + name + U" kommt in der Aufgabe nicht vor."};
         if (ziffer < 0 || ziffer >= basis)
-            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahlwort(ziffer) + U" liegt außerhalb der Basis "
-                                + Zahlwort(basis) + U"."};
+            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahltext(ziffer) + U" liegt außerhalb der Basis "
+                                + Zahltext(basis) + U"."};
         if ((ziffern >> ziffer & 1U) == 0)
-            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahlwort(ziffer)
+            return TRegelfehler{U"Die Vorgabe " + name + U"=" + Zahltext(ziffer)
                                 + U" ist keine der erlaubten Ziffern."};
         auto& erlaubt = v->Erlaubt[stelle];
         const std::uint64_t bit = std::uint64_t{1} << ziffer;
@@ -1242,8 +1235,8 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
         std::vector<std::int16_t> zellen;
         for (auto it = zahl.Zellen.rbegin(); it != zahl.Zellen.rend(); ++it) {
             if (it->IstZiffer && it->Wert >= basis)
-                return TRegelfehler{U"Die Ziffer " + Zahlwort(it->Wert) + U" gibt es in der Basis "
-                                    + Zahlwort(basis) + U" nicht."};
+                return TRegelfehler{U"Die Ziffer " + Zahltext(it->Wert) + U" gibt es in der Basis "
+                                    + Zahltext(basis) + U" nicht."};
             zellen.push_back(it->IstZiffer ? static_cast<std::int16_t>(-it->Wert - 1)
                                            : static_cast<std::int16_t>(it->Wert));
         }
