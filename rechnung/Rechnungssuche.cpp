@@ -437,6 +437,167 @@ public:
         return stapel[0];
     }
 
+    // The digits of var (among kandidaten) for which a range check can still hold:
+    // the side `programm` reads var in one cell of one of its numbers, and the
+    // relation puts it within `ziel` (the other side's range, or a half-line for
+    // < and >). The range is projected back from the side's root to that number
+    // through the operations on the way (X + Y in T: X in T - Y, X·Y in T: X in
+    // T / Y, ...), with the ranges of the operands off the way as they are now;
+    // the number minus var's place then bounds var's digit. A digit it lets
+    // through may still fail the check, one it drops cannot pass it; where the
+    // way is not of this kind (var read twice, a power, a divisor around 0)
+    // every digit stays.
+    std::uint64_t BereichsFilter(int programm, int var, TIntervall ziel, std::uint64_t kandidaten,
+                                 const std::uint8_t* z, const std::uint8_t* gesetzt, std::uint64_t belegt) const
+    {
+        const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
+        constexpr std::size_t Hoechstens = 64;
+        const std::size_t n = p.Schritte.size();
+        if (n > Hoechstens)
+            return kandidaten;
+        TIntervall wert[Hoechstens];
+        int kindA[Hoechstens];
+        int kindB[Hoechstens];
+        bool liest[Hoechstens];
+        int stapel[Hoechstens];
+        std::size_t oben = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const TSchritt& s = p.Schritte[i];
+            kindA[i] = kindB[i] = -1;
+            switch (s.Art) {
+            case TBefehl::Zahl: {
+                const auto& zellen = Zahlen[static_cast<std::size_t>(s.Wert)];
+                liest[i] = std::find(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) != zellen.end();
+                wert[i] = liest[i] ? TIntervall{0, 0} : ZahlBereich(s.Wert, z, gesetzt, belegt, -1);
+                break;
+            }
+            case TBefehl::Negativ:
+            case TBefehl::Hoch:
+                kindA[i] = stapel[--oben];
+                // A power is not followed back: as if it read var.
+                liest[i] = s.Art == TBefehl::Hoch || liest[kindA[i]];
+                wert[i] = TIntervall{-wert[kindA[i]].Oben, -wert[kindA[i]].Unten};
+                break;
+            default:
+                kindB[i] = stapel[--oben];
+                kindA[i] = stapel[--oben];
+                liest[i] = liest[kindA[i]] || liest[kindB[i]];
+                wert[i] = Verknuepft(s.Art, wert[kindA[i]], wert[kindB[i]]);
+                break;
+            }
+            stapel[oben++] = static_cast<int>(i);
+        }
+        auto i = static_cast<int>(n) - 1;
+        while (p.Schritte[static_cast<std::size_t>(i)].Art != TBefehl::Zahl) {
+            const auto k = static_cast<std::size_t>(i);
+            const TBefehl art = p.Schritte[k].Art;
+            if (art == TBefehl::Hoch)
+                return kandidaten;
+            if (art == TBefehl::Negativ) {
+                ziel = TIntervall{-ziel.Oben, -ziel.Unten};
+                i = kindA[k];
+                continue;
+            }
+            const auto a = static_cast<std::size_t>(kindA[k]);
+            const auto c = static_cast<std::size_t>(kindB[k]);
+            if (liest[a] == liest[c])
+                return kandidaten;
+            const bool links = liest[a];
+            const TIntervall& o = links ? wert[c] : wert[a];
+            switch (art) {
+            case TBefehl::Plus:
+                ziel = Geweitet(ziel.Unten - o.Oben, ziel.Oben - o.Unten);
+                break;
+            case TBefehl::Minus:
+                ziel = links ? Geweitet(ziel.Unten + o.Unten, ziel.Oben + o.Oben)
+                             : Geweitet(o.Unten - ziel.Oben, o.Oben - ziel.Unten);
+                break;
+            case TBefehl::Mal:
+                if (!(o.Unten > 0 || o.Oben < 0))
+                    return kandidaten;
+                ziel = Verknuepft(TBefehl::Durch, ziel, o);
+                break;
+            default:
+                if (links) {
+                    ziel = Produkt(ziel, o);  // X / Y in T: X in T·Y
+                } else {
+                    if (!(ziel.Unten > 0 || ziel.Oben < 0))
+                        return kandidaten;
+                    ziel = Verknuepft(TBefehl::Durch, o, ziel);  // Y / X in T: X in Y / T
+                }
+                break;
+            }
+            if (std::isnan(ziel.Unten) || std::isnan(ziel.Oben))
+                return kandidaten;
+            i = links ? kindA[k] : kindB[k];
+        }
+        const int zahl = p.Schritte[static_cast<std::size_t>(i)].Wert;
+        const auto& zellen = Zahlen[static_cast<std::size_t>(zahl)];
+        if (std::count(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) != 1)
+            return kandidaten;
+        const auto stelle = std::find(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) - zellen.begin();
+        const double stellenwert = std::pow(static_cast<double>(Basis), static_cast<double>(stelle));
+        const TIntervall rest = ZahlBereich(zahl, z, gesetzt, belegt, var);
+        const double unten = (ziel.Unten - rest.Oben) / stellenwert - 1e-9;
+        const double ob = (ziel.Oben - rest.Unten) / stellenwert + 1e-9;
+        if (std::isnan(unten) || std::isnan(ob))
+            return kandidaten;
+        std::uint64_t erlaubt = 0;
+        for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+            const int d = std::countr_zero(kandidaten);
+            if (d >= unten && d <= ob)
+                erlaubt |= std::uint64_t{1} << d;
+        }
+        return erlaubt;
+    }
+
+    // The range of a number as Bereich works it out, the cell of variable ohne
+    // (if any) taken as 0.
+    TIntervall ZahlBereich(int zahl, const std::uint8_t* z, const std::uint8_t* gesetzt, std::uint64_t belegt,
+                           int ohne) const
+    {
+        const auto& zellen = Zahlen[static_cast<std::size_t>(zahl)];
+        const double b = static_cast<double>(Basis);
+        double unten = 0;
+        double ob = 0;
+        for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
+            double u;
+            double o;
+            if (*it < 0) {
+                u = o = static_cast<double>(-*it - 1);
+            } else if (*it == ohne) {
+                u = o = 0;
+            } else if (gesetzt[*it] != 0) {
+                u = o = z[*it];
+            } else {
+                std::uint64_t frei = Erlaubt[static_cast<std::size_t>(*it)];
+                if (Verschieden && *it < Symbole && (frei & ~belegt) != 0)
+                    frei &= ~belegt;
+                u = std::countr_zero(frei);
+                o = 63 - std::countl_zero(frei);
+            }
+            unten = unten * b + u;
+            ob = ob * b + o;
+        }
+        return Geweitet(unten, ob);
+    }
+
+    // The range of a binary operation on two ranges.
+    static TIntervall Verknuepft(TBefehl art, const TIntervall& a, const TIntervall& c)
+    {
+        switch (art) {
+        case TBefehl::Plus: return Geweitet(a.Unten + c.Unten, a.Oben + c.Oben);
+        case TBefehl::Minus: return Geweitet(a.Unten - c.Oben, a.Oben - c.Unten);
+        case TBefehl::Mal: return Produkt(a, c);
+        default:
+            if (c.Unten <= 0 && c.Oben >= 0)
+                return TIntervall{-Unendlich, Unendlich};
+            if (a.Unten >= 0 && c.Unten > 0)
+                return Geweitet(a.Unten / c.Oben, a.Oben / c.Unten);
+            return Produkt(a, Geweitet(1 / c.Oben, 1 / c.Unten));
+        }
+    }
+
     // Whether the ranges of the two sides still allow the relation.
     bool BereichPasst(const TRelation& r, const std::uint8_t* z, const std::uint8_t* gesetzt) const
     {
@@ -1099,6 +1260,8 @@ private:
                     eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
                 if (eintrag.RechtsFest)
                     eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
+                if (eintrag.LinksFest != eintrag.RechtsFest)
+                    maske = BereichsFiltern(r, eintrag, var, maske);
             }
             vorab.push_back(eintrag);
         }
@@ -1136,6 +1299,29 @@ private:
                 break;
         }
         gesetzt_[static_cast<std::size_t>(var)] = 0;
+    }
+
+    // The digits of var that the range check of r can let through, by the range
+    // of its side that does not read var (TVorbereiteteRechnung::BereichsFilter).
+    template <typename TEintrag>
+    std::uint64_t BereichsFiltern(const TRelation& r, const TEintrag& eintrag, int var, std::uint64_t maske) const
+    {
+        const bool links = !eintrag.LinksFest;  // the side that reads var
+        const TIntervall& anderes = links ? eintrag.Rechts : eintrag.Links;
+        TIntervall ziel = anderes;
+        // Only L <= R, L < R and the mirror images remain besides =: a half-line.
+        const bool kleiner = r.Art == TVergleich::Kleiner || r.Art == TVergleich::KleinerGleich;
+        const bool groesser = r.Art == TVergleich::Groesser || r.Art == TVergleich::GroesserGleich;
+        if (kleiner || groesser) {
+            if (links == kleiner)
+                ziel = TIntervall{-Unendlich, anderes.Oben};
+            else
+                ziel = TIntervall{anderes.Unten, Unendlich};
+        }
+        if (std::isnan(ziel.Unten) || std::isnan(ziel.Oben))
+            return maske;
+        return v_.BereichsFilter(links ? r.Links : r.Rechts, var, ziel, maske, ziffern_.data(), gesetzt_.data(),
+                                 belegt_);
     }
 
     const TVorbereiteteRechnung& v_;

@@ -30,7 +30,11 @@
 // relation and each k below its longest number there is a check "holds mod b^k"
 // that needs only the variables of the lowest k digits: the column-wise search with
 // carries for sums, the low-digit congruences for products and quotients, in one
-// rule. Each relation also has its exact check, on all its variables. The variables
+// rule. Each relation also has its exact check, on all its variables, and range
+// checks: interval arithmetic on the digits known and the ends of those still free,
+// once the leading digits of its numbers are known; where the variable that gets
+// its digit next stands in one number of a side, the other side's range is
+// projected back to that number and bounds the digit at once. The variables
 // are ordered before the search: greedily, the check that adds the fewest
 // possibilities next (equations that share letters thus interleave, and every
 // check prunes as soon as its variables have digits); the search gives digits in
