@@ -135,6 +135,7 @@ public:
     std::vector<TProgramm> Programme;
     std::vector<TRelation> Relationen;
     std::vector<std::uint64_t> Potenz;                 // b^k while it stays below 2^62
+    std::vector<double> Stellenwerte;                  // b^k for every place of the longest number
     std::vector<TPruefung> Pruefungen;
     std::vector<int> Reihenfolge;                      // the variables in the order they get digits
     std::vector<std::vector<int>> PruefungenNach;      // per depth: the checks to run
@@ -536,7 +537,7 @@ public:
         if (std::count(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) != 1)
             return kandidaten;
         const auto stelle = std::find(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) - zellen.begin();
-        const double stellenwert = std::pow(static_cast<double>(Basis), static_cast<double>(stelle));
+        const double stellenwert = Stellenwerte[static_cast<std::size_t>(stelle)];
         const TIntervall rest = ZahlBereich(zahl, z, gesetzt, belegt, var);
         const double unten = (ziel.Unten - rest.Oben) / stellenwert - 1e-9;
         const double ob = (ziel.Oben - rest.Unten) / stellenwert + 1e-9;
@@ -1446,6 +1447,9 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
          p *= static_cast<std::uint64_t>(basis))
         v->Potenz.push_back(p);
     v->Potenz.push_back(v->Potenz.back() * static_cast<std::uint64_t>(basis));
+    for (const auto& zahl : v->Zahlen)
+        while (v->Stellenwerte.size() < zahl.size())
+            v->Stellenwerte.push_back(std::pow(static_cast<double>(basis), static_cast<double>(v->Stellenwerte.size())));
 
     TUebersetzer uebersetzer(rechnung, *v);
     for (const TBeziehung& b : rechnung.Beziehungen) {

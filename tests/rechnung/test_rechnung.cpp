@@ -279,6 +279,19 @@ INSTANTIATE_TEST_SUITE_P(Rechenarten, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"DivisionLinksAssoziativ", U"AB/C/D=E", Standard(), Einige}),
     TFallName{});
 
+// Products and quotients whose range checks bound a letter through the other side:
+// the letter under a minus, in a divisor, under a unary minus, in a comparison.
+INSTANTIATE_TEST_SUITE_P(BereicheZurueck, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"ImAbzugEinesProdukts", U"ABC-DE*F=GH", Standard(), Einige},
+    TVergleichsFall{"ProduktMinusZahl", U"AB*CD-EFG=HI", Standard(), Einige},
+    TVergleichsFall{"DifferenzImNenner", U"ABCD/(EF-G)=HI", Standard(), Einige},
+    TVergleichsFall{"NennerUnterBruchstrich", U"ABC/(D*E)=F", Standard(), Einige},
+    TVergleichsFall{"VorzeichenVorProdukt", U"-(AB*C)=-DEF", Standard(), Einige},
+    TVergleichsFall{"ProduktGegenProdukt", U"AB*CD=EF*GH", Standard(), Einige},
+    TVergleichsFall{"ProduktKleinerZahl", U"AB*C<DEF; D*E>FA", Standard(), Einige},
+    TVergleichsFall{"ZahlGroesserQuotient", U"ABC>=DEF/G; AB*C<=DE", Standard(), Einige},
+    TVergleichsFall{"NegativeSeite", U"A*B-CDE=F-GH", Standard(), Einige}));
+
 INSTANTIATE_TEST_SUITE_P(Gleichungen, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"ZweiGleichungenTeilenBuchstaben", U"A+B=C; C+A=D", Standard(), Einige},
     TVergleichsFall{"DreiGleichungen", U"A+B=C;A*B=D;D-C=E", Standard(), Einige},
