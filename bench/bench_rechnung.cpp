@@ -135,7 +135,8 @@ RECHNUNG(Ungleichung_ABC_DEF_GHI, U"ABC+DEF=GHI; A<D; D<G");
     void BM_##name(benchmark::State& state) { LayoutLoesen(state, SchriftlichLesen(text)); } \
     BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
 
-// The examples of raetsel/beispiele and of the tests.
+// The examples of raetsel/beispiele and of the tests (DIVISION reads every
+// written calculation, the multiplication too).
 GITTER(Layout_Gitter_janko, U"ABC + DDE = FCF\n +     +     +\nCB  + BGE = BCA\n =     =     =\nAEE + CBG = DGAE\n");
 GITTER(Layout_Gitter_minus_mal_durch, U"AB  - CD = EC\n *    :    -\nA   * E  = F\n =    =    =\nCGB : H  = CB\n");
 GITTER(Layout_Gitter_4x4, U"A + B * C = DB\n*   +   -    +\nD * E - A = B\n+   -   +    +\nB - 5 + A = ?\n=   =   =    =\n"
@@ -143,6 +144,7 @@ GITTER(Layout_Gitter_4x4, U"A + B * C = DB\n*   +   -    +\nD * E - A = B\n+   -
 DIVISION(Layout_Division_24092_257, U" WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n");
 DIVISION(Layout_Division_Unbekannte, U" 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n  -?71\n   ---\n   1?1\n");
 DIVISION(Layout_Division_7050_7, U" A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n");
+DIVISION(Layout_Multiplikation_321_23, U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
 DIVISION(Layout_Division_nur_Unbekannte, U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n");
 
 }  // namespace

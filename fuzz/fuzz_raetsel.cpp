@@ -1,10 +1,11 @@
 // Feeds arbitrary text to the readers of number puzzles in the layouts of paper
 // and, when a layout is accepted, solves it under the standard rules with a bound
 // on the search. Every solution found must satisfy the equations exactly and
-// fill the layout: a division keeps the length of every line, a grid has as
-// many lines as the input and its cells as many digits as they have cells.
-// Input: byte 0 chooses the reader (bit 0: the division, else the grid), then
-// the layout's text (UTF-8, or one code point per byte).
+// fill the layout: a written calculation keeps the length of every line, a grid
+// has its rows and operator lines and each cell as many digits as cells.
+// Input: byte 0 chooses the reader (bit 0: the written calculations, division
+// and multiplication; otherwise the grid), then the layout's text (UTF-8, or
+// one code point per byte).
 
 #include <cstddef>
 #include <cstdint>

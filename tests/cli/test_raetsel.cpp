@@ -18,7 +18,8 @@ const std::string Offen = "A + B = ?\n+   +   +\nC + D = ?\n=   =   =\n? + ? = ?
 }  // namespace
 
 // The published answers, checked by hand: janko.at's grid 723 + 115 = 838 /
-// 32 + 205 = 237 / 755 + 320 = 1075, and 24092 : 257 = 93 remainder 191.
+// 32 + 205 = 237 / 755 + 320 = 1075, and 24092 : 257 = 93 remainder 191; the
+// multiplication 321 · 23 = 7383 (642 + 9630).
 TEST(Raetsel, BerichtInDerFormDerDatei)
 {
     const TAufruf gitter = Aufrufen("--gitter " + Beispiele + "/gitter-buchstaben.txt");
@@ -38,6 +39,11 @@ TEST(Raetsel, BerichtInDerFormDerDatei)
     EXPECT_EQ(OhneLaufzeit(division.aus), " 24092 : 257 = 93\n-2313\n ----\n   962\n  -771\n   ---\n   191\n\nWGVKJDSNY\n240957316\n"
                                           "1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 9\n");
     EXPECT_EQ(division.fehler, Eindeutig);
+
+    const TAufruf mal = Aufrufen("--schriftlich " + Beispiele + "/multiplikation-buchstaben.txt");
+    EXPECT_EQ(mal.status, 0) << mal.fehler;
+    EXPECT_EQ(OhneLaufzeit(mal.aus), "321 · 23\n    642\n     963\n    ----\n    7383\n\nABCDEFGH\n32164978\n1-te Lösung\n\n"
+                                     "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 8\n");
 
     const TAufruf unbekannt = Aufrufen("--schriftlich - < " + Beispiele + "/division-unbekannt.txt");
     EXPECT_EQ(unbekannt.status, 0) << unbekannt.fehler;

@@ -430,3 +430,117 @@ std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
     });
     return loesungen;
 }
+
+std::vector<TOrakelloesung> MultiplikationsOrakel(std::u32string_view text)
+{
+    const std::vector<std::u32string> zeilen = NichtLeereZeilen(text);
+    TVariablen variablen;
+    std::vector<TMusterzahl> zahlen;  // the factors, then the lines below
+    {
+        const std::u32string& zeile = zeilen[0];
+        std::u32string wort;
+        for (std::size_t i = 0; i <= zeile.size(); ++i) {
+            const char32_t z = i < zeile.size() ? zeile[i] : U' ';
+            if (z == U' ' || z == U'\t' || z == U'*' || z == U'·' || z == U'×') {
+                if (!wort.empty())
+                    zahlen.push_back({variablen.Nehmen(wort), i - 1});
+                wort.clear();
+            } else {
+                wort.push_back(z);
+            }
+        }
+    }
+    for (std::size_t i = 1; i < zeilen.size(); ++i) {
+        if (IstStrichzeile(zeilen[i]))
+            continue;
+        const std::size_t von = zeilen[i].find_first_not_of(U" \t+");
+        const std::u32string wort = zeilen[i].substr(von);
+        zahlen.push_back({variablen.Nehmen(wort), von + wort.size() - 1});
+    }
+    std::vector<std::vector<TOrakelzelle>*> alle;
+    for (auto& z : zahlen)
+        alle.push_back(&z.Zellen);
+    variablen.Abschliessen(alle);
+    const int n = variablen.Zahl();
+    const TMusterzahl& a = zahlen[0];
+    const TMusterzahl& b = zahlen[1];
+    std::vector<int> vorne;
+    for (const TMusterzahl* zahl : {&a, &b})
+        for (const TOrakelzelle& z : zahl->Zellen)
+            if (!z.Ziffer && std::find(vorne.begin(), vorne.end(), z.Wert) == vorne.end())
+                vorne.push_back(z.Wert);
+    const std::vector<bool> nichtNull = NichtNull({a.Zellen, b.Zellen}, n);
+
+    std::vector<TOrakelloesung> loesungen;
+    std::vector<int> ziffern(static_cast<std::size_t>(n), -1);
+    const auto pruefen = [&]() {
+        const long long x = Wert(a.Zellen, ziffern);
+        const std::string y = std::to_string(Wert(b.Zellen, ziffern));
+        if (y.size() != b.Zellen.size())
+            return;
+        // The lines as written: (number, column of its last digit).
+        std::vector<std::pair<std::string, std::size_t>> linien;
+        const std::size_t ersteSpalte = b.Rechts + 1 - y.size();
+        if (y.size() > 1)
+            for (std::size_t j = 0; j < y.size(); ++j)
+                linien.emplace_back(std::to_string(x * (y[j] - '0')), ersteSpalte + j);
+        linien.emplace_back(std::to_string(x * std::stoll(y)), b.Rechts);
+        if (linien.size() + 2 != zahlen.size())
+            return;
+        std::vector<int> gesetzt;
+        bool gut = true;
+        for (std::size_t i = 0; gut && i < linien.size(); ++i) {
+            const TMusterzahl& muster = zahlen[i + 2];
+            const std::string& geschrieben = linien[i].first;
+            gut = geschrieben.size() == muster.Zellen.size() && linien[i].second == muster.Rechts;
+            for (std::size_t k = 0; gut && k < geschrieben.size(); ++k) {
+                const int d = geschrieben[k] - '0';
+                const TOrakelzelle& z = muster.Zellen[k];
+                if (z.Ziffer) {
+                    gut = z.Wert == d;
+                    continue;
+                }
+                int& ziffer = ziffern[static_cast<std::size_t>(z.Wert)];
+                if (ziffer >= 0) {
+                    gut = ziffer == d;
+                    continue;
+                }
+                for (int s = 0; z.Wert < variablen.Symbole() && s < variablen.Symbole(); ++s)
+                    gut = gut && ziffern[static_cast<std::size_t>(s)] != d;
+                if (gut) {
+                    ziffer = d;
+                    gesetzt.push_back(z.Wert);
+                }
+            }
+        }
+        if (gut)
+            loesungen.emplace_back(ziffern.begin(), ziffern.end());
+        for (const int g : gesetzt)
+            ziffern[static_cast<std::size_t>(g)] = -1;
+    };
+    const std::function<void(std::size_t)> setzen = [&](std::size_t k) {
+        if (k == vorne.size()) {
+            pruefen();
+            return;
+        }
+        const int var = vorne[k];
+        for (int d = nichtNull[static_cast<std::size_t>(var)] ? 1 : 0; d <= 9; ++d) {
+            bool frei = true;
+            for (int s = 0; var < variablen.Symbole() && s < variablen.Symbole(); ++s)
+                frei = frei && ziffern[static_cast<std::size_t>(s)] != d;
+            if (!frei)
+                continue;
+            ziffern[static_cast<std::size_t>(var)] = d;
+            setzen(k + 1);
+            ziffern[static_cast<std::size_t>(var)] = -1;
+        }
+    };
+    setzen(0);
+    std::sort(loesungen.begin(), loesungen.end(), [](const TOrakelloesung& p, const TOrakelloesung& q) {
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (p[i] != q[i])
+                return p[i] < q[i];
+        return false;
+    });
+    return loesungen;
+}

@@ -28,3 +28,8 @@ std::vector<TOrakelloesung> GitterOrakel(std::u32string_view text);
 // divided digit by digit as a school child does; the lines that come out are
 // laid out under the dividend and matched cell by cell against the pattern.
 std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text);
+
+// The written multiplication: every pair of factors that fits the pattern, the
+// partial products (one per digit of the second factor, each ending under its
+// digit) and their sum worked out and matched cell by cell.
+std::vector<TOrakelloesung> MultiplikationsOrakel(std::u32string_view text);

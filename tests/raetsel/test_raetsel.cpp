@@ -159,6 +159,21 @@ TEST(Schriftlich, WieDieBruteForce)
     });
 }
 
+// 321 * 23 = 7383 with letters: 642 under the 2, 963 under the 3.
+const std::string Mal = "ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n";
+
+TEST(Schriftlich, MultiplikationWieDieBruteForce)
+{
+    MitOrakelVergleichen(SchriftlichLesen, MultiplikationsOrakel, {
+        {"321 * 23 = 7383", Mal, 1, "32164978"},
+        {"Bildsymbole, Striche und Plus", " ●▲■ * ▲●\n ---------\n     ★◆▲\n     +♥★●\n     ----\n     ♣●♦●\n", 1, "32164978"},
+        // A digit 0 of the second factor has the line 0.
+        {"Null im zweiten Faktor", "AB · C0D\n    ?C\n      0\n      ?B\n    ----\n    ????\n", 2, "4621949246"},
+        {"Einstelliger Faktor", " ??? × ?\n -----\n    ?0?3\n", 24, ""},
+        {"Keine Lösung", "ABC · BA\n    DEB\n     FDA\n    ----\n    GAHB\n", 0, ""},
+    });
+}
+
 struct TAblehnung {
     std::string text;
     std::size_t zeile;
@@ -244,6 +259,25 @@ TEST(Schriftlich, AblehnungenMitZeileUndSpalte)
         {" WGVKW : WJD = KS\n-WSNS\n ----\n  -KYW\n  -DDN\n   ---\n   NKN\n", 4, 3, "keine abzuziehende Zahl"},
         {" WGVKW : WJD = KS\n ----\n   KYW\n", 2, 1, "nicht der Strich"},
         {" WGVKW : WJD = KS\n-WSNS\n ----\n\n   KYW\n", 4, 1, "Leere Zeile"},
+    });
+}
+
+TEST(Schriftlich, MultiplikationAblehnungen)
+{
+    AblehnungenPruefen(SchriftlichLesen, {
+        {"ABC ·\n", 1, 6, "Nach dem Malzeichen fehlt der zweite Faktor"},
+        {"ABC · BA X\n", 1, 10, "Nach dem zweiten Faktor steht noch etwas"},
+        {"ABC · BA\n    ----\n", 3, 1, "Hier fehlt das erste Teilprodukt"},
+        {"ABC · BA\n    DEB\n    ----\n    GAHA\n", 3, 1, "also gehören 2 Teilprodukte über den Strich, nicht 1"},
+        {"ABC · BA\n    DEB\n     FDA\n    GAHA\n", 4, 1, "nicht 3"},
+        {"ABC · BA\n    DEB\n     FDA\n", 4, 1, "fehlen der Strich und ihre Summe"},
+        {"ABC · BA\n    DEB\n     FDA\n    ----\n", 5, 1, "fehlt die Summe"},
+        {"ABC · BA\n   DEB\n     FDA\n    ----\n    GAHA\n", 2, 6, "„DEB“ gehört mit seiner letzten Ziffer unter die 1. Ziffer"},
+        {"ABC · BA\n    DEB\n    FDA\n    ----\n    GAHA\n", 3, 7, "unter die 2. Ziffer"},
+        {"ABC · BA\n    DEB\n     FDA\n    ----\n   GAHA\n", 5, 7, "Die Summe „GAHA“"},
+        {"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n    X\n", 6, 1, "Nach dem Produkt steht noch etwas"},
+        {"ABC · B\n    DEB\n     FDA\n", 3, 1, "nur das Produkt"},
+        {"ABC · BA\n    D-B\n", 2, 6, "„-“ gehört nicht in diese Zeile"},
     });
 }
 
