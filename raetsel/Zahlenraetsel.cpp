@@ -258,6 +258,13 @@ public:
             if (zahlenErwartet && arten[i] != TGitterzeile::Zahlen)
                 return Fehler(Nummer(i), spalte, U"Hier fehlt eine Zeile mit Zahlen zwischen den Zeilen der "
                                                  U"Rechenzeichen.");
+            if (!zahlenErwartet && arten[i] == TGitterzeile::Zahlen && !tokens[i][0].IstZahl) {
+                // A line of operators with a cell among them.
+                const auto zelle = std::find_if(tokens[i].begin(), tokens[i].end(),
+                                                [](const TToken& t) { return t.IstZahl; });
+                return Fehler(Nummer(i), zelle->Spalte + 1,
+                              U"In der Zeile der Rechenzeichen steht eine Zahl: " + Angefuehrt(zelle->Text) + U".");
+            }
             if (!zahlenErwartet && arten[i] == TGitterzeile::Zahlen)
                 return Fehler(Nummer(i), spalte,
                               U"Zwischen zwei Zeilen mit Zahlen fehlt die Zeile der Rechenzeichen (vor der "

@@ -220,6 +220,7 @@ TEST(Gitter, AblehnungenMitZeileUndSpalte)
         {"ABC + DDE = FCF\n" + z2 + "CB + BGE =\n" + z4 + z5, 3, 10, "fehlt eine Zahl"},
         {"ABC + DDE = FCF\n +     +\n" + z3 + z4 + z5, 2, 2, "braucht 3 Rechenzeichen, eines je Spalte, hat aber 2"},
         {"ABC + DDE = FCF\n + + + -\n" + z3 + z4 + z5, 2, 8, "hat aber 4"},
+        {"ABC + DDE = FCF\n +  x  +\n" + z3 + z4 + z5, 2, 5, "In der Zeile der Rechenzeichen steht eine Zahl: „x“"},
         {"ABC + DDE = FCF\n" + z2 + z3 + " = =\n" + z5, 4, 2, "braucht 3 Gleichheitszeichen"},
         {"ABC + DDE = FCF\n + = +\n" + z3 + z4 + z5, 2, 4, "Ein „=“ gehört nur in die Zeile vor der Ergebniszeile"},
         {"ABC + DDE = FCF\n" + z2 + "CB + BGE + X = BCA\n" + z4 + z5, 3, 1, "hat 3 Zahlen vor dem Gleichheitszeichen, die erste Zeile 2"},
