@@ -48,7 +48,7 @@ angebote()
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
 }
 
-kerne=$(seq 1 "$(nproc)" | paste -sd ' ')
+kerne=$(seq 1 "$(nproc)" | LC_ALL=C sort | paste -sd ' ')
 kerne_mit_1=$(seq 1 "$(nproc)" | grep '^1' | paste -sd ' ')
 dateien='-seltsam.txt woerter.txt wortliste'
 

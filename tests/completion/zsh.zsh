@@ -39,7 +39,7 @@ angebote() {
   erhalten=${(j: :)${(o)${(u)${(f)"$(<$treffer)"}}}}
 }
 
-kerne=${(j: :)${(n)$(seq 1 $(nproc))}}
+kerne=${(j: :)${(o)$(seq 1 $(nproc))}}
 
 # Command line (completed at its end) | the matches, sorted
 faelle=(
