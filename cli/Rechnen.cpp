@@ -66,25 +66,33 @@ std::string Vorgaben(const TRechnung& rechnung, const THinweis& hinweis)
 // The hint, padded to a column, then the solution it leaves: its equations with
 // the digits put in and its number in the report.
 std::string HinweisZeile(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen, const THinweis& hinweis,
-                         std::size_t breite)
+                         std::size_t breite, const TEinzeilig& einzeilig)
 {
     std::string zeile("  ");
     zeile += Vorgaben(rechnung, hinweis);
     zeile.append(breite + 2 > zeile.size() ? breite + 2 - zeile.size() : 0, ' ');
     zeile += "  ";
-    const std::uint8_t* ziffern = loesungen.Loesung(hinweis.Loesung);
-    for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g) {
-        if (g > 0)
-            zeile += "; ";
-        zeile += NachUtf8(GleichungMitZiffern(rechnung, g, ziffern));
-    }
+    zeile += NachUtf8(einzeilig(loesungen.Loesung(hinweis.Loesung)));
     zeile += " (";
     zeile += std::to_string(hinweis.Loesung + 1);
     zeile += "-te Lösung)\n";
     return zeile;
 }
 
-std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen)
+// The equations with the digits put in, joined by "; ".
+std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffern)
+{
+    std::u32string zeile;
+    for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g) {
+        if (g > 0)
+            zeile += U"; ";
+        zeile += GleichungMitZiffern(rechnung, g, ziffern);
+    }
+    return zeile;
+}
+
+std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen,
+                           const TEinzeilig& einzeilig)
 {
     const TVorschlaege vorschlaege = VorschlaegeFinden(loesungen, rechnung.Symbole);
     if (vorschlaege.LoesungsZahl == 0)
@@ -103,7 +111,7 @@ std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen&
         text += std::to_string(vorschlaege.LoesungsZahl);
         text += " Lösungen übrig.\n";
         for (const THinweis& h : vorschlaege.Einzeln)
-            text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Einzeln));
+            text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Einzeln), einzeilig);
         return text;
     }
     const std::string loesungsZahl = std::to_string(vorschlaege.LoesungsZahl);
@@ -125,7 +133,7 @@ std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen&
     }
     text += ".\n";
     for (const THinweis& h : vorschlaege.Paare)
-        text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Paare));
+        text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Paare), einzeilig);
     return text;
 }
 
@@ -141,7 +149,8 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
     if (vorbereitet.index() != 0)
         return;
     bericht.Schreiben("\n");
-    bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(*std::get<0>(vorbereitet))));
+    bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(*std::get<0>(vorbereitet)),
+                                     [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); }));
     bericht.Leeren();
 }
 
@@ -174,15 +183,27 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
         return false;
     }
     const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    TBerichtsform form;
+    form.Block = [&rechnung](const std::uint8_t* ziffern, std::uint64_t nummer) {
+        return LoesungsBlock(rechnung, ziffern, nummer);
+    };
+    form.Einzeilig = [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); };
+    return GeleseneRechnungBerichten(rechnung, regeln, startzeit, form, bericht, meldungen, vorschlag);
+}
+
+bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
+                               std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
+                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz)
+{
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
-        Melden(NachUtf8(fehler->Text) + "\n", bericht, meldungen);
+        Melden(std::string(vorsatz) + NachUtf8(fehler->Text) + "\n", bericht, meldungen);
         return false;
     }
     const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet));
     for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
         std::string block;
-        for (const std::u32string& zeile : LoesungsBlock(rechnung, loesungen.Loesung(i), i + 1)) {
+        for (const std::u32string& zeile : form.Block(loesungen.Loesung(i), i + 1)) {
             block += NachUtf8(zeile);
             block += '\n';
         }
@@ -201,7 +222,7 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
     bericht.Schreiben("\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n");
     if (vorschlag) {
         bericht.Schreiben("\n");
-        bericht.Schreiben(VorschlagsText(rechnung, loesungen));
+        bericht.Schreiben(VorschlagsText(rechnung, loesungen, form.Einzeilig));
     }
     bericht.Leeren();
     return true;
