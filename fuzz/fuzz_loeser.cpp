@@ -12,19 +12,11 @@
 #include <vector>
 
 #include "Loeser.h"
+#include "Fuzzzeichen.h"
 #include "Text.h"
 
 namespace {
 
-std::u32string Zeichen(std::string_view bytes)
-{
-    if (auto text = AusUtf8(bytes))
-        return *text;
-    std::u32string text;
-    for (char b : bytes)
-        text.push_back(static_cast<unsigned char>(b));
-    return text;
-}
 
 std::vector<std::u32string> Zeilen(std::u32string_view text)
 {
@@ -70,7 +62,7 @@ std::vector<std::u32string> Suche(const std::vector<std::u32string>& summanden, 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
-    const std::u32string text = Zeichen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+    const std::u32string text = FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten), groesse));
     const auto gleich = text.find(U'=');
     const std::u32string_view links = std::u32string_view(text).substr(0, gleich);
     const std::u32string rechts = gleich == std::u32string::npos ? U"" : text.substr(gleich + 1);

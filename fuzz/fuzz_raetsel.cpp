@@ -15,29 +15,16 @@
 #include <variant>
 
 #include "Rechnungssuche.h"
+#include "Fuzzzeichen.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
-
-namespace {
-
-std::u32string Zeichen(std::string_view bytes)
-{
-    if (auto text = AusUtf8(bytes))
-        return *text;
-    std::u32string text;
-    for (char b : bytes)
-        text.push_back(static_cast<unsigned char>(b));
-    return text;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     if (groesse < 1)
         return 0;
     const bool division = (daten[0] & 1) != 0;
-    const std::u32string text = Zeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+    const std::u32string text = FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
     const auto gelesen = division ? SchriftlichLesen(text) : GitterLesen(text);
     if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
         if (fehler->Zeile == 0 || fehler->Spalte == 0 || fehler->Text.empty())

@@ -17,21 +17,8 @@
 #include "Bruteforce.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
+#include "Fuzzzeichen.h"
 #include "Text.h"
-
-namespace {
-
-std::u32string Zeichen(std::string_view bytes)
-{
-    if (auto text = AusUtf8(bytes))
-        return *text;
-    std::u32string text;
-    for (char b : bytes)
-        text.push_back(static_cast<unsigned char>(b));
-    return text;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
@@ -41,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     regeln.Verschieden = (daten[0] & 1) == 0;
     regeln.FuehrendeNullen = (daten[0] & 2) != 0;
     regeln.Basis = 2 + (daten[0] >> 2) % 35;
-    const std::u32string text = Zeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+    const std::u32string text = FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
 
     const auto gelesen = RechnungLesen(text);
     if (!std::holds_alternative<TRechnung>(gelesen))

@@ -360,33 +360,11 @@ public:
             gross.resize(p.Tiefe);
         TIntervall* stapel = p.Tiefe > Klein ? gross.data() : lokal;
         std::size_t oben = 0;
-        const double b = static_cast<double>(Basis);
         for (const TSchritt& s : p.Schritte) {
             switch (s.Art) {
-            case TBefehl::Zahl: {
-                const auto& zellen = Zahlen[static_cast<std::size_t>(s.Wert)];
-                double unten = 0;
-                double ob = 0;
-                for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
-                    double u;
-                    double o;
-                    if (*it < 0) {
-                        u = o = static_cast<double>(-*it - 1);
-                    } else if (gesetzt[*it] != 0) {
-                        u = o = z[*it];
-                    } else {
-                        std::uint64_t frei = Erlaubt[static_cast<std::size_t>(*it)];
-                        if (Verschieden && *it < Symbole && (frei & ~belegt) != 0)
-                            frei &= ~belegt;
-                        u = std::countr_zero(frei);
-                        o = 63 - std::countl_zero(frei);
-                    }
-                    unten = unten * b + u;
-                    ob = ob * b + o;
-                }
-                stapel[oben++] = Geweitet(unten, ob);
+            case TBefehl::Zahl:
+                stapel[oben++] = ZahlBereich(s.Wert, z, gesetzt, belegt);
                 break;
-            }
             case TBefehl::Negativ: {
                 TIntervall& a = stapel[oben - 1];
                 a = TIntervall{-a.Oben, -a.Unten};
@@ -417,20 +395,7 @@ public:
             }
             default: {
                 const TIntervall c = stapel[--oben];
-                TIntervall& a = stapel[oben - 1];
-                switch (s.Art) {
-                case TBefehl::Plus: a = Geweitet(a.Unten + c.Unten, a.Oben + c.Oben); break;
-                case TBefehl::Minus: a = Geweitet(a.Unten - c.Oben, a.Oben - c.Unten); break;
-                case TBefehl::Mal: a = Produkt(a, c); break;
-                default:
-                    if (c.Unten <= 0 && c.Oben >= 0)
-                        a = TIntervall{-Unendlich, Unendlich};
-                    else if (a.Unten >= 0 && c.Unten > 0)
-                        a = Geweitet(a.Unten / c.Oben, a.Oben / c.Unten);
-                    else
-                        a = Produkt(a, Geweitet(1 / c.Oben, 1 / c.Unten));
-                    break;
-                }
+                stapel[oben - 1] = Verknuepft(s.Art, stapel[oben - 1], c);
                 break;
             }
             }
@@ -469,7 +434,7 @@ public:
             case TBefehl::Zahl: {
                 const auto& zellen = Zahlen[static_cast<std::size_t>(s.Wert)];
                 liest[i] = std::find(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) != zellen.end();
-                wert[i] = liest[i] ? TIntervall{0, 0} : ZahlBereich(s.Wert, z, gesetzt, belegt, -1);
+                wert[i] = liest[i] ? TIntervall{0, 0} : ZahlBereich(s.Wert, z, gesetzt, belegt);
                 break;
             }
             case TBefehl::Negativ:
@@ -538,7 +503,7 @@ public:
             return kandidaten;
         const auto stelle = std::find(zellen.begin(), zellen.end(), static_cast<std::int16_t>(var)) - zellen.begin();
         const double stellenwert = Stellenwerte[static_cast<std::size_t>(stelle)];
-        const TIntervall rest = ZahlBereich(zahl, z, gesetzt, belegt, var);
+        const TIntervall rest = ZahlBereich<true>(zahl, z, gesetzt, belegt, var);
         const double unten = (ziel.Unten - rest.Oben) / stellenwert - 1e-9;
         const double ob = (ziel.Oben - rest.Unten) / stellenwert + 1e-9;
         if (std::isnan(unten) || std::isnan(ob))
@@ -554,8 +519,10 @@ public:
 
     // The range of a number as Bereich works it out, the cell of variable ohne
     // (if any) taken as 0.
+    template <bool MitOhne = false>
+    [[gnu::always_inline]]
     TIntervall ZahlBereich(int zahl, const std::uint8_t* z, const std::uint8_t* gesetzt, std::uint64_t belegt,
-                           int ohne) const
+                           int ohne = -1) const
     {
         const auto& zellen = Zahlen[static_cast<std::size_t>(zahl)];
         const double b = static_cast<double>(Basis);
@@ -566,7 +533,7 @@ public:
             double o;
             if (*it < 0) {
                 u = o = static_cast<double>(-*it - 1);
-            } else if (*it == ohne) {
+            } else if (MitOhne && *it == ohne) {
                 u = o = 0;
             } else if (gesetzt[*it] != 0) {
                 u = o = z[*it];
@@ -584,7 +551,7 @@ public:
     }
 
     // The range of a binary operation on two ranges.
-    static TIntervall Verknuepft(TBefehl art, const TIntervall& a, const TIntervall& c)
+    [[gnu::always_inline]] static TIntervall Verknuepft(TBefehl art, const TIntervall& a, const TIntervall& c)
     {
         switch (art) {
         case TBefehl::Plus: return Geweitet(a.Unten + c.Unten, a.Oben + c.Oben);
