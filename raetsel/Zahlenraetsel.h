@@ -46,24 +46,77 @@ struct TZahlenraetsel {
     int Zeilen = 0;
     int Spalten = 0;
     std::vector<int> Zellen;
-    // The layout itself, line by line, with the places of its numbers; filled and
-    // read by the functions below only.
+    // The layout itself, line by line (outer empty lines and trailing blanks
+    // dropped), and every number written in it with its place: for a grid the
+    // cells row by row, for a division the lines from the top. Filled and read by
+    // the functions below only.
     std::vector<std::u32string> Vorlage;
     struct TStelle {
-        int Zeile = 0;
-        int Spalte = 0;  // where the number's first cell stands in its line
-        int Zahl = 0;
+        int Zeile = 0;   // from 0, in Vorlage
+        int Spalte = 0;  // where the number's first cell stands in its line, from 0
+        std::vector<TZelle> Zellen;  // variables as in Rechnung, or literal digits
     };
     std::vector<TStelle> Stellen;
+    // For a grid: the operators between the cells of each row (Spalten - 1 per
+    // row, the last one "="), and those of the operator lines between the rows
+    // (Spalten per line, Zeilen - 2 lines; the line of "=" is not kept).
+    std::u32string Zeilenzeichen;
+    std::u32string Spaltenzeichen;
 };
 
-// Reads a grid. Refused with line and column: a line missing or too many, a row
-// without "=", an operator where a cell belongs or a cell where an operator
-// belongs, rows or columns of different lengths.
+// Reads a grid. Its size: R rows of cells (R >= 3), each of C cells (C >= 3):
+// C - 1 operands joined by operators, "=", the result; between two rows a line
+// of C operators, one per column, and before the last row a line of C "=".
+// Column k then reads "row 1 op row 2 op ... = last row", every row and every
+// column is an equation, with the engine's precedence (* and / before + and -).
+// The 3 x 3 grid of the magazines has five lines. Tokens are separated by any
+// amount of blanks (an operator may also touch a cell); the operators need not
+// stand exactly under the gaps. Operators: + - − * × · : / ÷; a cell is a word
+// of symbols, literal digits and "?", one code point each; the engine's other
+// operator characters (^ ( ) ; < > ≤ ≥ ≠) cannot stand in a grid. Empty lines
+// before and after the grid and trailing blanks are ignored; lines end at LF,
+// CR LF or CR (TextZeilen). Symbols are numbered in order of first appearance,
+// row by row; each "?" cell is one unknown digit, shared by its row and column.
+// Refused with line and column: a line missing or too many, a row without "=",
+// an operator where a cell belongs or a cell where an operator belongs, rows of
+// different lengths, an operator line with the wrong number of operators.
 std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view text);
 
-// Reads a written long division (or multiplication). A layout that does not fit
-// the written method is refused with the line and column where it breaks.
+// Reads a written long division as taught in German schools:
+//
+//      WGVKW : WJD = KS        dividend : divisor = quotient (also ÷ or /)
+//     -WSNS                    divisor times the first quotient digit ("-" optional)
+//      ----                    a line of dashes (- − _ – —)
+//        KYW                   the difference, the next dividend digit brought down
+//       -DDN                   divisor times the next quotient digit
+//        ---
+//        NKN                   the final remainder
+//
+// Columns count code points (a tab is one). The last cell of every line below
+// the first stands under the dividend digit it belongs to; that fixes the
+// quotient digit of each subtraction and how many digits are brought down. A
+// quotient digit 0 has no step of its own: its dividend digit is brought down as
+// well, so the line of the difference then ends one column further to the
+// right for each such digit: every quotient digit between two steps, and after
+// the last one, is 0. In 6035 : 6 = 1005, after 6 - 6 = 0 the digits 0, 3 and 5
+// are brought down, and the line shows 35 under the 3 and the 5. A
+// difference of 0 shows only its brought-down digits; no written number begins
+// with 0, except a final remainder written as the single digit 0. The quotient
+// has one digit for every dividend digit from the first subtraction's on.
+//
+// The equations, for step j with subtrahend S, quotient digit q, the number W it
+// is taken from (the dividend's first digits, then the line above), the line
+// below T and the e digits B brought down:  S = divisor * q,  T = (W - S) * 10^e
+// + B,  W - S < divisor, and the final remainder < divisor; every quotient digit
+// without a step is 0. B and single-cell lines are written as 1B - 10^e and
+// 1T - 10, numbers that begin with a literal 1, so that the rule against leading
+// zeros binds the written lines only. Symbols are numbered in order of first
+// appearance, line by line; each "?" is one unknown digit.
+//
+// Refused with line and column: no ":" or "=" in the first line, a subtrahend or
+// remainder that does not stand under the dividend, a missing line of dashes or
+// remainder, more steps than quotient digits, a quotient of the wrong length, a
+// digit brought down too few or too many, more than one number in a line.
 std::variant<TZahlenraetsel, TRaetselfehler> SchriftlichLesen(std::u32string_view text);
 
 // The layout with the digits of a solution put in (one digit per variable, as
@@ -72,6 +125,10 @@ std::vector<std::u32string> AusgefuelltesRaetsel(const TZahlenraetsel& raetsel, 
 
 // The number of each grid cell with the digits put in, row by row (as Zellen).
 std::vector<std::u32string> ZellenMitZiffern(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
+
+// The solution on one line, for the hints after a report: a grid's rows joined
+// by "; ", a division as "dividend : divisor = quotient Rest remainder".
+std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
 
 // The report block of one solution: the filled layout, an empty line, the
 // symbols, their digits, "k-te Lösung" and an empty line, as in every report.

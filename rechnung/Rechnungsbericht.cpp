@@ -59,6 +59,15 @@ std::vector<std::u32string> LoesungsBlock(const TRechnung& rechnung, const std::
     for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g)
         zeilen.push_back(GleichungMitZiffern(rechnung, g, ziffern));
     zeilen.emplace_back();
+    for (std::u32string& zeile : ZuordnungsZeilen(rechnung, ziffern, nummer))
+        zeilen.push_back(std::move(zeile));
+    return zeilen;
+}
+
+std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const std::uint8_t* ziffern,
+                                             std::uint64_t nummer)
+{
+    std::vector<std::u32string> zeilen;
     zeilen.push_back(rechnung.Symbole);
     std::u32string ziffernZeile;
     for (int s = 0; s < rechnung.SymbolZahl(); ++s)

@@ -14,6 +14,11 @@
 std::vector<std::u32string> LoesungsBlock(const TRechnung& rechnung, const std::uint8_t* ziffern,
                                           std::uint64_t nummer);
 
+// The end of a solution's block, after the puzzle with its digits and an empty
+// line: the symbols, their digits, "k-te Lösung" and an empty line.
+std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const std::uint8_t* ziffern,
+                                             std::uint64_t nummer);
+
 // One equation (from 0) with the digits put in; the cells that are not variables
 // keep their digit.
 std::u32string GleichungMitZiffern(const TRechnung& rechnung, std::size_t gleichung, const std::uint8_t* ziffern);
