@@ -24,17 +24,21 @@ std::string Vorgaben(const TRechnung& rechnung, const THinweis& hinweis)
 // The hint, padded to a column, then the solution it leaves: its equations with
 // the digits put in and its number in the report.
 std::string HinweisZeile(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen, const THinweis& hinweis,
-                         std::size_t breite)
+                         std::size_t breite, const TLoesungsZeile& loesungsZeile)
 {
     std::string zeile("  ");
     zeile += Vorgaben(rechnung, hinweis);
     zeile.append(breite + 2 > zeile.size() ? breite + 2 - zeile.size() : 0, ' ');
     zeile += "  ";
     const std::uint8_t* ziffern = loesungen.Loesung(hinweis.Loesung);
-    for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g) {
-        if (g > 0)
-            zeile += "; ";
-        zeile += NachUtf8(GleichungMitZiffern(rechnung, g, ziffern));
+    if (loesungsZeile) {
+        zeile += NachUtf8(loesungsZeile(ziffern));
+    } else {
+        for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g) {
+            if (g > 0)
+                zeile += "; ";
+            zeile += NachUtf8(GleichungMitZiffern(rechnung, g, ziffern));
+        }
     }
     zeile += " (";
     zeile += std::to_string(hinweis.Loesung + 1);
@@ -44,7 +48,8 @@ std::string HinweisZeile(const TRechnung& rechnung, const TRechnungsLoesungen& l
 
 }  // namespace
 
-std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen)
+std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen,
+                           const TLoesungsZeile& loesungsZeile)
 {
     const TVorschlaege vorschlaege = VorschlaegeFinden(loesungen, rechnung.Symbole);
     if (vorschlaege.LoesungsZahl == 0)
@@ -63,7 +68,7 @@ std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen&
         text += std::to_string(vorschlaege.LoesungsZahl);
         text += " Lösungen übrig.\n";
         for (const THinweis& h : vorschlaege.Einzeln)
-            text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Einzeln));
+            text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Einzeln), loesungsZeile);
         return text;
     }
     const std::string loesungsZahl = std::to_string(vorschlaege.LoesungsZahl);
@@ -85,6 +90,6 @@ std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen&
     }
     text += ".\n";
     for (const THinweis& h : vorschlaege.Paare)
-        text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Paare));
+        text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Paare), loesungsZeile);
     return text;
 }
