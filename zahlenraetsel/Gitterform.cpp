@@ -142,6 +142,8 @@ std::optional<TGitterFelder> GitterFelderLesen(std::u32string_view text)
     }
     while (!zeilen.empty() && Tokens(zeilen.back()).empty())
         zeilen.pop_back();
+    while (!zeilen.empty() && Tokens(zeilen.front()).empty())
+        zeilen.erase(zeilen.begin());
     if (zeilen.size() != 5)
         return std::nullopt;
 

@@ -53,6 +53,6 @@ int FeldAn(const TGitterText& text, std::size_t zeile, std::size_t spalte);
 
 // Splits a five-line text form back into fields: every operator (+ - − * × · / :
 // ÷ and "=") is a token of its own, blanks separate, other characters make up the
-// cells. Empty lines at the end and carriage returns are ignored. Nothing when
+// cells. Empty lines before and after the grid and carriage returns are ignored. Nothing when
 // the text is not a 3 × 3 grid of that shape.
 std::optional<TGitterFelder> GitterFelderLesen(std::u32string_view text);
