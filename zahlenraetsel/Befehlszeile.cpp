@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QStringDecoder>
 #include <chrono>
 #include <cstring>
@@ -137,12 +134,8 @@ int PdfAusgeben(const QStringList& argumente)
     for (const std::u32string& zeile : ergebnis.Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
 
-    QPdfWriter pdf(ausgabe);
-    pdf.setTitle(QStringLiteral("Zahlenrätsel"));
-    pdf.setCreator(QStringLiteral("Zahlenrätsel"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    if (!DruckbildMalen(pdf, DruckbildAus(text, true, ergebnis.Loesungen, ausgefuellt)))
-        return Scheitern(ausgabe, QStringLiteral("lässt sich nicht schreiben"));
+    const QString fehler = PdfSchreiben(ausgabe, DruckbildAus(text, true, ergebnis.Loesungen, ausgefuellt));
+    if (!fehler.isEmpty())
+        return Scheitern(ausgabe, fehler);
     return 0;
 }

@@ -1,9 +1,14 @@
 #include "Druckbild.h"
 
 #include <QFont>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextOption>
 
 #include "RaetselTexte.h"
@@ -80,4 +85,23 @@ bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild)
         return false;
     SeiteMalen(maler, innen, RaetselTexte::DruckLoesung, bild.Loesung, bild.LoesungsSatz);
     return maler.end();
+}
+
+QString PdfSchreiben(const QString& pfad, const TDruckbild& bild)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return datei.errorString();
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setTitle(RaetselTexte::Anwendungstitel);
+        pdf.setCreator(RaetselTexte::Anwendungstitel);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        if (!DruckbildMalen(pdf, bild))
+            return datei.errorString();
+    }
+    if (!datei.commit())
+        return datei.errorString();
+    return {};
 }

@@ -22,3 +22,7 @@ TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen
 // Paints both pages onto the device (a printer or a PDF writer): a title, then the
 // lines in a fixed-width font. False when the device cannot be painted on.
 bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild);
+
+// Writes both pages as a PDF of A4 pages to the file pfad (replaced when it is
+// there). Empty when written, else why not (the file system's message).
+QString PdfSchreiben(const QString& pfad, const TDruckbild& bild);

@@ -18,9 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -647,13 +644,9 @@ TDruckbild TRaetselFenster::druckbild() const
 
 bool TRaetselFenster::pdfExportieren(const QString& pfad)
 {
-    QPdfWriter pdf(pfad);
-    pdf.setTitle(RaetselTexte::Anwendungstitel);
-    pdf.setCreator(RaetselTexte::Anwendungstitel);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    if (!DruckbildMalen(pdf, druckbild())) {
-        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), QString()), nullptr);
+    const QString fehler = PdfSchreiben(pfad, druckbild());
+    if (!fehler.isEmpty()) {
+        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), fehler), nullptr);
         return false;
     }
     meldungZeigen(RaetselTexte::PdfGeschrieben.arg(QFileInfo(pfad).fileName()));
