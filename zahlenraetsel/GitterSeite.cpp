@@ -37,7 +37,7 @@ TGitterSeite::TGitterSeite(QWidget* parent) : QWidget(parent)
     auto* eingabe = new QGridLayout;
     auto* anzeige = new QGridLayout;
     const QFont schrift = Zellenschrift();
-    const int breite = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("M")) * 8;
+    const int breite = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("M")) * 6;
 
     const auto zelle = [&](int r, int s) {
         const auto i = static_cast<std::size_t>(r * 3 + s);

@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSettings>
 #include <QStringDecoder>
@@ -94,7 +95,12 @@ int Position(const QTextDocument* dokument, std::size_t zeile, std::size_t spalt
 TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Zahlenraetsel"));
-    setPalette(Formfarben());
+    // The light palette of the main window; the hints in empty fields a shade
+    // darker than its grey, which on white stays below the contrast of text.
+    QPalette farben = Formfarben();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        farben.setColor(gruppe, QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
+    setPalette(farben);
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Flaeche"));
     auto* spalte = new QVBoxLayout(flaeche);
@@ -151,10 +157,17 @@ void TRaetselFenster::createSeiten()
 {
     seiten_ = new QTabWidget(centralWidget());
     seiten_->setObjectName(QStringLiteral("Seiten"));
-    gitter_ = new TGitterSeite(seiten_);
+    // The grid scrolls where the window is smaller than it (large fonts on a small
+    // screen), so that the window still fits the screen.
+    auto* rollen = new QScrollArea(seiten_);
+    rollen->setObjectName(QStringLiteral("GitterRollen"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    gitter_ = new TGitterSeite(rollen);
     gitter_->setObjectName(QStringLiteral("Gitter"));
     connect(gitter_, &TGitterSeite::geaendert, this, &TRaetselFenster::geaendert);
-    seiten_->addTab(gitter_, RaetselTexte::SeiteGitter);
+    rollen->setWidget(gitter_);
+    seiten_->addTab(rollen, RaetselTexte::SeiteGitter);
 
     auto* schriftlichSeite = new QWidget(seiten_);
     schriftlichSeite->setObjectName(QStringLiteral("SchriftlichSeite"));
@@ -294,9 +307,14 @@ void TRaetselFenster::fensterPlatzieren()
     move(Fensterlage(frei, frameGeometry().size()));
 }
 
+bool TRaetselFenster::imGitter() const
+{
+    return seiten_->currentIndex() == 0;
+}
+
 QString TRaetselFenster::seitenText() const
 {
-    if (seiten_->currentWidget() == gitter_)
+    if (imGitter())
         return QString::fromStdU32String(GitterTextBilden(gitter_->felder()).Text);
     QString text = schriftlich_->toPlainText();
     if (!text.isEmpty() && !text.endsWith(u'\n'))
@@ -321,13 +339,13 @@ void TRaetselFenster::loesen()
         return;
     }
 
-    const bool imGitter = seiten_->currentWidget() == gitter_;
+    const bool gitterSeite = imGitter();
     const TGitterText gitterText = GitterTextBilden(gitter_->felder());
-    const std::u32string text = imGitter ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
-    auto gelesen = imGitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
+    auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
     if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
         const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
-        if (imGitter) {
+        if (gitterSeite) {
             fehlerZeigen(meldung, gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte)));
         } else {
             fehlerZeigen(meldung, schriftlich_);
@@ -408,11 +426,11 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
     bericht_->setPlainText(QString::fromUtf8(ergebnis->Bericht));
     vorschlaege_->setPlainText(QString::fromUtf8(ergebnis->Vorschlaege));
     vorschlaege_->setVisible(!ergebnis->Vorschlaege.empty());
-    gitter_->setLoesung(seiten_->currentWidget() == gitter_ ? ergebnis->Zellen : std::vector<std::u32string>{});
+    gitter_->setLoesung(imGitter() ? ergebnis->Zellen : std::vector<std::u32string>{});
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
-    schriftlichLoesung_->setPlainText(seiten_->currentWidget() != gitter_ ? ausgefuellt.join(u'\n') : QString());
+    schriftlichLoesung_->setPlainText(!imGitter() ? ausgefuellt.join(u'\n') : QString());
     meldungZeigen(QString::fromUtf8(ergebnis->Meldung));
 }
 
@@ -438,8 +456,11 @@ void TRaetselFenster::fehlerZeigen(const QString& text, QWidget* feld)
     bericht_->setPlainText(text);
     meldungZeigen(text);
     if (feld) {
-        if (QWidget* seite = feld->parentWidget(); seite && seiten_->indexOf(seite) >= 0)
-            seiten_->setCurrentWidget(seite);
+        for (QWidget* seite = feld->parentWidget(); seite; seite = seite->parentWidget())
+            if (seiten_->indexOf(seite) >= 0) {
+                seiten_->setCurrentWidget(seite);
+                break;
+            }
         feld->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -540,7 +561,7 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     if (felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3) {
         gitter_->setFelder(*felder);
         schriftlich_->clear();
-        seiten_->setCurrentWidget(gitter_);
+        seiten_->setCurrentIndex(0);
     } else {
         gitter_->setFelder({});
         schriftlich_->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);

@@ -71,6 +71,7 @@ private:
     void createLaufteile();
     void createMenue();
     void fensterPlatzieren();
+    bool imGitter() const;
 
     QString dateiWaehlen(TDateiwahl art);
     bool aenderungenSichern();
