@@ -422,10 +422,17 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
         meldungZeigen(RaetselTexte::Abgebrochen);
         return;
     }
-    ergebnis_ = ergebnis;
     bericht_->setPlainText(QString::fromUtf8(ergebnis->Bericht));
     vorschlaege_->setPlainText(QString::fromUtf8(ergebnis->Vorschlaege));
     vorschlaege_->setVisible(!ergebnis->Vorschlaege.empty());
+    // A change while the run searched (of a field, a rule or the page) makes the
+    // result one of an earlier state: it stays in the report only.
+    if (ergebnisText_.isEmpty() || ergebnisText_ != seitenText()) {
+        ergebnisText_.clear();
+        meldungZeigen(RaetselTexte::Veraltet.arg(QString::fromUtf8(ergebnis->Meldung)));
+        return;
+    }
+    ergebnis_ = ergebnis;
     gitter_->setLoesung(imGitter() ? ergebnis->Zellen : std::vector<std::u32string>{});
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
