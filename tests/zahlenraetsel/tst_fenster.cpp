@@ -33,6 +33,7 @@ private slots:
     void nachfrage();
     void schliessenFragt();
     void zugang();
+    void pdfExport();
 
 private:
     QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
@@ -440,6 +441,28 @@ void TFensterTest::zugang()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ziffern"));
     QTest::keyClick(fenster_.get(), Qt::Key_B, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Bericht"));
+}
+
+void TFensterTest::pdfExport()
+{
+    const QString pfad = ordner_.filePath(QStringLiteral("export.pdf"));
+    fenster_->setDateiwaehler([&](TRaetselFenster::TDateiwahl art) {
+        return art == TRaetselFenster::TDateiwahl::Pdf ? pfad : QString();
+    });
+    ZellenTippen(fenster_.get(), JankoZellen);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    // The menu's command, through its shortcut.
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray pdf = datei.readAll();
+    QVERIFY(pdf.startsWith("%PDF-1."));
+    QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+    QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), QStringLiteral("„export.pdf“ geschrieben."));
+    // A folder that is not there: the reason in the report.
+    QVERIFY(!fenster_->pdfExportieren(ordner_.filePath(QStringLiteral("nicht/da.pdf"))));
+    QVERIFY(berichtText().startsWith(QStringLiteral("Die Datei „")));
 }
 
 QTEST_MAIN(TFensterTest)

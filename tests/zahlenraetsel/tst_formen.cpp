@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "Druckbild.h"
 #include "Gitterform.h"
 #include "Regeltext.h"
 #include "Text.h"
@@ -18,6 +19,8 @@ private slots:
     void feldAnStelle();
     void regeln_data();
     void regeln();
+    void druckbild_data();
+    void druckbild();
 };
 
 namespace {
@@ -189,6 +192,36 @@ void TFormenTest::regeln()
     const QString menge = regeln.Ziffern ? QString::number(*regeln.Ziffern, 2).rightJustified(10, u'0')
                                          : QStringLiteral("alle");
     QCOMPARE(fest.join(u',') + u'|' + menge, erwartet);
+}
+
+void TFormenTest::druckbild_data()
+{
+    QTest::addColumn<bool>("geloest");
+    QTest::addColumn<int>("loesungen");
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<bool>("ausgefuellt");
+    QTest::newRow("unique") << true << 1 << "" << true;
+    QTest::newRow("none") << true << 0 << "Dieses Rätsel hat keine Lösung." << false;
+    QTest::newRow("several")
+        << true << 144 << "Dieses Rätsel hat 144 Lösungen; erst weitere Vorgaben machen es eindeutig." << false;
+    QTest::newRow("not solved") << false << 0
+                                << "Das Rätsel wurde noch nicht gelöst oder seither geändert: erst „Lösen“ drücken."
+                                << false;
+}
+
+void TFormenTest::druckbild()
+{
+    QFETCH(bool, geloest);
+    QFETCH(int, loesungen);
+    QFETCH(QString, satz);
+    QFETCH(bool, ausgefuellt);
+    // The reader's page is the text form without its line ends and the empty
+    // lines after it.
+    const TDruckbild bild = DruckbildAus(QStringLiteral("12 : A = B\r\n- 1\n\n \n"), geloest,
+                                         static_cast<std::size_t>(loesungen), {QStringLiteral("12 : 3 = 4")});
+    QCOMPARE(bild.Aufgabe, (QStringList{QStringLiteral("12 : A = B"), QStringLiteral("- 1")}));
+    QCOMPARE(bild.LoesungsSatz, satz);
+    QCOMPARE(bild.Loesung, ausgefuellt ? QStringList{QStringLiteral("12 : 3 = 4")} : QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TFormenTest)
