@@ -123,6 +123,8 @@ public:
                 return;
             titel.append(box->windowTitle());
             texte.append(box->text());
+            for (QAbstractButton* knopf : box->buttons())
+                knoepfe.append(knopf->text());
             box->button(antwort_)->click();
         });
         timer_.start();
@@ -130,6 +132,7 @@ public:
 
     QStringList titel;
     QStringList texte;
+    QStringList knoepfe;  // the button texts of every box, one after another
 
 private:
     QMessageBox::StandardButton antwort_;

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QPrintDialog>
+
+#include "QtTexte.h"
 #include "Raetselhilfe.h"
 
 // The window driven as a user drives it: typing into the cells and the written
@@ -34,6 +37,7 @@ private slots:
     void schliessenFragt();
     void zugang();
     void pdfExport();
+    void druckdialog();
 
 private:
     QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
@@ -47,6 +51,8 @@ void TFensterTest::initTestCase()
 {
     QVERIFY(ordner_.isValid());
     EinstellungenUmleiten(ordner_.filePath(QStringLiteral("einstellungen")));
+    // Qt's own texts in German, as the program installs them.
+    QVERIFY(QtTexteDeutsch(*qApp));
 }
 
 void TFensterTest::init()
@@ -375,6 +381,11 @@ void TFensterTest::nachfrage()
     QCOMPARE(antworter.titel, QStringList{QStringLiteral("Änderungen speichern?")});
     QCOMPARE(antworter.texte.value(0),
              QStringLiteral("Das Rätsel „Unbenannt“ wurde geändert. Sollen die Änderungen gespeichert werden?"));
+    QStringList knoepfe = antworter.knoepfe;
+    for (QString& knopf : knoepfe)
+        knopf.remove(u'&');
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"), QStringLiteral("Verwerfen")}));
     QCOMPARE(Zelle(fenster_.get(), 2, 2)->text().isEmpty(), geleert);
     QCOMPARE(fenster_->isWindowModified(), !geleert);
     QCOMPARE(QFile::exists(pfad), gespeichert);
@@ -463,6 +474,25 @@ void TFensterTest::pdfExport()
     // A folder that is not there: the reason in the report.
     QVERIFY(!fenster_->pdfExportieren(ordner_.filePath(QStringLiteral("nicht/da.pdf"))));
     QVERIFY(berichtText().startsWith(QStringLiteral("Die Datei „")));
+}
+
+void TFensterTest::druckdialog()
+{
+    // Ctrl+P opens Qt's print dialog; cancelled, it prints nothing and the window
+    // goes on.
+    QString titel;
+    QTimer zu;
+    zu.setInterval(10);
+    connect(&zu, &QTimer::timeout, this, [&titel] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            titel = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    zu.start();
+    QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(titel, QStringLiteral("Drucken"));
+    QVERIFY(fenster_->isVisible());
 }
 
 QTEST_MAIN(TFensterTest)
