@@ -167,14 +167,6 @@ void TGitterSeite::setLoesung(const std::vector<std::u32string>& zellen)
         loesung_[i]->setText(i < zellen.size() ? QString::fromStdU32String(zellen[i]) : QString());
 }
 
-QStringList TGitterSeite::loesung() const
-{
-    QStringList texte;
-    for (const QLineEdit* feld : loesung_)
-        texte.append(feld->text());
-    return texte;
-}
-
 QWidget* TGitterSeite::feld(int nummer) const
 {
     if (nummer >= 0 && nummer < 9)

@@ -25,7 +25,6 @@ public:
     void setFelder(const TGitterFelder& felder);
     // The solution grid: the cells with digits (nine, row by row), or empty to clear it.
     void setLoesung(const std::vector<std::u32string>& zellen);
-    QStringList loesung() const;
     // Field 0-8 a cell, 9-11 a row's operator, 12-14 a column's (Gitterform.h).
     QWidget* feld(int nummer) const;
 
