@@ -4,7 +4,9 @@
 //   bench_rechnung --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 // The counter "Anteil" is the search's CPU time (preparation included) as a share
 // of the floor's CPU time for as many letters, measured in the same run; the
-// target is at most 0.2.
+// target is at most 0.2. The layouts of paper (raetsel/: grids, written long
+// division) are read once and solved in the same way; a layout with "?" cells
+// has no floor of its letters and reports no Anteil.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
+#include "Zahlenraetsel.h"
 
 namespace {
 
@@ -63,14 +66,8 @@ void BM_Aufzaehlung(benchmark::State& state)
 }
 BENCHMARK(BM_Aufzaehlung)->DenseRange(7, 10)->Unit(benchmark::kMillisecond);
 
-void Loesen(benchmark::State& state, std::u32string_view text)
+void RechnungMessen(benchmark::State& state, const TRechnung& rechnung)
 {
-    const auto gelesen = RechnungLesen(text);
-    if (!std::holds_alternative<TRechnung>(gelesen)) {
-        state.SkipWithError("nicht lesbar");
-        return;
-    }
-    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
     std::size_t loesungen = 0;
     std::uint64_t knoten = 0;
     const double anfang = Prozesszeit();
@@ -90,7 +87,27 @@ void Loesen(benchmark::State& state, std::u32string_view text)
     state.counters["Loesungen"] = static_cast<double>(loesungen);
     state.counters["Knoten"] = static_cast<double>(knoten);
     // The search's CPU time per run as a share of the floor's for its letter count.
-    state.counters["Anteil"] = jeLauf / BodenSekunden(rechnung.SymbolZahl());
+    if (rechnung.UnbekannteZahl == 0)
+        state.counters["Anteil"] = jeLauf / BodenSekunden(rechnung.SymbolZahl());
+}
+
+void Loesen(benchmark::State& state, std::u32string_view text)
+{
+    const auto gelesen = RechnungLesen(text);
+    if (!std::holds_alternative<TRechnung>(gelesen)) {
+        state.SkipWithError("nicht lesbar");
+        return;
+    }
+    RechnungMessen(state, std::get<TRechnung>(gelesen));
+}
+
+void LayoutLoesen(benchmark::State& state, std::variant<TZahlenraetsel, TRaetselfehler> gelesen)
+{
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen)) {
+        state.SkipWithError("nicht lesbar");
+        return;
+    }
+    RechnungMessen(state, std::get<TZahlenraetsel>(gelesen).Rechnung);
 }
 
 #define RECHNUNG(name, text)                                  \
@@ -110,5 +127,24 @@ RECHNUNG(Gitter_sechs_Gleichungen,
 RECHNUNG(Gitter_Punkt_vor_Strich, U"AB*C=DE; FG-H=IJ; AB+FG=BC; C*H=J; DE+IJ=EF");
 RECHNUNG(Kette_AB_CD_EF_GH_IJ, U"AB+CD=EF+GH=IJ+BA");
 RECHNUNG(Ungleichung_ABC_DEF_GHI, U"ABC+DEF=GHI; A<D; D<G");
+
+#define GITTER(name, text)                                                        \
+    void BM_##name(benchmark::State& state) { LayoutLoesen(state, GitterLesen(text)); } \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
+#define DIVISION(name, text)                                                          \
+    void BM_##name(benchmark::State& state) { LayoutLoesen(state, SchriftlichLesen(text)); } \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
+
+// The examples of raetsel/beispiele and of the tests (DIVISION reads every
+// written calculation, the multiplication too).
+GITTER(Layout_Gitter_janko, U"ABC + DDE = FCF\n +     +     +\nCB  + BGE = BCA\n =     =     =\nAEE + CBG = DGAE\n");
+GITTER(Layout_Gitter_minus_mal_durch, U"AB  - CD = EC\n *    :    -\nA   * E  = F\n =    =    =\nCGB : H  = CB\n");
+GITTER(Layout_Gitter_4x4, U"A + B * C = DB\n*   +   -    +\nD * E - A = B\n+   -   +    +\nB - 5 + A = ?\n=   =   =    =\n"
+                          U"1E + ? * C = AC\n");
+DIVISION(Layout_Division_24092_257, U" WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n");
+DIVISION(Layout_Division_Unbekannte, U" 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n  -?71\n   ---\n   1?1\n");
+DIVISION(Layout_Division_7050_7, U" A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n");
+DIVISION(Layout_Multiplikation_321_23, U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
+DIVISION(Layout_Division_nur_Unbekannte, U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n");
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "Status.h"
@@ -15,6 +16,8 @@ std::string Ursache(int fehler)
 {
     switch (fehler) {
     case EPIPE: return "niemand liest mehr mit";
+    case ENOENT: return "es gibt sie nicht";
+    case EACCES: return "keine Berechtigung";
     case ENOSPC: return "kein Platz mehr auf dem Gerät";
     case EBADF: return "sie ist geschlossen";
     case EISDIR: return "sie ist ein Verzeichnis";
@@ -125,4 +128,32 @@ bool TEingabe::ZeileLesen(std::string& zeile)
         zeile.append(start, ende - anfang);
         anfang = ende;
     }
+}
+
+std::string DateiLesen(const std::string& name)
+{
+    const bool standard = name == "-";
+    const std::string wer = standard ? "Die Standardeingabe" : "Die Datei " + name;
+    const int fd = standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(errno) + "."};
+    std::string inhalt;
+    std::string puffer(Eingabepuffer, '\0');
+    for (;;) {
+        const ssize_t gelesen = ::read(fd, puffer.data(), puffer.size());
+        if (gelesen < 0) {
+            if (errno == EINTR)
+                continue;
+            const int fehler = errno;
+            if (!standard)
+                ::close(fd);
+            throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(fehler) + "."};
+        }
+        if (gelesen == 0)
+            break;
+        inhalt.append(puffer.data(), static_cast<std::size_t>(gelesen));
+    }
+    if (!standard)
+        ::close(fd);
+    return inhalt;
 }

@@ -53,6 +53,11 @@ TAusgabe& Fehlerausgabe();
 // `bericht` holds so far; by default to standard error after standard output.
 void Melden(std::string_view meldung, TAusgabe& bericht = Standardausgabe(), TAusgabe& meldungen = Fehlerausgabe());
 
+// The whole content of the file `name` (bytes, used as given), or of standard
+// input for "-"; a file that cannot be opened or read throws TEinAusFehler with
+// StatusLesefehler.
+std::string DateiLesen(const std::string& name);
+
 // Reads standard input line by line; a failed read throws TEinAusFehler.
 class TEingabe {
 public:

@@ -48,6 +48,22 @@ std::u32string OhneLeerzeichen(std::u32string_view text)
     return ergebnis;
 }
 
+namespace {
+
+// The equations with the digits put in, joined by "; ".
+std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffern)
+{
+    std::u32string zeile;
+    for (std::size_t g = 0; g < rechnung.Gleichungen.size(); ++g) {
+        if (g > 0)
+            zeile += U"; ";
+        zeile += GleichungMitZiffern(rechnung, g, ziffern);
+    }
+    return zeile;
+}
+
+}  // namespace
+
 void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
 {
     const auto gelesen = RechnungLesen(text);
@@ -58,7 +74,8 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
     if (vorbereitet.index() != 0)
         return;
     bericht.Schreiben("\n");
-    bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(*std::get<0>(vorbereitet))));
+    bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(*std::get<0>(vorbereitet)),
+                                     [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); }));
     bericht.Leeren();
 }
 
@@ -91,15 +108,27 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
         return false;
     }
     const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    TBerichtsform form;
+    form.Block = [&rechnung](const std::uint8_t* ziffern, std::uint64_t nummer) {
+        return LoesungsBlock(rechnung, ziffern, nummer);
+    };
+    form.Einzeilig = [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); };
+    return GeleseneRechnungBerichten(rechnung, regeln, startzeit, form, bericht, meldungen, vorschlag);
+}
+
+bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
+                               std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
+                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz)
+{
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
-        Melden(NachUtf8(fehler->Text) + "\n", bericht, meldungen);
+        Melden(std::string(vorsatz) + NachUtf8(fehler->Text) + "\n", bericht, meldungen);
         return false;
     }
     const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet));
     for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
         std::string block;
-        for (const std::u32string& zeile : LoesungsBlock(rechnung, loesungen.Loesung(i), i + 1)) {
+        for (const std::u32string& zeile : form.Block(loesungen.Loesung(i), i + 1)) {
             block += NachUtf8(zeile);
             block += '\n';
         }
@@ -118,7 +147,7 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
     bericht.Schreiben("\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n");
     if (vorschlag) {
         bericht.Schreiben("\n");
-        bericht.Schreiben(VorschlagsText(rechnung, loesungen));
+        bericht.Schreiben(VorschlagsText(rechnung, loesungen, form.Einzeilig));
     }
     bericht.Leeren();
     return true;

@@ -5,12 +5,27 @@
 // in rechnung/. Additions of words under today's rules keep their own search and
 // report (Loesen.h); this file decides which road a puzzle takes.
 
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Rechnung.h"
 #include "Regeln.h"
 
 class TAusgabe;
+
+// A solution on one line, as the hints name it.
+using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
+
+// How the report shows a puzzle's solutions: the block of each (its lines, the
+// last one empty), and the one line of a hint.
+struct TBerichtsform {
+    std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
+    TEinzeilig Einzeilig;
+};
 
 // Whether the text is an addition of words in list notation as the window's list
 // holds them: symbols, "+" and at most one "=", blanks only between a word and an
@@ -27,6 +42,14 @@ std::u32string OhneLeerzeichen(std::u32string_view text);
 // the text breaks, when it does) goes to `meldungen`. Returns false when refused.
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
                                 TAusgabe& meldungen, bool vorschlag = false);
+
+// The same for a puzzle already read (from startzeit on, the start of the run
+// time), its solutions shown in `form`: a refusal by the rules goes to
+// `meldungen` after `vorsatz`; then each block, the completion message, the run
+// time and the number of symbols, with vorschlag the hints.
+bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
+                               std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
+                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz = "");
 
 // With vorschlag: after the report, the hints that make the puzzle unique (fixed
 // symbols written as --vorgabe takes them, each with the solution it leaves), or

@@ -13,6 +13,7 @@
 #include "Hilfe.h"
 #include "Liste.h"
 #include "Loesen.h"
+#include "Raetsel.h"
 #include "Regelwahl.h"
 #include "Status.h"
 
@@ -30,6 +31,8 @@ constexpr TAuftrag Auftraege[] = {
     {"--version", VersionZeigen},
     {"--liste", ListeAusgeben},
     {"--erfinden", AufgabenErfinden},
+    {"--gitter", GitterLoesen},
+    {"--schriftlich", SchriftlichLoesen},
 };
 
 int Ausfuehren(int argc, char* argv[])

@@ -2,8 +2,9 @@
 # Installed as /usr/share/bash-completion/completions/alphametik; bash-completion
 # loads it the first time a command line starting with alphametik is completed.
 #
-# alphametik has jobs, chosen by an option in first place (--erfinden, --liste,
-# --help, --version), and solves puzzles when none is given. Each job's options
+# alphametik has jobs, chosen by an option in first place (--erfinden, --gitter,
+# --schriftlich, --liste, --help, --version), and solves puzzles when none is
+# given. Each job's options
 # are a table below, one line per option: its name and the kind of its value,
 #   -        no value
 #   frei     a value that cannot be offered (a word, a number)
@@ -20,6 +21,8 @@ _alphametik_auftraege='
     --version     -
     --liste       -
     --erfinden    -
+    --gitter      -
+    --schriftlich -
 '
 # Options for solving puzzles (no job option).
 _alphametik_loesen='
@@ -30,6 +33,15 @@ _alphametik_loesen='
     --basis            2..36
     --vorschlag        -
     --loesungsweg      -
+'
+# Options after --gitter and --schriftlich; their operand is one file or "-".
+_alphametik_raetsel='
+    --vorgabe          frei
+    --ziffern          frei
+    --gleiche-ziffern  -
+    --fuehrende-nullen -
+    --basis            2..36
+    --vorschlag        -
 '
 # Options after --erfinden; its operand is one word list, a file or "-".
 _alphametik_erfinden='
@@ -72,14 +84,20 @@ _alphametik()
     local cur prev words cword split
     _init_completion -s || return
 
-    local tabelle=$_alphametik_loesen anfang=1 wortliste=false
+    # eine_datei: the job's operand is one file (a word list, a layout) or "-".
+    local tabelle=$_alphametik_loesen anfang=1 eine_datei=false
     if ((cword > 1)); then
         case ${words[1]} in
             -h | --help | --version | --liste) return ;;
             --erfinden)
                 tabelle=$_alphametik_erfinden
                 anfang=2
-                wortliste=true
+                eine_datei=true
+                ;;
+            --gitter | --schriftlich)
+                tabelle=$_alphametik_raetsel
+                anfang=2
+                eine_datei=true
                 ;;
         esac
     fi
@@ -119,7 +137,7 @@ _alphametik()
         namen=$(_alphametik_namen "$tabelle")
         if ((cword == 1)); then
             namen+=" $(_alphametik_namen "$_alphametik_auftraege") --"
-        elif $wortliste; then
+        elif $eine_datei; then
             namen+=' --'
             ((operanden == 0)) && namen+=' -'
         fi
@@ -127,7 +145,7 @@ _alphametik()
         return
     fi
 
-    if $wortliste && ((operanden == 0)); then
+    if $eine_datei && ((operanden == 0)); then
         _filedir
     fi
 }

@@ -258,6 +258,13 @@ public:
             if (zahlenErwartet && arten[i] != TGitterzeile::Zahlen)
                 return Fehler(Nummer(i), spalte, U"Hier fehlt eine Zeile mit Zahlen zwischen den Zeilen der "
                                                  U"Rechenzeichen.");
+            if (!zahlenErwartet && arten[i] == TGitterzeile::Zahlen && !tokens[i][0].IstZahl) {
+                // A line of operators with a cell among them.
+                const auto zelle = std::find_if(tokens[i].begin(), tokens[i].end(),
+                                                [](const TToken& t) { return t.IstZahl; });
+                return Fehler(Nummer(i), zelle->Spalte + 1,
+                              U"In der Zeile der Rechenzeichen steht eine Zahl: " + Angefuehrt(zelle->Text) + U".");
+            }
             if (!zahlenErwartet && arten[i] == TGitterzeile::Zahlen)
                 return Fehler(Nummer(i), spalte,
                               U"Zwischen zwei Zeilen mit Zahlen fehlt die Zeile der Rechenzeichen (vor der "
@@ -440,9 +447,60 @@ struct TSchrittzahl {
     std::size_t Rechts() const { return Spalte + Text.size() - 1; }
 };
 
-class TDivisionsleser {
+bool IstStrichzeile(const std::u32string& zeile)
+{
+    bool strich = false;
+    for (const char32_t z : zeile) {
+        if (IstStrich(z))
+            strich = true;
+        else if (!IstLeerzeichen(z))
+            return false;
+    }
+    return strich;
+}
+
+// What the readers of written calculations share: the lines, the places, the
+// reading of a line that holds one number.
+class TSchriftleser {
+protected:
+    TSchriftleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : z_(zeilen), r_(raetsel) {}
+
+    std::size_t Nummer(std::size_t i) const { return z_.Erste + i + 1; }
+
+    // Only blanks and the cells of one number in the line, from `von` on; the
+    // number goes to `zahl`.
+    std::optional<TRaetselfehler> EineZahl(std::size_t i, std::size_t von, TSchrittzahl& zahl, std::u32string_view was)
+    {
+        const std::u32string& zeile = z_.Zeilen[i];
+        const auto tokens = Zerlegen(std::u32string_view(zeile).substr(von), [](char32_t z) {
+            return IstRechenzeichen(z) || IstStrich(z);
+        });
+        if (tokens.empty())
+            return Fehler(Nummer(i), zeile.size() + 1, U"Hier fehlt " + std::u32string(was) + U".");
+        for (const TToken& t : tokens)
+            if (!t.IstZahl)
+                return Fehler(Nummer(i), von + t.Spalte + 1,
+                              U"Das Zeichen " + Angefuehrt(t.Text) + U" gehört nicht in diese Zeile.");
+        if (tokens.size() > 1)
+            return Fehler(Nummer(i), von + tokens[1].Spalte + 1,
+                          U"In der Zeile steht mehr als eine Zahl: " + Angefuehrt(tokens[1].Text) + U" ist zu viel.");
+        zahl = TSchrittzahl{i, von + tokens[0].Spalte, tokens[0].Text};
+        return std::nullopt;
+    }
+
+    void StelleMerken(const TSchrittzahl& zahl, const std::vector<char32_t>& zellen, const TAufbau& aufbau)
+    {
+        r_.Stellen.push_back(
+            TStelle{static_cast<int>(zahl.Zeile), static_cast<int>(zahl.Spalte), Zellenwerte(zellen, aufbau)});
+    }
+
+    const TZeilen& z_;
+    TZahlenraetsel& r_;
+};
+
+class TDivisionsleser : TSchriftleser {
 public:
-    TDivisionsleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : z_(zeilen), r_(raetsel) {}
+    TDivisionsleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : TSchriftleser(zeilen, raetsel) {}
 
     std::optional<TRaetselfehler> Lesen(std::u32string_view text)
     {
@@ -575,57 +633,18 @@ public:
         if (!gelesen)
             return Fehler(1, 1, U"Die Rechnung ergibt keine lesbare Gleichung.");
         r_.Rechnung = std::move(*gelesen);
-        const auto stelleMerken = [&](const TSchrittzahl& zahl, const std::vector<char32_t>& zellen) {
-            r_.Stellen.push_back(
-                TStelle{static_cast<int>(zahl.Zeile), static_cast<int>(zahl.Spalte), Zellenwerte(zellen, aufbau)});
-        };
-        stelleMerken(dividend_, dividend);
-        stelleMerken(divisor_, divisor);
-        stelleMerken(quotient_, quotient);
+        StelleMerken(dividend_, dividend, aufbau);
+        StelleMerken(divisor_, divisor, aufbau);
+        StelleMerken(quotient_, quotient, aufbau);
         for (std::size_t j = 0; j < abzug.size(); ++j) {
-            stelleMerken(abzug[j], abzugZellen[j]);
-            stelleMerken(rest[j], restZellen[j]);
+            StelleMerken(abzug[j], abzugZellen[j], aufbau);
+            StelleMerken(rest[j], restZellen[j], aufbau);
         }
         return std::nullopt;
     }
 
 private:
-    std::size_t Nummer(std::size_t i) const { return z_.Erste + i + 1; }
-
-    static bool IstStrichzeile(const std::u32string& zeile)
-    {
-        bool strich = false;
-        for (const char32_t z : zeile) {
-            if (IstStrich(z))
-                strich = true;
-            else if (!IstLeerzeichen(z))
-                return false;
-        }
-        return strich;
-    }
-
     static bool IstDivisionszeichen(char32_t z) { return z == U':' || z == U'÷' || z == U'/'; }
-
-    // Only blanks and the cells of one number in the line, from `von` on; the
-    // number goes to `zahl`.
-    std::optional<TRaetselfehler> EineZahl(std::size_t i, std::size_t von, TSchrittzahl& zahl, std::u32string_view was)
-    {
-        const std::u32string& zeile = z_.Zeilen[i];
-        const auto tokens = Zerlegen(std::u32string_view(zeile).substr(von), [](char32_t z) {
-            return IstRechenzeichen(z) || IstStrich(z);
-        });
-        if (tokens.empty())
-            return Fehler(Nummer(i), zeile.size() + 1, U"Hier fehlt " + std::u32string(was) + U".");
-        for (const TToken& t : tokens)
-            if (!t.IstZahl)
-                return Fehler(Nummer(i), von + t.Spalte + 1,
-                              U"Das Zeichen " + Angefuehrt(t.Text) + U" gehört nicht in diese Zeile.");
-        if (tokens.size() > 1)
-            return Fehler(Nummer(i), von + tokens[1].Spalte + 1,
-                          U"In der Zeile steht mehr als eine Zahl: " + Angefuehrt(tokens[1].Text) + U" ist zu viel.");
-        zahl = TSchrittzahl{i, von + tokens[0].Spalte, tokens[0].Text};
-        return std::nullopt;
-    }
 
     std::optional<TRaetselfehler> Subtrahend(std::size_t i, TSchrittzahl& zahl)
     {
@@ -678,17 +697,152 @@ private:
             return Fehler(n, spalteNach(3), U"Nach „=“ fehlt der Quotient.");
         if (tokens.size() > 5)
             return Fehler(n, tokens[5].Spalte + 1, U"Nach dem Quotienten steht noch etwas.");
+        r_.Rechenzeichen = tokens[1].Text[0];
         dividend_ = TSchrittzahl{0, tokens[0].Spalte, tokens[0].Text};
         divisor_ = TSchrittzahl{0, tokens[2].Spalte, tokens[2].Text};
         quotient_ = TSchrittzahl{0, tokens[4].Spalte, tokens[4].Text};
         return std::nullopt;
     }
 
-    const TZeilen& z_;
-    TZahlenraetsel& r_;
     TSchrittzahl dividend_;
     TSchrittzahl divisor_;
     TSchrittzahl quotient_;
+};
+
+// ---- the written multiplication
+
+class TMultiplikationsleser : TSchriftleser {
+public:
+    TMultiplikationsleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : TSchriftleser(zeilen, raetsel) {}
+
+    static bool IstMalzeichen(char32_t z) { return z == U'·' || z == U'*' || z == U'×'; }
+
+    std::optional<TRaetselfehler> Lesen(std::u32string_view text)
+    {
+        const std::size_t k = z_.Zeilen.size();
+        // factor · factor
+        const std::u32string& kopf = z_.Zeilen[0];
+        const auto tokens = Zerlegen(kopf, [](char32_t z) { return IstRechenzeichen(z); });
+        const auto spalteNach = [&tokens, &kopf](std::size_t t) {
+            return t + 1 < tokens.size() ? tokens[t + 1].Spalte + 1 : kopf.size() + 1;
+        };
+        if (!tokens[0].IstZahl)
+            return Fehler(Nummer(0), tokens[0].Spalte + 1, U"Die erste Zeile beginnt mit dem ersten Faktor, nicht mit "
+                                                                + Angefuehrt(tokens[0].Text) + U".");
+        if (tokens.size() < 2 || !IstMalzeichen(tokens[1].Text[0]))
+            return Fehler(Nummer(0), spalteNach(0), U"Nach dem ersten Faktor fehlt das Malzeichen.");
+        if (tokens.size() < 3 || !tokens[2].IstZahl)
+            return Fehler(Nummer(0), spalteNach(1), U"Nach dem Malzeichen fehlt der zweite Faktor.");
+        if (tokens.size() > 3)
+            return Fehler(Nummer(0), tokens[3].Spalte + 1, U"Nach dem zweiten Faktor steht noch etwas.");
+        const TSchrittzahl erster{0, tokens[0].Spalte, tokens[0].Text};
+        const TSchrittzahl zweiter{0, tokens[2].Spalte, tokens[2].Text};
+        r_.Rechenzeichen = tokens[1].Text[0];
+
+        // An optional line of dashes, the partial products, a line of dashes and
+        // their sum; with a one-digit second factor the product alone.
+        std::size_t i = 1;
+        if (i < k && IstStrichzeile(z_.Zeilen[i]))
+            ++i;
+        const std::size_t stellen = zweiter.Text.size();
+        std::vector<TSchrittzahl> teile;
+        while (i < k && !IstStrichzeile(z_.Zeilen[i])) {
+            TSchrittzahl t;
+            if (auto fehler = Zahlzeile(i, t))
+                return fehler;
+            teile.push_back(t);
+            ++i;
+        }
+        if (teile.empty())
+            return Fehler(Nummer(i), 1, stellen == 1 ? U"Hier fehlt das Produkt." : U"Hier fehlt das erste Teilprodukt.");
+        TSchrittzahl summe = teile.back();
+        if (stellen > 1) {
+            if (teile.size() != stellen) {
+                const std::size_t zeile = teile.size() > stellen ? teile[stellen].Zeile : i;
+                return Fehler(Nummer(zeile), 1,
+                              U"Der zweite Faktor hat " + Zahl(stellen) + U" Ziffern, also gehören "
+                                  + Zahl(stellen) + U" Teilprodukte über den Strich, nicht " + Zahl(teile.size())
+                                  + U".");
+            }
+            if (i == k)
+                return Fehler(Nummer(i), 1, U"Unter den Teilprodukten fehlen der Strich und ihre Summe.");
+            ++i;
+            if (i == k)
+                return Fehler(Nummer(i), 1, U"Unter dem Strich fehlt die Summe der Teilprodukte.");
+            if (auto fehler = Zahlzeile(i, summe))
+                return fehler;
+            ++i;
+        } else if (teile.size() > 1) {
+            return Fehler(Nummer(teile[1].Zeile), 1,
+                          U"Der zweite Faktor hat eine Ziffer: unter dem ersten Faktor steht nur das Produkt.");
+        }
+        if (i < k)
+            return Fehler(Nummer(i), 1, U"Nach dem Produkt steht noch etwas.");
+
+        // Each partial product ends under its digit of the second factor, the sum
+        // under the last one.
+        for (std::size_t j = 0; j < teile.size(); ++j) {
+            const std::size_t unter = zweiter.Spalte + j;
+            if (teile[j].Rechts() != unter)
+                return Fehler(Nummer(teile[j].Zeile), teile[j].Rechts() + 1,
+                              (stellen == 1 ? U"Das Produkt " : U"Das Teilprodukt ") + Angefuehrt(teile[j].Text)
+                                  + U" gehört mit seiner letzten Ziffer unter die " + Zahl(j + 1)
+                                  + U". Ziffer des zweiten Faktors.");
+        }
+        if (stellen > 1 && summe.Rechts() != zweiter.Rechts())
+            return Fehler(Nummer(summe.Zeile), summe.Rechts() + 1,
+                          U"Die Summe " + Angefuehrt(summe.Text)
+                              + U" gehört mit ihrer letzten Ziffer unter die letzte Ziffer des zweiten Faktors.");
+
+        // The engine's text: each partial product is the first factor times its
+        // digit (written 1d - 10, a digit that may be 0), the sum is the product.
+        TAufbau aufbau(text);
+        const std::vector<char32_t> a = aufbau.Zellen(erster.Text);
+        const std::vector<char32_t> b = aufbau.Zellen(zweiter.Text);
+        std::vector<std::vector<char32_t>> teilZellen;
+        for (const TSchrittzahl& t : teile)
+            teilZellen.push_back(aufbau.Zellen(t.Text));
+        const std::vector<char32_t> summenZellen = stellen > 1 ? aufbau.Zellen(summe.Text) : teilZellen.back();
+        const auto zeile = [](const std::vector<char32_t>& zellen) {
+            return zellen.size() == 1 ? U"(1" + Text(zellen) + U" - 10)" : Text(zellen);
+        };
+        std::u32string rechnung;
+        if (stellen > 1) {
+            std::u32string summenText;
+            for (std::size_t j = 0; j < stellen; ++j) {
+                rechnung += zeile(teilZellen[j]) + U" = " + Text(a) + U" * (1" + std::u32string(1, b[j]) + U" - 10) ; ";
+                if (j > 0)
+                    summenText += U" + ";
+                summenText += zeile(teilZellen[j]) + U" * 1" + std::u32string(stellen - 1 - j, U'0');
+            }
+            rechnung += zeile(summenZellen) + U" = " + summenText + U" ; ";
+        }
+        rechnung += zeile(summenZellen) + U" = " + Text(a) + U" * " + Text(b) + U" ; ";
+        auto gelesen = Einlesen(rechnung, aufbau);
+        if (!gelesen)
+            return Fehler(1, 1, U"Die Rechnung ergibt keine lesbare Gleichung.");
+        r_.Rechnung = std::move(*gelesen);
+        StelleMerken(erster, a, aufbau);
+        StelleMerken(zweiter, b, aufbau);
+        for (std::size_t j = 0; j < teile.size(); ++j)
+            StelleMerken(teile[j], teilZellen[j], aufbau);
+        if (stellen > 1)
+            StelleMerken(summe, summenZellen, aufbau);
+        return std::nullopt;
+    }
+
+private:
+    // One number alone in the line (a "+" before it is allowed).
+    std::optional<TRaetselfehler> Zahlzeile(std::size_t i, TSchrittzahl& zahl)
+    {
+        const std::u32string& zeile = z_.Zeilen[i];
+        if (zeile.empty())
+            return Fehler(Nummer(i), 1, U"Leere Zeile mitten in der Rechnung.");
+        std::size_t von = zeile.find_first_not_of(U" \t");
+        if (zeile[von] == U'+')
+            ++von;
+        return EineZahl(i, von, zahl, U"eine Zahl");
+    }
 };
 
 // The filled grid: cells padded to their column's width, operators centred
@@ -759,8 +913,25 @@ std::variant<TZahlenraetsel, TRaetselfehler> SchriftlichLesen(std::u32string_vie
     const TZeilen zeilen = ZeilenLesen(text);
     TZahlenraetsel raetsel;
     raetsel.Form = TRaetselForm::Schriftlich;
-    if (auto fehler = TDivisionsleser(zeilen, raetsel).Lesen(text))
+    // A multiplication sign in the first line and no division sign: the
+    // written multiplication.
+    const auto mal = [&zeilen]() {
+        if (zeilen.Zeilen.empty())
+            return false;
+        bool malzeichen = false;
+        for (const char32_t z : zeilen.Zeilen[0]) {
+            if (z == U':' || z == U'÷' || z == U'/')
+                return false;
+            malzeichen = malzeichen || TMultiplikationsleser::IstMalzeichen(z);
+        }
+        return malzeichen;
+    };
+    if (mal()) {
+        if (auto fehler = TMultiplikationsleser(zeilen, raetsel).Lesen(text))
+            return *fehler;
+    } else if (auto fehler = TDivisionsleser(zeilen, raetsel).Lesen(text)) {
         return *fehler;
+    }
     raetsel.Vorlage = zeilen.Zeilen;
     return raetsel;
 }
@@ -790,8 +961,11 @@ std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_
 {
     const std::vector<std::u32string> zahlen = ZellenMitZiffern(raetsel, ziffern);
     std::u32string zeile;
+    if (raetsel.Form == TRaetselForm::Schriftlich && TMultiplikationsleser::IstMalzeichen(raetsel.Rechenzeichen))
+        return zahlen[0] + U" " + raetsel.Rechenzeichen + U" " + zahlen[1] + U" = " + zahlen.back();
     if (raetsel.Form == TRaetselForm::Schriftlich)
-        return zahlen[0] + U" : " + zahlen[1] + U" = " + zahlen[2] + U" Rest " + zahlen.back();
+        return zahlen[0] + U" " + raetsel.Rechenzeichen + U" " + zahlen[1] + U" = " + zahlen[2] + U" Rest "
+            + zahlen.back();
     const auto spalten = static_cast<std::size_t>(raetsel.Spalten);
     for (std::size_t i = 0; i < zahlen.size(); ++i) {
         if (i % spalten == 0) {

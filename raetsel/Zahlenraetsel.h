@@ -62,6 +62,9 @@ struct TZahlenraetsel {
     // (Spalten per line, Zeilen - 2 lines; the line of "=" is not kept).
     std::u32string Zeilenzeichen;
     std::u32string Spaltenzeichen;
+    // For a written calculation: the sign of its first line as written (: ÷ /
+    // for a division, · * × for a multiplication).
+    char32_t Rechenzeichen = 0;
 };
 
 // Reads a grid. Its size: R rows of cells (R >= 3), each of C cells (C >= 3):
@@ -82,7 +85,7 @@ struct TZahlenraetsel {
 // different lengths, an operator line with the wrong number of operators.
 std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view text);
 
-// Reads a written long division as taught in German schools:
+// Reads a written long division (or multiplication) as taught in German schools:
 //
 //      WGVKW : WJD = KS        dividend : divisor = quotient (also ÷ or /)
 //     -WSNS                    divisor times the first quotient digit ("-" optional)
@@ -117,6 +120,20 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // remainder that does not stand under the dividend, a missing line of dashes or
 // remainder, more steps than quotient digits, a quotient of the wrong length, a
 // digit brought down too few or too many, more than one number in a line.
+//
+// A first line with a multiplication sign (· * ×) and no division sign is a
+// written multiplication:
+//
+//     ABC · BA                 factor · factor, then a line of dashes (optional)
+//         DEB                  the first factor times each digit of the second,
+//          FDA                 each ending under its digit (a "+" before it optional)
+//        ----                  a line of dashes
+//        GAHA                  their sum, ending under the last digit
+//
+// A digit 0 of the second factor has the partial product 0 (one cell); with a
+// one-digit second factor the product follows at once. The equations: each
+// partial product P = first factor * (1d - 10) for its digit d, the sum of the
+// partial products shifted, and the sum = first factor * second factor.
 std::variant<TZahlenraetsel, TRaetselfehler> SchriftlichLesen(std::u32string_view text);
 
 // The layout with the digits of a solution put in (one digit per variable, as

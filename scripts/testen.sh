@@ -6,8 +6,9 @@
 #      the libraries, the companion, the window library, the program and all
 #      tests but the slow pass, the window's offscreen, with the monkey driving
 #      the window at random for AFFE_SEKUNDEN seconds (seed: the date);
-#   3. the fuzzers (the addition's solver, the reader and engine of every shape)
-#      for a bounded time each on their seed corpora;
+#   3. the fuzzers (the addition's solver, the reader and engine of every shape,
+#      the readers of grids and written long division) for a bounded time each on
+#      their seed corpora;
 #   4. the Debian packages: built, checked, installed, run and removed again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,14 +37,22 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 echo "== Fuzzer =="
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \
     -DBUILD_BENCHMARKS=OFF -DBUILD_TESTING=OFF -DBUILD_FUZZERS=ON -DENABLE_SANITIZERS=ON
-cmake --build build-fuzz -j"$jobs" --target fuzz_loeser fuzz_rechnung
+cmake --build build-fuzz -j"$jobs" --target fuzz_loeser fuzz_rechnung fuzz_raetsel
 arbeitskorpus="$(mktemp -d)"
 arbeitskorpus_rechnung="$(mktemp -d)"
-trap 'rm -rf "$arbeitskorpus" "$arbeitskorpus_rechnung"' EXIT
+arbeitskorpus_raetsel="$(mktemp -d)"
+trap 'rm -rf "$arbeitskorpus" "$arbeitskorpus_rechnung" "$arbeitskorpus_raetsel"' EXIT
 build-fuzz/fuzz/fuzz_loeser -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_len=256 -print_final_stats=1 \
     "$arbeitskorpus" fuzz/korpus
 build-fuzz/fuzz/fuzz_rechnung -max_total_time="${FUZZ_SEKUNDEN:-60}" -max_len=128 -print_final_stats=1 \
     "$arbeitskorpus_rechnung" fuzz/korpus-rechnung
+# The layouts' readers: FUZZ_SEKUNDEN as well, but at most 30 seconds.
+fuzz_raetsel_sekunden="${FUZZ_SEKUNDEN:-60}"
+if ((fuzz_raetsel_sekunden > 30)); then
+    fuzz_raetsel_sekunden=30
+fi
+build-fuzz/fuzz/fuzz_raetsel -max_total_time="$fuzz_raetsel_sekunden" -max_len=256 -print_final_stats=1 \
+    "$arbeitskorpus_raetsel" fuzz/korpus-raetsel
 
 echo "== Debian-Pakete =="
 scripts/pakete-bauen.sh

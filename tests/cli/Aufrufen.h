@@ -41,3 +41,11 @@ inline TAufruf Aufrufen(const std::string& argumente, const std::string& eingabe
     return aufruf;
 }
 
+// The report with its run times as MM.SS.ZZZ: they differ from run to run,
+// everything else must not.
+inline std::string OhneLaufzeit(std::string text)
+{
+    for (auto stelle = text.find("Laufzeit "); stelle != std::string::npos; stelle = text.find("Laufzeit ", stelle + 1))
+        text.replace(stelle + 9, 9, "MM.SS.ZZZ");
+    return text;
+}

@@ -13,14 +13,6 @@
 
 namespace {
 
-// The run time differs from run to run; everything else must not.
-std::string OhneLaufzeit(std::string text)
-{
-    for (auto stelle = text.find("Laufzeit "); stelle != std::string::npos; stelle = text.find("Laufzeit ", stelle + 1))
-        text.replace(stelle + 9, 9, "MM.SS.ZZZ");
-    return text;
-}
-
 const std::string SendMoreMoney = " 9567\n 1085\n_______________\n10652\n\nSENDMORY\n95671082\n1-te Lösung\n\n"
                                   "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 8\n";
 

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string OhneLaufzeit(std::string text)
-{
-    for (auto stelle = text.find("Laufzeit "); stelle != std::string::npos; stelle = text.find("Laufzeit ", stelle + 1))
-        text.replace(stelle + 9, 9, "MM.SS.ZZZ");
-    return text;
-}
-
 const std::string Eindeutig = "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n";
 
 }  // namespace

@@ -48,15 +48,23 @@ angebote()
     printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
 }
 
-kerne=$(seq 1 "$(nproc)" | paste -sd ' ')
+kerne=$(seq 1 "$(nproc)" | LC_ALL=C sort | paste -sd ' ')
 kerne_mit_1=$(seq 1 "$(nproc)" | grep '^1' | paste -sd ' ')
 dateien='-seltsam.txt woerter.txt wortliste'
 
 # Command line (completed at its end) | the offers, sorted by byte
 faelle=(
     # First place: the jobs; puzzle words are not guessed.
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --schriftlich --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --e|--erfinden"
+    # After --gitter and --schriftlich: the rules, then one file or "-".
+    "alphametik --gitter |$dateien"
+    "alphametik --schriftlich -|- -- --basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+    "alphametik --gitter --vorgabe A=7 --b|--basis"
+    "alphametik --schriftlich --basis 1|10 11 12 13 14 15 16 17 18 19"
+    "alphametik --gitter --vorschlag w|woerter.txt wortliste"
+    "alphametik --gitter woerter.txt |"
+    "alphametik --schriftlich --l|"
     "alphametik |"
     "alphametik SEN|"
     # The jobs stand alone or in first place only.
@@ -123,24 +131,25 @@ pruefen()
 }
 pruefen "${faelle[@]}"
 
-# Options for solving are one line each in their table; --gitter stands for a kind
-# of value that no option has yet (a file), added as such a line.
+# Options for solving are one line each in their table; --protokoll stands for a
+# kind of value that no option has yet (a file), added as such a line.
 _alphametik_loesen+='
-    --gitter          datei
+    --protokoll       datei
 '
 solver_faelle=(
     "alphametik --b|--basis"
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --protokoll --schriftlich --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
-    "alphametik SEND --g|--gitter --gleiche-ziffern"
-    "alphametik SEND --gitter w|woerter.txt wortliste"
-    "alphametik --gleiche-ziffern SEND MORE = MONEY --gitter=w|woerter.txt wortliste"
+    "alphametik SEND --g|--gleiche-ziffern"
+    "alphametik SEND --p|--protokoll"
+    "alphametik SEND --protokoll w|woerter.txt wortliste"
+    "alphametik --gleiche-ziffern SEND MORE = MONEY --protokoll=w|woerter.txt wortliste"
     "alphametik --basis 12 SEND |"
     "alphametik SEND -- --g|"
     # Solving options are not options of --erfinden.
     "alphametik --erfinden --b|"
-    "alphametik --erfinden --gitter |$dateien"
+    "alphametik --erfinden --protokoll |$dateien"
 )
 pruefen "${solver_faelle[@]}"
 

@@ -39,11 +39,13 @@ angebote() {
   erhalten=${(j: :)${(o)${(u)${(f)"$(<$treffer)"}}}}
 }
 
-kerne=${(j: :)${(n)$(seq 1 $(nproc))}}
+kerne=${(j: :)${(o)$(seq 1 $(nproc))}}
 
 # Command line (completed at its end) | the matches, sorted
 faelle=(
-  "alphametik -|--basis --erfinden --fuehrende-nullen --gleiche-ziffern --help --liste --loesungsweg --version --vorgabe --vorschlag --ziffern -h"
+  "alphametik -|--basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --schriftlich --version --vorgabe --vorschlag --ziffern -h"
+  "alphametik --gitter -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+  "alphametik --schriftlich --vorschlag w|woerter.txt wortliste"
   "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
   "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
