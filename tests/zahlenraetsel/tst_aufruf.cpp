@@ -85,6 +85,7 @@ void TAufrufTest::initTestCase()
     };
     schreiben("janko.txt", "ABC + DDE = FCF\n +     +     +\nCB  + BGE = BCA\n =     =     =\nAEE + CBG = DGAE\n");
     schreiben("division.txt", " WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n");
+    schreiben("multiplikation.txt", "ABC \xc2\xb7 BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
     schreiben("keine.txt", "A + B = C\n+ + +\nC + A = B\n= = =\nB + C = AA\n");
     schreiben("mehrere.txt", "AB + C = DE\n+ + +\nF + G = H\n= = =\n?? + ? = ??\n");
     schreiben("kaputt.txt", "ABC + DDE = FCF\n +     +\nCB  + BGE = BCA\n");
@@ -142,6 +143,7 @@ void TAufrufTest::pdf_data()
 
     QTest::newRow("grid") << QStringList{"--pdf", "@/janko.pdf", "@/janko.txt"} << 0 << "^$";
     QTest::newRow("division, file first") << QStringList{"@/division.txt", "--pdf", "@/division.pdf"} << 0 << "^$";
+    QTest::newRow("multiplication") << QStringList{"--pdf", "@/mult.pdf", "@/multiplikation.txt"} << 0 << "^$";
     QTest::newRow("no solution") << QStringList{"--pdf", "@/keine.pdf", "@/keine.txt"} << 0 << "^$";
     QTest::newRow("several solutions") << QStringList{"--pdf", "@/mehrere.pdf", "@/mehrere.txt"} << 0 << "^$";
     QTest::newRow("no puzzle") << QStringList{"--pdf", "@/kaputt.pdf", "@/kaputt.txt"} << 1
