@@ -8,6 +8,7 @@
 
 #include "Aufrufhilfe.h"
 #include "Druckbild.h"
+#include "RaetselTexte.h"
 #include "Raetsellauf.h"
 #include "Version.h"
 
@@ -129,7 +130,10 @@ int PdfAusgeben(const QStringList& argumente)
     const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, TRegeln{});
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet))
         return Scheitern(eingabe, QString::fromStdU32String(fehler->Text));
-    const TRaetselErgebnis ergebnis = RaetselLoesenUndBerichten(raetsel, *std::get<0>(vorbereitet), start);
+    // The pages need the filled layout and the number of solutions, not the report.
+    const TRaetselErgebnis ergebnis = RaetselLoesenUndBerichten(raetsel, *std::get<0>(vorbereitet), start, {}, 0);
+    if (ergebnis.Speichermangel)
+        return Scheitern(eingabe, RaetselTexte::Speichermangel);
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis.Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));

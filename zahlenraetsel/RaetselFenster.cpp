@@ -48,6 +48,8 @@
 namespace {
 
 constexpr int ZuletztHoechstens = 8;
+// The solution blocks that the report box shows at most.
+constexpr std::size_t BerichtHoechstens = 1000;
 const QString ZuletztSchluessel = QStringLiteral("ZuletztGeoeffnet");
 
 QSettings Einstellungen()
@@ -381,7 +383,7 @@ void TRaetselFenster::loesen()
             *raetsel, *rechnung, start, [&abbruch, &knoten](std::uint64_t n) {
                 knoten->store(n);
                 return !abbruch->load();
-            }));
+            }, BerichtHoechstens));
         // The window waits for this thread before it goes, so it is still there;
         // the result is handed over in the window's own thread.
         QMetaObject::invokeMethod(
@@ -416,10 +418,11 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
     loesenAktion_->setEnabled(true);
     abbrechenKnopf_->setEnabled(false);
     abbrechenAktion_->setEnabled(false);
-    if (ergebnis->Abgebrochen) {
+    if (ergebnis->Abgebrochen || ergebnis->Speichermangel) {
+        const QString text = ergebnis->Abgebrochen ? RaetselTexte::Abgebrochen : RaetselTexte::Speichermangel;
         ergebnisText_.clear();
-        bericht_->setPlainText(RaetselTexte::Abgebrochen);
-        meldungZeigen(RaetselTexte::Abgebrochen);
+        bericht_->setPlainText(text);
+        meldungZeigen(text);
         return;
     }
     bericht_->setPlainText(QString::fromUtf8(ergebnis->Bericht));

@@ -83,6 +83,7 @@ inline const QString GitterZuGross = QStringLiteral(
 inline const QString SucheLaeuft = QStringLiteral("Suche läuft …");
 inline const QString KnotenMuster = QStringLiteral("Suche läuft … %1 Stellen probiert");
 inline const QString Abgebrochen = QStringLiteral("Die Suche wurde abgebrochen.");
+inline const QString Speichermangel = QStringLiteral("Der Speicher reicht nicht für dieses Rätsel.");
 inline const QString Veraltet = QStringLiteral(
     "%1 Das Rätsel wurde beim Suchen geändert; die Lösung steht nur im Bericht.");
 inline const QString FehlerVorgaben = QStringLiteral("Vorgaben: %1");

@@ -1,12 +1,17 @@
 #include "Raetsellauf.h"
 
+#include <algorithm>
+#include <new>
+
 #include "Loeser.h"
 #include "Text.h"
 #include "Vorschlagstext.h"
 
-TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                          std::chrono::steady_clock::time_point start,
-                                          const TRechnungsFortschritt& fortschritt)
+namespace {
+
+TRaetselErgebnis LoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                    std::chrono::steady_clock::time_point start,
+                                    const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
 {
     TRaetselErgebnis ergebnis;
     const TRechnungsLoesungen loesungen = RechnungLoesen(vorbereitet, 0, fortschritt);
@@ -15,11 +20,16 @@ TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const 
         return ergebnis;
     }
     ergebnis.Loesungen = loesungen.Anzahl();
-    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i)
+    const std::size_t gezeigt = std::min(loesungen.Anzahl(), hoechstensBloecke);
+    for (std::size_t i = 0; i < gezeigt; ++i)
         for (const std::u32string& zeile : RaetselLoesungsBlock(raetsel, loesungen.Loesung(i), i + 1)) {
             ergebnis.Bericht += NachUtf8(zeile);
             ergebnis.Bericht += '\n';
         }
+    if (gezeigt < loesungen.Anzahl()) {
+        ergebnis.Bericht += "… und " + std::to_string(loesungen.Anzahl() - gezeigt)
+                            + " weitere Lösungen; das Fenster zeigt die ersten " + std::to_string(gezeigt) + ".\n\n";
+    }
     const auto ende = std::chrono::steady_clock::now();
     std::u32string meldung = Abschlussmeldung(static_cast<std::int64_t>(loesungen.Anzahl()));
     std::u32string eineZeile = meldung;
@@ -41,6 +51,21 @@ TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const 
         });
     }
     return ergebnis;
+}
+
+}  // namespace
+
+TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                          std::chrono::steady_clock::time_point start,
+                                          const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
+{
+    try {
+        return LoesenUndBerichten(raetsel, vorbereitet, start, fortschritt, hoechstensBloecke);
+    } catch (const std::bad_alloc&) {
+        TRaetselErgebnis ergebnis;
+        ergebnis.Speichermangel = true;
+        return ergebnis;
+    }
 }
 
 std::variant<TZahlenraetsel, TRaetselfehler> RaetselLesen(std::u32string_view text)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct TRaetselErgebnis {
     std::string Meldung;        // the completion message on one line
     std::size_t Loesungen = 0;
     bool Abgebrochen = false;   // stopped through the progress hook; Bericht is then empty
+    bool Speichermangel = false;  // the memory ran out; Bericht is then empty
     // For a unique solution: the grid cells with the digits put in (row by row)
     // and the filled layout, line by line.
     std::vector<std::u32string> Zellen;
@@ -28,10 +30,15 @@ struct TRaetselErgebnis {
 
 // Solves the prepared puzzle (RechnungVorbereiten of raetsel.Rechnung) and writes
 // its report; the run time counts from start, which the caller takes before it
-// reads the puzzle. The progress hook is the engine's (Rechnungssuche.h).
+// reads the puzzle. The progress hook is the engine's (Rechnungssuche.h). At most
+// hoechstensBloecke solution blocks are written, then one line that counts the
+// others: a text box of millions of lines would take the window minutes and
+// gigabytes, and nobody reads them (the companion writes them all). A shortage
+// of memory is reported in the result, not thrown.
 TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
                                           std::chrono::steady_clock::time_point start,
-                                          const TRechnungsFortschritt& fortschritt = {});
+                                          const TRechnungsFortschritt& fortschritt = {},
+                                          std::size_t hoechstensBloecke = SIZE_MAX);
 
 // A text form read as a grid when it is one, else as a written calculation; the
 // grid's refusal is kept when neither reads, unless the text has no grid's five

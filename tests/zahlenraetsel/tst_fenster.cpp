@@ -27,6 +27,7 @@ private slots:
     void janko();
     void division();
     void mehrereLoesungen();
+    void vieleLoesungen();
     void fehlerMitStelle_data();
     void fehlerMitStelle();
     void abbrechen();
@@ -155,6 +156,25 @@ void TFensterTest::mehrereLoesungen()
     QTRY_VERIFY(!fenster_->laufAktiv());
     QVERIFY2(berichtText().contains(QStringLiteral("Es gibt genau eine Lösung.")), qPrintable(vorgabe));
     QVERIFY(vorschlaege->isHidden());
+}
+
+void TFensterTest::vieleLoesungen()
+{
+    // 16,320 solutions: the report shows the first thousand blocks and counts the
+    // rest; the completion message, run time and hints follow as always.
+    ZellenTippen(fenster_.get(), {QStringLiteral("A?"), QStringLiteral("?"), QStringLiteral("??"), QStringLiteral("?"),
+                                  QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("??"), QStringLiteral("?"),
+                                  QStringLiteral("??")});
+    loesenKlicken();
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster_->laufAktiv(), 60000);
+    const QStringList zeilen = berichtText().split(u'\n');
+    QVERIFY(zeilen.contains(QStringLiteral("1000-te Lösung")));
+    QVERIFY(!zeilen.contains(QStringLiteral("1001-te Lösung")));
+    QVERIFY(zeilen.contains(QStringLiteral("… und 15320 weitere Lösungen; das Fenster zeigt die ersten 1000.")));
+    QVERIFY(zeilen.contains(QStringLiteral("Es gibt 16320 Lösungen.")));
+    QVERIFY(zeilen.contains(QStringLiteral("Anzahl Symbole 1")));
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Vorschlaege"))->toPlainText().startsWith(
+        QStringLiteral("Vorschläge: ")));
 }
 
 void TFensterTest::fehlerMitStelle_data()
