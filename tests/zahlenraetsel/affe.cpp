@@ -29,9 +29,9 @@ namespace {
 const QStringList Zeichen{"A", "B", "C", "D", "E", "?", "0", "1", "7", "9", " ", "+", "-", ":", "Ö", "★", "="};
 const QStringList Regelteile{"A=1", "B=2", "Q=3", ", ", " ", "1-9", "0,2-9", "9-1", "x", "=", "5"};
 
-class TAffe {
+class TRaetselAffe {
 public:
-    TAffe(TRaetselFenster& fenster, std::uint32_t seed) : fenster_(fenster), zufall_(seed) {}
+    TRaetselAffe(TRaetselFenster& fenster, std::uint32_t seed) : fenster_(fenster), zufall_(seed) {}
 
     // One step and the checks after it; false with the reason in fehler_.
     bool Schritt()
@@ -246,7 +246,7 @@ int main(int argc, char* argv[])
     }
     // "Neu" asks before changes are lost; the monkey throws them away.
     TAntworter antworter(QMessageBox::Discard);
-    TAffe affe(*fenster, seed);
+    TRaetselAffe affe(*fenster, seed);
     QElapsedTimer uhr;
     uhr.start();
     long schritt = 0;

@@ -8,7 +8,7 @@
 // zahlenraetsel started as from a terminal with no display at hand: --help and
 // --version answer without one, --pdf writes the puzzle and its solution
 // without one, and the window itself ends with a message and status 1.
-class TAufrufTest : public QObject {
+class TRaetselAufrufTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -75,7 +75,7 @@ int Seitenzahl(const QByteArray& pdf)
 
 }  // namespace
 
-void TAufrufTest::initTestCase()
+void TRaetselAufrufTest::initTestCase()
 {
     QVERIFY(ordner_.isValid());
     const auto schreiben = [this](const char* name, const QByteArray& inhalt) {
@@ -92,7 +92,7 @@ void TAufrufTest::initTestCase()
     schreiben("latin1.txt", "\xe4 + B = C\n");
 }
 
-void TAufrufTest::ohneAnzeige_data()
+void TRaetselAufrufTest::ohneAnzeige_data()
 {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QStringList>("umgebung");
@@ -113,7 +113,7 @@ void TAufrufTest::ohneAnzeige_data()
                                                      << QByteArray() << keine;
 }
 
-void TAufrufTest::ohneAnzeige()
+void TRaetselAufrufTest::ohneAnzeige()
 {
     QFETCH(QStringList, argumente);
     QFETCH(QStringList, umgebung);
@@ -135,7 +135,7 @@ void TAufrufTest::ohneAnzeige()
     }
 }
 
-void TAufrufTest::pdf_data()
+void TRaetselAufrufTest::pdf_data()
 {
     QTest::addColumn<QStringList>("argumente");  // "@" stands for the test's folder
     QTest::addColumn<int>("status");
@@ -159,7 +159,7 @@ void TAufrufTest::pdf_data()
     QTest::newRow("nothing after --pdf") << QStringList{"--pdf"} << 2 << "^zahlenraetsel: --pdf braucht";
 }
 
-void TAufrufTest::pdf()
+void TRaetselAufrufTest::pdf()
 {
     QFETCH(QStringList, argumente);
     QFETCH(int, status);
@@ -190,5 +190,5 @@ void TAufrufTest::pdf()
     QCOMPARE(Seitenzahl(inhalt), 2);
 }
 
-QTEST_GUILESS_MAIN(TAufrufTest)
+QTEST_GUILESS_MAIN(TRaetselAufrufTest)
 #include "tst_aufruf.moc"
