@@ -11,7 +11,7 @@
 #include "Rechnungssuche.h"
 #include "Text.h"
 #include "Loesungsweg.h"
-#include "Vorschlag.h"
+#include "Vorschlagstext.h"
 
 bool IstWortaddition(std::u32string_view text)
 {
@@ -50,35 +50,6 @@ std::u32string OhneLeerzeichen(std::u32string_view text)
 
 namespace {
 
-std::string Vorgaben(const TRechnung& rechnung, const THinweis& hinweis)
-{
-    std::string text;
-    for (const auto& [symbol, ziffer] : hinweis.Vorgaben) {
-        if (!text.empty())
-            text += ',';
-        text += NachUtf8(std::u32string(1, rechnung.Symbole[static_cast<std::size_t>(symbol)]));
-        text += '=';
-        text += std::to_string(ziffer);
-    }
-    return text;
-}
-
-// The hint, padded to a column, then the solution it leaves: its equations with
-// the digits put in and its number in the report.
-std::string HinweisZeile(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen, const THinweis& hinweis,
-                         std::size_t breite, const TEinzeilig& einzeilig)
-{
-    std::string zeile("  ");
-    zeile += Vorgaben(rechnung, hinweis);
-    zeile.append(breite + 2 > zeile.size() ? breite + 2 - zeile.size() : 0, ' ');
-    zeile += "  ";
-    zeile += NachUtf8(einzeilig(loesungen.Loesung(hinweis.Loesung)));
-    zeile += " (";
-    zeile += std::to_string(hinweis.Loesung + 1);
-    zeile += "-te Lösung)\n";
-    return zeile;
-}
-
 // The equations with the digits put in, joined by "; ".
 std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffern)
 {
@@ -89,52 +60,6 @@ std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffer
         zeile += GleichungMitZiffern(rechnung, g, ziffern);
     }
     return zeile;
-}
-
-std::string VorschlagsText(const TRechnung& rechnung, const TRechnungsLoesungen& loesungen,
-                           const TEinzeilig& einzeilig)
-{
-    const TVorschlaege vorschlaege = VorschlaegeFinden(loesungen, rechnung.Symbole);
-    if (vorschlaege.LoesungsZahl == 0)
-        return "Vorschlag: keiner nötig, die Aufgabe hat keine Lösung.\n";
-    if (vorschlaege.LoesungsZahl == 1)
-        return "Vorschlag: keiner nötig, die Lösung ist eindeutig.\n";
-    const auto breite = [&rechnung](const std::vector<THinweis>& hinweise) {
-        std::size_t b = 0;
-        for (const THinweis& h : hinweise)
-            b = std::max(b, Vorgaben(rechnung, h).size());
-        return b;
-    };
-    std::string text;
-    if (!vorschlaege.Einzeln.empty()) {
-        text = "Vorschläge: jede dieser Vorgaben lässt genau eine der ";
-        text += std::to_string(vorschlaege.LoesungsZahl);
-        text += " Lösungen übrig.\n";
-        for (const THinweis& h : vorschlaege.Einzeln)
-            text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Einzeln), einzeilig);
-        return text;
-    }
-    const std::string loesungsZahl = std::to_string(vorschlaege.LoesungsZahl);
-    if (vorschlaege.PaareGesamt == 0) {
-        text = "Vorschläge: weder eine Vorgabe noch ein Paar von Vorgaben lässt genau eine der ";
-        text += loesungsZahl;
-        text += " Lösungen übrig.\n";
-        return text;
-    }
-    text = "Vorschläge: keine einzelne Vorgabe genügt; jedes dieser Paare lässt genau eine der ";
-    text += loesungsZahl;
-    text += " Lösungen übrig";
-    if (vorschlaege.Paare.size() < vorschlaege.PaareGesamt) {
-        text += " (die ersten ";
-        text += std::to_string(vorschlaege.Paare.size());
-        text += " von ";
-        text += std::to_string(vorschlaege.PaareGesamt);
-        text += ", nach Symbol und Ziffer geordnet)";
-    }
-    text += ".\n";
-    for (const THinweis& h : vorschlaege.Paare)
-        text += HinweisZeile(rechnung, loesungen, h, breite(vorschlaege.Paare), einzeilig);
-    return text;
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 # Makes the screenshots in packaging/screenshots/ from the built window program:
 # knobelkaefig on a virtual X server, SEND+MORE=MONEY picked from the list and
 # solved by mouse clicks, the window grabbed with the message that ends the run
-# and again with the report. Needs the build in build/ (scripts/starten.sh) and
-# the Debian packages xvfb, xdotool and imagemagick.
+# and again with the report; then zahlenraetsel with the grid and the division of
+# raetsel/beispiele/, each opened from the command line and solved by Ctrl+Return.
+# Needs the build in build/ (scripts/starten.sh) and the Debian packages xvfb,
+# xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +13,10 @@ for werkzeug in Xvfb xdotool import; do
     command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt (Pakete xvfb, xdotool, imagemagick)" >&2; exit 1; }
 done
 programm=build/window/knobelkaefig
-[ -x "$programm" ] || { echo "$programm fehlt: erst bauen (scripts/starten.sh)" >&2; exit 1; }
+raetselprogramm=build/zahlenraetsel/zahlenraetsel
+for p in "$programm" "$raetselprogramm"; do
+    [ -x "$p" ] || { echo "$p fehlt: erst bauen (scripts/starten.sh)" >&2; exit 1; }
+done
 ziel=packaging/screenshots
 
 arbeit="$(mktemp -d)"
@@ -43,7 +48,7 @@ fenster="$(xdotool search --sync --onlyvisible --name '^Knobelkaefig$' | head -1
 # The window as it lies on the screen, with what lies above it (the message box).
 fenster_aufnehmen() {
     local lage
-    lage="$(xdotool getwindowgeometry --shell "$fenster")"
+    lage="$(xdotool getwindowgeometry --shell "${2:-$fenster}")"
     wert() { sed -n "s/^$1=\([0-9]*\)$/\1/p" <<<"$lage"; }
     import -window root -crop "$(wert WIDTH)x$(wert HEIGHT)+$(wert X)+$(wert Y)" +repage -strip "$1"
 }
@@ -58,4 +63,26 @@ fenster_aufnehmen "$ziel/fertig.png"
 xdotool windowfocus --sync "$meldung" key Return
 sleep 1
 fenster_aufnehmen "$ziel/send-more-money.png"
+kill "$programm_pid"
+wait "$programm_pid" 2>/dev/null || true
+programm_pid=""
+
+# zahlenraetsel with a puzzle file, solved by Ctrl+Return; its recent files go
+# to a folder of this run.
+raetsel_aufnehmen() {
+    LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/einstellungen" \
+        "$raetselprogramm" "$1" &
+    programm_pid=$!
+    local raetsel
+    raetsel="$(xdotool search --sync --onlyvisible --name 'Zahlenrätsel$' | head -1)"
+    sleep 1
+    xdotool windowfocus --sync "$raetsel" key ctrl+Return
+    sleep 2
+    fenster_aufnehmen "$2" "$raetsel"
+    kill "$programm_pid"
+    wait "$programm_pid" 2>/dev/null || true
+    programm_pid=""
+}
+raetsel_aufnehmen raetsel/beispiele/gitter-buchstaben.txt "$ziel/zahlenraetsel-gitter.png"
+raetsel_aufnehmen raetsel/beispiele/division-buchstaben.txt "$ziel/zahlenraetsel-schriftlich.png"
 identify "$ziel"/*.png

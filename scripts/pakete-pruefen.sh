@@ -38,12 +38,14 @@ for deb in "${debs[@]}"; do
     dpkg-deb --extract "$deb" "$arbeit/inhalt"
 done
 
-echo "--- Desktop-Eintrag und AppStream"
-ausgabe="$(desktop-file-validate "$arbeit/inhalt/usr/share/applications/knobelkaefig.desktop" 2>&1)" ||
-    fehler "desktop-file-validate: $ausgabe"
-echo "$ausgabe"
-if grep -qE 'error|warning' <<<"$ausgabe"; then fehler "desktop-file-validate meldet Fehler oder Warnungen"; fi
-appstreamcli validate --no-net "$arbeit"/inhalt/usr/share/metainfo/*.metainfo.xml
+echo "--- Desktop-Einträge und AppStream"
+for eintrag in knobelkaefig zahlenraetsel; do
+    ausgabe="$(desktop-file-validate "$arbeit/inhalt/usr/share/applications/$eintrag.desktop" 2>&1)" ||
+        fehler "desktop-file-validate $eintrag.desktop: $ausgabe"
+    echo "$ausgabe"
+    if grep -qE 'error|warning' <<<"$ausgabe"; then fehler "desktop-file-validate meldet Fehler oder Warnungen"; fi
+done
+appstreamcli validate --no-net --pedantic "$arbeit"/inhalt/usr/share/metainfo/*.metainfo.xml
 # The metainfo file together with the desktop entry and the icons it names.
 appstreamcli validate-tree --no-net "$arbeit/inhalt"
 
@@ -113,11 +115,12 @@ dpkg -L alphametik knobelkaefig | grep -vx '/\.' | sort -u >"$arbeit/dateien.txt
 
 [ "$(command -v alphametik)" = /usr/bin/alphametik ] || fehler "alphametik ist nicht /usr/bin/alphametik im PATH"
 [ "$(command -v knobelkaefig)" = /usr/bin/knobelkaefig ] || fehler "knobelkaefig ist nicht /usr/bin/knobelkaefig im PATH"
+[ "$(command -v zahlenraetsel)" = /usr/bin/zahlenraetsel ] || fehler "zahlenraetsel ist nicht /usr/bin/zahlenraetsel im PATH"
 
 alphametik SEND+MORE=MONEY | tee "$arbeit/bericht.txt"
 grep -qx '10652' "$arbeit/bericht.txt" || fehler "alphametik: Lösung 9567 + 1085 = 10652 fehlt"
 if command -v man >/dev/null; then
-    man -w alphametik knobelkaefig
+    man -w alphametik knobelkaefig zahlenraetsel
 fi
 # The shell completion where bash-completion and zsh find it.
 bash -c 'source /usr/share/bash-completion/bash_completion && __load_completion alphametik && complete -p alphametik' ||
@@ -135,6 +138,16 @@ kill "$knobelkaefig_pid"
 wait "$knobelkaefig_pid" 2>/dev/null || true
 knobelkaefig_pid=""
 echo "knobelkaefig lief nach 2 s noch und wurde beendet."
+
+# The number puzzle window answers without a display, and writes its PDF without one.
+env -u DISPLAY -u WAYLAND_DISPLAY zahlenraetsel --version | tee "$arbeit/version.txt"
+grep -q '^zahlenraetsel (Knobelkäfig) ' "$arbeit/version.txt" || fehler "zahlenraetsel --version antwortet nicht"
+printf '%s\n' 'ABC + DDE = FCF' ' +     +     +' 'CB  + BGE = BCA' ' =     =     =' 'AEE + CBG = DGAE' \
+    >"$arbeit/gitter.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$arbeit" zahlenraetsel --pdf "$arbeit/gitter.pdf" "$arbeit/gitter.txt" ||
+    fehler "zahlenraetsel --pdf scheitert"
+[ "$(head -c 5 "$arbeit/gitter.pdf")" = "%PDF-" ] || fehler "zahlenraetsel --pdf schreibt kein PDF"
+echo "zahlenraetsel --pdf: $(wc -c <"$arbeit/gitter.pdf") Bytes"
 
 echo "--- Entfernen"
 apt-get purge -y knobelkaefig alphametik

@@ -27,6 +27,7 @@
 #include "Eingabefilter.h"
 #include "Eintrag.h"
 #include "Fensterlage.h"
+#include "Formfarben.h"
 #include "FesteZeilenhoehe.h"
 #include "ProtokollQuelle.h"
 #include "Sammlung.h"
@@ -41,30 +42,6 @@ constexpr int ListenZeilenHoehe = 18;
 constexpr int SummeHoechstens = 15;
 // Space between a box's frame and its text, where there is room for it.
 constexpr int TextRand = 2;
-
-// The colours of the window and every control in it: the form's white with black
-// text, whatever colour scheme the desktop has. With the form's background alone
-// given, a dark scheme would paint its light text on the white form and darken
-// the boxes and the list around the white output. Every role of every group is
-// set, since a role left unset is taken from the scheme; inactive windows look
-// the same, the selection is white on dark blue. Windows of their own (message
-// boxes, tooltips, context menus) keep the desktop's colours.
-QPalette Formfarben()
-{
-    // The shades of the frames and scroll bars follow from a light grey button;
-    // this sets the text roles too, black and, when disabled, dark grey.
-    QPalette farben(QColor(0xef, 0xef, 0xef), Qt::white);
-    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        farben.setColor(gruppe, QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-        farben.setColor(gruppe, QPalette::HighlightedText, Qt::white);
-        farben.setColor(gruppe, QPalette::Link, Qt::blue);
-        farben.setColor(gruppe, QPalette::LinkVisited, Qt::darkMagenta);
-        farben.setColor(gruppe, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
-        farben.setColor(gruppe, QPalette::ToolTipText, Qt::black);
-        farben.setColor(gruppe, QPalette::PlaceholderText, Qt::darkGray);
-    }
-    return farben;
-}
 
 // The lines of an input box as the box shows them, with its exact characters:
 // toPlainText() would turn a no-break space into a blank and a line separator

@@ -1,0 +1,136 @@
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "Farbmessung.h"
+#include "Raetselhilfe.h"
+
+// How the window looks: readable under a dark colour scheme (each main text
+// measured on the screen image, as the main window's test does), and placed on
+// the screen with its title bar and menu visible, also at large font sizes
+// (this test runs once more at 192 dpi).
+class TDarstellungTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dunklesSchema();
+    void lage();
+
+private:
+    QTemporaryDir ordner_;
+    std::unique_ptr<TRaetselFenster> fenster_;
+};
+
+namespace {
+
+void LabelMessen(QWidget* fenster, QLabel* label)
+{
+    QVERIFY(label);
+    const QString text = label->text();
+    QVERIFY(!text.isEmpty());
+    Pruefen(qPrintable(label->text()),
+            Messen(fenster, ImFenster(label), [&] { label->setText({}); }, [&] { label->setText(text); }), true);
+}
+
+void FeldMessen(QWidget* fenster, QLineEdit* feld)
+{
+    QVERIFY(feld);
+    const QString text = feld->text();
+    QVERIFY(!text.isEmpty());
+    Pruefen(qPrintable(feld->objectName()),
+            Messen(fenster, ImFenster(feld), [&] { feld->setText({}); }, [&] { feld->setText(text); }), true);
+}
+
+void BoxMessen(QWidget* fenster, QPlainTextEdit* box)
+{
+    QVERIFY(box);
+    const QString text = box->toPlainText();
+    QVERIFY(!text.isEmpty());
+    Pruefen(qPrintable(box->objectName()),
+            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlainText({}); },
+                   [&] { box->setPlainText(text); }),
+            true);
+}
+
+}  // namespace
+
+void TDarstellungTest::initTestCase()
+{
+    QVERIFY(ordner_.isValid());
+    EinstellungenUmleiten(ordner_.path());
+    // The style and colours that qt6ct's "darker" scheme gives every program.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(DunklePalette());
+}
+
+void TDarstellungTest::init()
+{
+    fenster_ = RaetselFensterOeffnen();
+    QVERIFY(fenster_);
+}
+
+void TDarstellungTest::cleanup()
+{
+    if (fenster_)
+        fenster_->setWindowModified(false);
+    fenster_.reset();
+}
+
+void TDarstellungTest::dunklesSchema()
+{
+    QWidget* fenster = fenster_.get();
+    ZellenTippen(fenster, JankoZellen);
+    QTest::mouseClick(Teil<QPushButton>(fenster, QStringLiteral("Loesen")), Qt::LeftButton);
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    // A text cursor would move with the text and count as text.
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+
+    // The solution, the report, the status line, then a cell (whose change takes
+    // the solution away).
+    FeldMessen(fenster, Teil<QLineEdit>(fenster, QStringLiteral("Loesung33")));
+    BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Bericht")));
+    LabelMessen(fenster, Teil<QLabel>(fenster, QStringLiteral("Status")));
+    FeldMessen(fenster, Zelle(fenster, 1, 1));
+    for (QLabel* label : fenster->findChildren<QLabel*>())
+        if (label->buddy() && label->isVisible())
+            LabelMessen(fenster, label);
+    // A field's placeholder, the hint that tells what to type.
+    auto* vorgaben = Teil<QLineEdit>(fenster, QStringLiteral("Vorgaben"));
+    const QString tipp = vorgaben->placeholderText();
+    Pruefen("Vorgaben-Tipp", Messen(fenster, ImFenster(vorgaben), [&] { vorgaben->setPlaceholderText({}); },
+                                     [&] { vorgaben->setPlaceholderText(tipp); }), true);
+
+    // The written page's box.
+    Teil<QTabWidget>(fenster, QStringLiteral("Seiten"))->setCurrentIndex(1);
+    ZeilenTippen(Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")), DivisionZeilen);
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")));
+}
+
+void TDarstellungTest::lage()
+{
+    const QRect frei = fenster_->screen()->availableGeometry();
+    const QRect rahmen = fenster_->frameGeometry();
+    // The title bar and the menu on the screen; the window no larger than the screen.
+    QVERIFY2(frei.contains(rahmen.topLeft()), qPrintable(QStringLiteral("%1,%2 in %3x%4")
+                                                         .arg(rahmen.x()).arg(rahmen.y())
+                                                         .arg(frei.width()).arg(frei.height())));
+    QVERIFY(fenster_->width() <= frei.width());
+    QVERIFY(fenster_->height() <= frei.height());
+    // Every cell of the grid can be seen: none is squeezed below its text.
+    for (int i = 0; i < 9; ++i) {
+        QLineEdit* zelle = Zelle(fenster_.get(), i / 3 + 1, i % 3 + 1);
+        QVERIFY(zelle->isVisible());
+        QVERIFY(zelle->height() >= zelle->fontMetrics().height());
+        QVERIFY(zelle->width() >= zelle->fontMetrics().horizontalAdvance(QStringLiteral("DGAE")));
+    }
+}
+
+QTEST_MAIN(TDarstellungTest)
+#include "tst_darstellung.moc"

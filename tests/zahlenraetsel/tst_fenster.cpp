@@ -1,0 +1,519 @@
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <QPrintDialog>
+
+#include "QtTexte.h"
+#include "Raetselhilfe.h"
+
+// The window driven as a user drives it: typing into the cells and the written
+// layout, choosing operators, "Lösen" by click and by Ctrl+Return, cancelling a
+// long run, files and the question before changes are lost, and what a screen
+// reader is told about each control.
+class TFensterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void janko();
+    void division();
+    void mehrereLoesungen();
+    void vieleLoesungen();
+    void fehlerMitStelle_data();
+    void fehlerMitStelle();
+    void abbrechen();
+    void speichernUndOeffnen();
+    void seiteNachInhalt();
+    void nachfrage_data();
+    void nachfrage();
+    void schliessenFragt();
+    void zugang();
+    void pdfExport();
+    void druckdialog();
+
+private:
+    QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
+    void loesenKlicken() { QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen")), Qt::LeftButton); }
+
+    QTemporaryDir ordner_;
+    std::unique_ptr<TRaetselFenster> fenster_;
+};
+
+void TFensterTest::initTestCase()
+{
+    QVERIFY(ordner_.isValid());
+    EinstellungenUmleiten(ordner_.filePath(QStringLiteral("einstellungen")));
+    // Qt's own texts in German, as the program installs them.
+    QVERIFY(QtTexteDeutsch(*qApp));
+}
+
+void TFensterTest::init()
+{
+    QSettings(QStringLiteral("knobelkaefig"), QStringLiteral("zahlenraetsel")).clear();
+    fenster_ = RaetselFensterOeffnen();
+    QVERIFY(fenster_);
+}
+
+void TFensterTest::cleanup()
+{
+    if (fenster_)
+        fenster_->setWindowModified(false);
+    fenster_.reset();
+}
+
+void TFensterTest::janko()
+{
+    ZellenTippen(fenster_.get(), JankoZellen);
+    // Every operator is +: choose it again by keyboard in one of each kind.
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 0);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3")), 0);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    const QStringList zeilen = berichtText().split(u'\n');
+    QVERIFY2(zeilen.size() > 9, qPrintable(berichtText()));
+    QCOMPARE(Woerter(zeilen.at(0)), QStringLiteral("723 + 115 = 838"));
+    QCOMPARE(Woerter(zeilen.at(1)), QStringLiteral("+ + +"));
+    QCOMPARE(Woerter(zeilen.at(2)), QStringLiteral("32 + 205 = 237"));
+    QCOMPARE(Woerter(zeilen.at(3)), QStringLiteral("= = ="));
+    QCOMPARE(Woerter(zeilen.at(4)), QStringLiteral("755 + 320 = 1075"));
+    QVERIFY(zeilen.contains(QStringLiteral("1-te Lösung")));
+    QVERIFY(zeilen.contains(QStringLiteral("Es gibt genau eine Lösung.")));
+    QVERIFY(zeilen.contains(QStringLiteral("Anzahl Symbole 7")));
+    QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^Laufzeit \\d\\d\\.\\d\\d\\.\\d\\d\\d$"))).size(), 1);
+
+    // The unique solution in the grid beside the user's letters, which stay.
+    QStringList loesung;
+    for (int i = 0; i < 9; ++i)
+        loesung.append(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung%1%2").arg(i / 3 + 1).arg(i % 3 + 1))->text());
+    QCOMPARE(loesung, JankoLoesung);
+    QCOMPARE(Zelle(fenster_.get(), 3, 3)->text(), QStringLiteral("DGAE"));
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Vorschlaege"))->isHidden());
+
+    // A change of a cell takes the solution away: it no longer belongs to the grid.
+    QTest::keyClick(Zelle(fenster_.get(), 1, 1), Qt::Key_Backspace);
+    QCOMPARE(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung11"))->text(), QString());
+}
+
+void TFensterTest::division()
+{
+    auto* seiten = Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"));
+    // Alt+S is the page's mnemonic.
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(seiten->currentIndex(), 1);
+    auto* box = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich"));
+    ZeilenTippen(box, DivisionZeilen);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(berichtText().contains(QStringLiteral("Es gibt genau eine Lösung.")));
+    const QStringList zeilen = berichtText().split(u'\n');
+    QCOMPARE(Woerter(zeilen.at(0)), QStringLiteral("24092 : 257 = 93"));
+    QCOMPARE(Woerter(zeilen.at(1)), QStringLiteral("-2313"));
+    QCOMPARE(Woerter(zeilen.at(3)), QStringLiteral("962"));
+    QCOMPARE(Woerter(zeilen.at(4)), QStringLiteral("-771"));
+    QCOMPARE(Woerter(zeilen.at(6)), QStringLiteral("191"));
+    const QStringList gefuellt =
+        Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("SchriftlichLoesung"))->toPlainText().split(u'\n');
+    QCOMPARE(gefuellt.size(), 7);
+    QCOMPARE(Woerter(gefuellt.at(0)), QStringLiteral("24092 : 257 = 93"));
+    QCOMPARE(Woerter(gefuellt.at(6)), QStringLiteral("191"));
+    // The layout keeps its columns: the remainder stands under the last three
+    // digits of the dividend, as in the puzzle.
+    QCOMPARE(gefuellt.at(6).indexOf(u'1'), DivisionZeilen.at(6).indexOf(u'N'));
+}
+
+void TFensterTest::mehrereLoesungen()
+{
+    ZellenTippen(fenster_.get(), {QStringLiteral("AB"), QStringLiteral("C"), QStringLiteral("DE"), QStringLiteral("F"),
+                                  QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("??"), QStringLiteral("?"),
+                                  QStringLiteral("??")});
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    QVERIFY(berichtText().contains(QStringLiteral("Es gibt 144 Lösungen.")));
+    QVERIFY(berichtText().contains(QStringLiteral("144-te Lösung")));
+    auto* vorschlaege = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Vorschlaege"));
+    QVERIFY(vorschlaege->isVisible());
+    const QStringList hinweise = vorschlaege->toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY2(hinweise.value(0).startsWith(QStringLiteral("Vorschläge: ")), qPrintable(hinweise.value(0)));
+    QVERIFY(hinweise.size() > 1);
+    // Each hint names the solution it leaves, written as the grid's rows.
+    QVERIFY2(hinweise.at(1).contains(QRegularExpression(QStringLiteral("\\d+ \\+ \\d = \\d+; .*-te Lösung\\)$"))),
+             qPrintable(hinweise.at(1)));
+    // No single solution to show in the grid.
+    QCOMPARE(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung11"))->text(), QString());
+
+    // One of the hints, given as Vorgaben, leaves exactly one solution.
+    const QString vorgabe = hinweise.at(1).trimmed().section(u' ', 0, 0);
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben")), vorgabe);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    QVERIFY2(berichtText().contains(QStringLiteral("Es gibt genau eine Lösung.")), qPrintable(vorgabe));
+    QVERIFY(vorschlaege->isHidden());
+}
+
+void TFensterTest::vieleLoesungen()
+{
+    // 16,320 solutions: the report shows the first thousand blocks and counts the
+    // rest; the completion message, run time and hints follow as always.
+    ZellenTippen(fenster_.get(), {QStringLiteral("A?"), QStringLiteral("?"), QStringLiteral("??"), QStringLiteral("?"),
+                                  QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("??"), QStringLiteral("?"),
+                                  QStringLiteral("??")});
+    loesenKlicken();
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster_->laufAktiv(), 60000);
+    const QStringList zeilen = berichtText().split(u'\n');
+    QVERIFY(zeilen.contains(QStringLiteral("1000-te Lösung")));
+    QVERIFY(!zeilen.contains(QStringLiteral("1001-te Lösung")));
+    QVERIFY(zeilen.contains(QStringLiteral("… und 15320 weitere Lösungen; das Fenster zeigt die ersten 1000.")));
+    QVERIFY(zeilen.contains(QStringLiteral("Es gibt 16320 Lösungen.")));
+    QVERIFY(zeilen.contains(QStringLiteral("Anzahl Symbole 1")));
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Vorschlaege"))->toPlainText().startsWith(
+        QStringLiteral("Vorschläge: ")));
+}
+
+void TFensterTest::fehlerMitStelle_data()
+{
+    QTest::addColumn<QString>("seite");       // "Gitter" or "Schriftlich"
+    QTest::addColumn<QStringList>("eingabe");  // nine cells, or the written lines
+    QTest::addColumn<QString>("vorgaben");
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<QString>("meldung");      // how the report begins
+    QTest::addColumn<QString>("feld");         // the field that gets the focus, "" for none
+
+    const QStringList janko(JankoZellen.begin(), JankoZellen.end());
+    QStringList ohneZelle = janko;
+    ohneZelle[4].clear();
+    QTest::newRow("leere Zelle") << "Gitter" << ohneZelle << "" << "" << "Zeile 3, Spalte" << "Zelle22";
+    QStringList geteilt = janko;
+    geteilt[7] = QStringLiteral("CB G");
+    QTest::newRow("Zelle mit Leerzeichen") << "Gitter" << geteilt << "" << "" << "Zeile 5, Spalte" << "Zelle32";
+    QTest::newRow("Vorgabe ohne Ziffer") << "Gitter" << janko << "A=X" << "" << "Vorgaben: „A=X“" << "Vorgaben";
+    QTest::newRow("Ziffernbereich verkehrt") << "Gitter" << janko << "" << "1,9-2" << "Erlaubte Ziffern: „9-2“"
+                                             << "Ziffern";
+    QTest::newRow("Vorgabe nicht im Rätsel") << "Gitter" << janko << "Q=1" << "" << "" << "";
+    QStringList ohneStrich = DivisionZeilen;
+    ohneStrich.removeAt(2);
+    QTest::newRow("Division ohne Strich") << "Schriftlich" << ohneStrich << "" << "" << "Zeile " << "Schriftlich";
+}
+
+void TFensterTest::fehlerMitStelle()
+{
+    QFETCH(QString, seite);
+    QFETCH(QStringList, eingabe);
+    QFETCH(QString, vorgaben);
+    QFETCH(QString, ziffern);
+    QFETCH(QString, meldung);
+    QFETCH(QString, feld);
+
+    if (seite == QStringLiteral("Gitter")) {
+        std::array<QString, 9> zellen;
+        std::copy(eingabe.begin(), eingabe.end(), zellen.begin());
+        ZellenTippen(fenster_.get(), zellen);
+    } else {
+        Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(1);
+        ZeilenTippen(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich")), eingabe);
+    }
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben")), vorgaben);
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Ziffern")), ziffern);
+    Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"))->setFocus();
+    loesenKlicken();
+    QVERIFY(!fenster_->laufAktiv());
+    const QString bericht = berichtText();
+    QVERIFY2(bericht.startsWith(meldung), qPrintable(bericht));
+    QVERIFY(!bericht.contains(QStringLiteral("Fertig")));
+    QVERIFY(!bericht.isEmpty());
+    QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), bericht);
+    if (!feld.isEmpty())
+        QCOMPARE(QApplication::focusWidget()->objectName(), feld);
+    if (seite == QStringLiteral("Schriftlich")) {
+        // The cursor stands on the line that the message names.
+        const int zeile = bericht.section(u',', 0, 0).section(u' ', 1, 1).toInt();
+        QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich"))->textCursor().blockNumber() + 1,
+                 zeile);
+    }
+}
+
+void TFensterTest::abbrechen()
+{
+    ZellenTippen(fenster_.get(), LangeZellen);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen1")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen3")), 2);
+    for (int s = 1; s <= 3; ++s)
+        ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    auto* loesen = Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"));
+    auto* abbrechenKnopf = Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen"));
+    auto* status = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"));
+    QVERIFY(!abbrechenKnopf->isEnabled());
+
+    for (const bool mitTaste : {false, true}) {
+        loesenKlicken();
+        QVERIFY(fenster_->laufAktiv());
+        QVERIFY(!loesen->isEnabled());
+        QVERIFY(abbrechenKnopf->isEnabled());
+        // The window stays responsive while the worker searches: the progress
+        // hook's count reaches the status line.
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Stellen probiert")), 30000);
+        QVERIFY(fenster_->laufAktiv());
+        if (mitTaste)
+            QTest::keyClick(fenster_.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(abbrechenKnopf, Qt::LeftButton);
+        QTRY_VERIFY(!fenster_->laufAktiv());
+        QCOMPARE(berichtText(), QStringLiteral("Die Suche wurde abgebrochen."));
+        QCOMPARE(status->text(), QStringLiteral("Die Suche wurde abgebrochen."));
+        QVERIFY(loesen->isEnabled());
+        QVERIFY(!abbrechenKnopf->isEnabled());
+    }
+    // A run still going when the window closes is stopped by it.
+    loesenKlicken();
+    QVERIFY(fenster_->laufAktiv());
+    fenster_.reset();
+}
+
+void TFensterTest::speichernUndOeffnen()
+{
+    const QString gitterPfad = ordner_.filePath(QStringLiteral("gitter.txt"));
+    const QString divisionPfad = ordner_.filePath(QStringLiteral("division.txt"));
+    ZellenTippen(fenster_.get(), JankoZellen);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen2")), 2);
+    QVERIFY(fenster_->isWindowModified());
+    fenster_->setDateiwaehler([&](TRaetselFenster::TDateiwahl) { return gitterPfad; });
+    // Ctrl+S without a file asks for one.
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!fenster_->isWindowModified());
+    QCOMPARE(fenster_->windowTitle(), QStringLiteral("gitter.txt[*] – Zahlenrätsel"));
+    QFile datei(gitterPfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QString gespeichert = QString::fromUtf8(datei.readAll());
+    datei.close();
+    const QStringList zeilen = gespeichert.split(u'\n');
+    QCOMPARE(zeilen.size(), 6);
+    QCOMPARE(zeilen.at(5), QString());
+    QCOMPARE(Woerter(zeilen.at(0)), QStringLiteral("ABC + DDE = FCF"));
+    QCOMPARE(Woerter(zeilen.at(1)), QStringLiteral("+ × +"));
+    QCOMPARE(Woerter(zeilen.at(3)), QStringLiteral("= = ="));
+    QCOMPARE(Woerter(zeilen.at(4)), QStringLiteral("AEE + CBG = DGAE"));
+
+    // The division page saves its own text.
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(1);
+    ZeilenTippen(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich")), DivisionZeilen);
+    QVERIFY(fenster_->speichernUnter(divisionPfad));
+    QFile division(divisionPfad);
+    QVERIFY(division.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(division.readAll()), DivisionZeilen.join(u'\n') + u'\n');
+
+    // Opened again in a new window: the grid's fields as they were.
+    QVERIFY(fenster_->neu());
+    QCOMPARE(Zelle(fenster_.get(), 1, 1)->text(), QString());
+    QVERIFY(fenster_->oeffnen(gitterPfad));
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 0);
+    for (int i = 0; i < 9; ++i)
+        QCOMPARE(Zelle(fenster_.get(), i / 3 + 1, i % 3 + 1)->text(), JankoZellen[static_cast<std::size_t>(i)]);
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen2"))->currentText(), QStringLiteral("×"));
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen1"))->currentText(), QStringLiteral("+"));
+    QVERIFY(!fenster_->isWindowModified());
+    QCOMPARE(fenster_->seitenText(), gespeichert);
+
+    // Both files in the recent list, the newest first; its entry opens it.
+    auto* zuletzt = Teil<QMenu>(fenster_.get(), QStringLiteral("Zuletzt"));
+    QVERIFY(zuletzt->isEnabled());
+    auto* erste = Teil<QAction>(fenster_.get(), QStringLiteral("Zuletzt1"));
+    auto* zweite = Teil<QAction>(fenster_.get(), QStringLiteral("Zuletzt2"));
+    QVERIFY(erste && zweite);
+    QCOMPARE(erste->text(), QStringLiteral("&1 gitter.txt"));
+    QCOMPARE(zweite->text(), QStringLiteral("&2 division.txt"));
+    zweite->trigger();
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 1);
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich"))->toPlainText(),
+             DivisionZeilen.join(u'\n'));
+    QCOMPARE(fenster_->dateipfad(), QFileInfo(divisionPfad).absoluteFilePath());
+
+    // A file that is gone is reported, and the window keeps what it had.
+    QVERIFY(!fenster_->oeffnen(ordner_.filePath(QStringLiteral("fehlt.txt"))));
+    QVERIFY(berichtText().startsWith(QStringLiteral("Die Datei „")));
+    QCOMPARE(fenster_->dateipfad(), QFileInfo(divisionPfad).absoluteFilePath());
+}
+
+void TFensterTest::seiteNachInhalt()
+{
+    // A grid written by hand, without the window's alignment, opens on the grid
+    // page; a text that is no grid on the written page, even when it is not yet
+    // a puzzle.
+    const QString pfad = ordner_.filePath(QStringLiteral("hand.txt"));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write("\nAB+C=DE\r\n+ + -\r\nF - G = H\r\n= = =\r\n?? + ? = ??\r\n\r\n");
+    datei.close();
+    QVERIFY(fenster_->oeffnen(pfad));
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 0);
+    QCOMPARE(Zelle(fenster_.get(), 1, 1)->text(), QStringLiteral("AB"));
+    QCOMPARE(Zelle(fenster_.get(), 3, 3)->text(), QStringLiteral("??"));
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2"))->currentText(), QStringLiteral("−"));
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3"))->currentText(), QStringLiteral("−"));
+
+    QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("1234 : AB = ?\n");
+    datei.close();
+    QVERIFY(fenster_->oeffnen(pfad));
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 1);
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich"))->toPlainText(),
+             QStringLiteral("1234 : AB = ?"));
+    QCOMPARE(Zelle(fenster_.get(), 1, 1)->text(), QString());
+}
+
+void TFensterTest::nachfrage_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::addColumn<bool>("geleert");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("Verwerfen") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("Speichern") << int(QMessageBox::Save) << true << true;
+}
+
+void TFensterTest::nachfrage()
+{
+    QFETCH(int, antwort);
+    QFETCH(bool, geleert);
+    QFETCH(bool, gespeichert);
+    const QString pfad = ordner_.filePath(QStringLiteral("nachfrage.txt"));
+    QFile::remove(pfad);
+    fenster_->setDateiwaehler([&](TRaetselFenster::TDateiwahl) { return pfad; });
+
+    // Nothing changed: no question.
+    {
+        TAntworter antworter(QMessageBox::Cancel);
+        QVERIFY(fenster_->neu());
+        QVERIFY(antworter.titel.isEmpty());
+    }
+    QTest::keyClicks(Zelle(fenster_.get(), 2, 2), QStringLiteral("XY"));
+    QVERIFY(fenster_->isWindowModified());
+    TAntworter antworter(static_cast<QMessageBox::StandardButton>(antwort));
+    // Ctrl+N, as a user starts anew.
+    QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(antworter.titel, QStringList{QStringLiteral("Änderungen speichern?")});
+    QCOMPARE(antworter.texte.value(0),
+             QStringLiteral("Das Rätsel „Unbenannt“ wurde geändert. Sollen die Änderungen gespeichert werden?"));
+    QStringList knoepfe = antworter.knoepfe;
+    for (QString& knopf : knoepfe)
+        knopf.remove(u'&');
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Speichern"), QStringLiteral("Verwerfen")}));
+    QCOMPARE(Zelle(fenster_.get(), 2, 2)->text().isEmpty(), geleert);
+    QCOMPARE(fenster_->isWindowModified(), !geleert);
+    QCOMPARE(QFile::exists(pfad), gespeichert);
+    if (gespeichert) {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(datei.readAll()).contains(QStringLiteral("XY")));
+    }
+}
+
+void TFensterTest::schliessenFragt()
+{
+    QTest::keyClicks(Zelle(fenster_.get(), 1, 1), QStringLiteral("A"));
+    {
+        TAntworter antworter(QMessageBox::Cancel);
+        QVERIFY(!fenster_->close());
+        QCOMPARE(antworter.titel.size(), 1);
+        QVERIFY(fenster_->isVisible());
+    }
+    TAntworter antworter(QMessageBox::Discard);
+    QVERIFY(fenster_->close());
+    QCOMPARE(antworter.titel.size(), 1);
+}
+
+void TFensterTest::zugang()
+{
+    // Every field has a name for a screen reader; the cells and choosers say
+    // where they stand.
+    for (QWidget* teil : fenster_->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(teil) || qobject_cast<QComboBox*>(teil) || qobject_cast<QPlainTextEdit*>(teil)
+            || qobject_cast<QProgressBar*>(teil)) {
+            if (qobject_cast<QComboBox*>(teil->parentWidget()))
+                continue;  // the line edit inside an editable box has none of its own
+            QVERIFY2(!teil->accessibleName().isEmpty(), qPrintable(teil->objectName()));
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teil);
+            QVERIFY(zugang);
+            // Qt on Linux reports a chooser's current text as its name and leaves
+            // the rest to a label's relation; the other fields report their own.
+            if (!qobject_cast<QComboBox*>(teil))
+                QCOMPARE(zugang->text(QAccessible::Name), teil->accessibleName());
+        }
+    }
+    QCOMPARE(Zelle(fenster_.get(), 1, 2)->accessibleName(), QStringLiteral("Zeile 1, Spalte 2"));
+    QCOMPARE(Zelle(fenster_.get(), 3, 1)->accessibleName(), QStringLiteral("Zeile 3, Spalte 1"));
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2"))->accessibleName(),
+             QStringLiteral("Rechenzeichen Zeile 2"));
+    QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3"))->accessibleName(),
+             QStringLiteral("Rechenzeichen Spalte 3"));
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->accessibleName(), QStringLiteral("Bericht"));
+    QCOMPARE(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung23"))->accessibleName(),
+             QStringLiteral("Lösung Zeile 2, Spalte 3"));
+
+    // Keyboard only: Tab walks the grid in reading order, from cell 1,1 past its
+    // row operator to cell 1,2.
+    Zelle(fenster_.get(), 1, 1)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Zeilenzeichen1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Zelle12"));
+    // The labels lead to their fields by their mnemonics.
+    QTest::keyClick(fenster_.get(), Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Vorgaben"));
+    QTest::keyClick(fenster_.get(), Qt::Key_Z, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ziffern"));
+    QTest::keyClick(fenster_.get(), Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Bericht"));
+}
+
+void TFensterTest::pdfExport()
+{
+    const QString pfad = ordner_.filePath(QStringLiteral("export.pdf"));
+    fenster_->setDateiwaehler([&](TRaetselFenster::TDateiwahl art) {
+        return art == TRaetselFenster::TDateiwahl::Pdf ? pfad : QString();
+    });
+    ZellenTippen(fenster_.get(), JankoZellen);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    // The menu's command, through its shortcut.
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QByteArray pdf = datei.readAll();
+    QVERIFY(pdf.startsWith("%PDF-1."));
+    QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+    QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), QStringLiteral("„export.pdf“ geschrieben."));
+    // A folder that is not there: the reason in the report.
+    QVERIFY(!fenster_->pdfExportieren(ordner_.filePath(QStringLiteral("nicht/da.pdf"))));
+    QVERIFY(berichtText().startsWith(QStringLiteral("Die Datei „")));
+}
+
+void TFensterTest::druckdialog()
+{
+    // Ctrl+P opens Qt's print dialog; cancelled, it prints nothing and the window
+    // goes on.
+    QString titel;
+    QTimer zu;
+    zu.setInterval(10);
+    connect(&zu, &QTimer::timeout, this, [&titel] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            titel = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    zu.start();
+    QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(titel, QStringLiteral("Drucken"));
+    QVERIFY(fenster_->isVisible());
+}
+
+QTEST_MAIN(TFensterTest)
+#include "tst_fenster.moc"

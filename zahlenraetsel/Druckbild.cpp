@@ -1,0 +1,107 @@
+#include "Druckbild.h"
+
+#include <QFont>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextOption>
+
+#include "RaetselTexte.h"
+
+TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen, const QStringList& ausgefuellt)
+{
+    TDruckbild bild;
+    bild.Aufgabe = text.split(u'\n');
+    for (QString& zeile : bild.Aufgabe)
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+    while (!bild.Aufgabe.isEmpty() && bild.Aufgabe.last().trimmed().isEmpty())
+        bild.Aufgabe.removeLast();
+    if (!geloest)
+        bild.LoesungsSatz = RaetselTexte::NichtGeloest;
+    else if (loesungen == 0)
+        bild.LoesungsSatz = RaetselTexte::KeineLoesung;
+    else if (loesungen > 1)
+        bild.LoesungsSatz = RaetselTexte::MehrereLoesungen.arg(loesungen);
+    else
+        bild.Loesung = ausgefuellt;
+    return bild;
+}
+
+namespace {
+
+// One page: the title in a large sans-serif font, the lines below in a fixed-width
+// one, sized so that a layout of 40 columns fits the page's width.
+void SeiteMalen(QPainter& maler, const QRectF& flaeche, const QString& titel, const QStringList& zeilen,
+                const QString& satz)
+{
+    QFont titelschrift(QStringLiteral("DejaVu Sans"));
+    titelschrift.setPointSizeF(20);
+    titelschrift.setBold(true);
+    maler.setFont(titelschrift);
+    const qreal titelhoehe = QFontMetricsF(titelschrift, maler.device()).height();
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titelhoehe), Qt::AlignLeft, titel);
+
+    qreal oben = flaeche.top() + titelhoehe * 2;
+    if (!satz.isEmpty()) {
+        QFont satzschrift(QStringLiteral("DejaVu Sans"));
+        satzschrift.setPointSizeF(12);
+        maler.setFont(satzschrift);
+        QTextOption umbruch;
+        umbruch.setWrapMode(QTextOption::WordWrap);
+        maler.drawText(QRectF(flaeche.left(), oben, flaeche.width(), flaeche.bottom() - oben), satz, umbruch);
+        return;
+    }
+    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    schrift.setPointSizeF(16);
+    const qreal zeichen = QFontMetricsF(schrift, maler.device()).horizontalAdvance(u'M');
+    if (zeichen * 40 > flaeche.width())
+        schrift.setPointSizeF(16 * flaeche.width() / (zeichen * 40));
+    maler.setFont(schrift);
+    const QFontMetricsF masse(schrift, maler.device());
+    for (const QString& zeile : zeilen) {
+        maler.drawText(QPointF(flaeche.left(), oben + masse.ascent()), zeile);
+        oben += masse.lineSpacing();
+    }
+}
+
+}  // namespace
+
+bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return false;
+    const QRectF flaeche = geraet.pageLayout().paintRectPixels(geraet.logicalDpiX());
+    const QRectF innen(0, 0, flaeche.width(), flaeche.height());
+    SeiteMalen(maler, innen, RaetselTexte::DruckAufgabe, bild.Aufgabe, {});
+    if (!geraet.newPage())
+        return false;
+    SeiteMalen(maler, innen, RaetselTexte::DruckLoesung, bild.Loesung, bild.LoesungsSatz);
+    return maler.end();
+}
+
+QString PdfSchreiben(const QString& pfad, const TDruckbild& bild)
+{
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return datei.errorString();
+    {
+        QPdfWriter pdf(&datei);
+        pdf.setTitle(RaetselTexte::Anwendungstitel);
+        pdf.setCreator(RaetselTexte::Anwendungstitel);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        if (!DruckbildMalen(pdf, bild))
+            return datei.errorString();
+    }
+    if (!datei.commit())
+        return datei.errorString();
+    return {};
+}

@@ -1,0 +1,709 @@
+#include "RaetselFenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScreen>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <chrono>
+
+#include "Druckbild.h"
+#include "Fensterlage.h"
+#include "Formfarben.h"
+#include "GitterSeite.h"
+#include "Gitterform.h"
+#include "RaetselTexte.h"
+#include "Regeltext.h"
+#include "Rechnungssuche.h"
+
+namespace {
+
+constexpr int ZuletztHoechstens = 8;
+// The solution blocks that the report box shows at most.
+constexpr std::size_t BerichtHoechstens = 1000;
+const QString ZuletztSchluessel = QStringLiteral("ZuletztGeoeffnet");
+
+QSettings Einstellungen()
+{
+    return QSettings(QStringLiteral("knobelkaefig"), QStringLiteral("zahlenraetsel"));
+}
+
+QFont Festbreitenschrift()
+{
+    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
+    schrift.setStyleHint(QFont::TypeWriter);
+    return schrift;
+}
+
+QPlainTextEdit* Textbox(QWidget* parent, const QString& name, const QString& zugang, bool nurLesen)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setAccessibleName(zugang);
+    box->setFont(Festbreitenschrift());
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    box->setReadOnly(nurLesen);
+    box->setTabChangesFocus(true);
+    if (nurLesen)
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
+}
+
+// The UTF-16 position in a document of a place given in lines and code points
+// from 1, clamped to the document.
+int Position(const QTextDocument* dokument, std::size_t zeile, std::size_t spalte)
+{
+    QTextBlock block = dokument->findBlockByNumber(static_cast<int>(zeile) - 1);
+    if (!block.isValid())
+        block = dokument->lastBlock();
+    const QString text = block.text();
+    int i = 0;
+    for (std::size_t s = 1; s < spalte && i < text.size(); ++s)
+        i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    return block.position() + i;
+}
+
+}  // namespace
+
+TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Zahlenraetsel"));
+    // The light palette of the main window; the hints in empty fields a shade
+    // darker than its grey, which on white stays below the contrast of text.
+    QPalette farben = Formfarben();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        farben.setColor(gruppe, QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
+    setPalette(farben);
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    auto* spalte = new QVBoxLayout(flaeche);
+    setCentralWidget(flaeche);
+
+    createSeiten();
+    spalte->addWidget(seiten_);
+    createRegeln();
+    createLaufteile();
+    createMenue();
+
+    auto* regeln = new QFormLayout;
+    auto* vorgabenLabel = new QLabel(RaetselTexte::Vorgaben, flaeche);
+    vorgabenLabel->setBuddy(vorgaben_);
+    regeln->addRow(vorgabenLabel, vorgaben_);
+    auto* ziffernLabel = new QLabel(RaetselTexte::Ziffern, flaeche);
+    ziffernLabel->setBuddy(ziffern_);
+    regeln->addRow(ziffernLabel, ziffern_);
+    spalte->addLayout(regeln);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(loesenKnopf_);
+    knoepfe->addWidget(abbrechenKnopf_);
+    knoepfe->addWidget(fortschritt_, 1);
+    spalte->addLayout(knoepfe);
+    spalte->addWidget(status_);
+    auto* berichtLabel = new QLabel(RaetselTexte::Bericht, flaeche);
+    berichtLabel->setBuddy(bericht_);
+    spalte->addWidget(berichtLabel);
+    spalte->addWidget(bericht_, 3);
+    spalte->addWidget(vorschlaege_, 1);
+
+    // Tab order in reading order: the page, the rules, the buttons, the report.
+    setTabOrder(seiten_, vorgaben_);
+    setTabOrder(vorgaben_, ziffern_);
+    setTabOrder(ziffern_, loesenKnopf_);
+    setTabOrder(loesenKnopf_, abbrechenKnopf_);
+    setTabOrder(abbrechenKnopf_, bericht_);
+    setTabOrder(bericht_, vorschlaege_);
+
+    titelSetzen();
+    fensterPlatzieren();
+}
+
+TRaetselFenster::~TRaetselFenster()
+{
+    if (lauf_) {
+        abbruch_->store(true);
+        lauf_->wait();
+    }
+}
+
+void TRaetselFenster::createSeiten()
+{
+    seiten_ = new QTabWidget(centralWidget());
+    seiten_->setObjectName(QStringLiteral("Seiten"));
+    // The grid scrolls where the window is smaller than it (large fonts on a small
+    // screen), so that the window still fits the screen.
+    auto* rollen = new QScrollArea(seiten_);
+    rollen->setObjectName(QStringLiteral("GitterRollen"));
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    gitter_ = new TGitterSeite(rollen);
+    gitter_->setObjectName(QStringLiteral("Gitter"));
+    connect(gitter_, &TGitterSeite::geaendert, this, &TRaetselFenster::geaendert);
+    rollen->setWidget(gitter_);
+    seiten_->addTab(rollen, RaetselTexte::SeiteGitter);
+
+    auto* schriftlichSeite = new QWidget(seiten_);
+    schriftlichSeite->setObjectName(QStringLiteral("SchriftlichSeite"));
+    auto* zeile = new QHBoxLayout(schriftlichSeite);
+    schriftlich_ = Textbox(schriftlichSeite, QStringLiteral("Schriftlich"), RaetselTexte::NameSchriftlich, false);
+    schriftlichLoesung_ = Textbox(schriftlichSeite, QStringLiteral("SchriftlichLoesung"),
+                                  RaetselTexte::NameSchriftlichLoesung, true);
+    connect(schriftlich_, &QPlainTextEdit::textChanged, this, &TRaetselFenster::geaendert);
+    zeile->addWidget(schriftlich_);
+    auto* loesung = new QVBoxLayout;
+    loesung->addWidget(new QLabel(RaetselTexte::Loesung, schriftlichSeite));
+    loesung->addWidget(schriftlichLoesung_);
+    zeile->addLayout(loesung);
+    seiten_->addTab(schriftlichSeite, RaetselTexte::SeiteSchriftlich);
+}
+
+void TRaetselFenster::createRegeln()
+{
+    vorgaben_ = new QLineEdit(centralWidget());
+    vorgaben_->setObjectName(QStringLiteral("Vorgaben"));
+    vorgaben_->setAccessibleName(RaetselTexte::NameVorgaben);
+    vorgaben_->setPlaceholderText(RaetselTexte::VorgabenTipp);
+    ziffern_ = new QLineEdit(centralWidget());
+    ziffern_->setObjectName(QStringLiteral("Ziffern"));
+    ziffern_->setAccessibleName(RaetselTexte::NameZiffern);
+    ziffern_->setPlaceholderText(RaetselTexte::ZiffernTipp);
+    // The rules are not part of the file, but a report no longer fits them.
+    connect(vorgaben_, &QLineEdit::textChanged, this, &TRaetselFenster::ergebnisLeeren);
+    connect(ziffern_, &QLineEdit::textChanged, this, &TRaetselFenster::ergebnisLeeren);
+}
+
+void TRaetselFenster::createLaufteile()
+{
+    QWidget* flaeche = centralWidget();
+    loesenKnopf_ = new QPushButton(RaetselTexte::Loesen, flaeche);
+    loesenKnopf_->setObjectName(QStringLiteral("Loesen"));
+    loesenKnopf_->setAccessibleDescription(RaetselTexte::BeschreibungLoesen);
+    connect(loesenKnopf_, &QPushButton::clicked, this, &TRaetselFenster::loesen);
+    abbrechenKnopf_ = new QPushButton(RaetselTexte::Abbrechen, flaeche);
+    abbrechenKnopf_->setObjectName(QStringLiteral("Abbrechen"));
+    abbrechenKnopf_->setAccessibleDescription(RaetselTexte::BeschreibungAbbrechen);
+    abbrechenKnopf_->setEnabled(false);
+    connect(abbrechenKnopf_, &QPushButton::clicked, this, &TRaetselFenster::abbrechen);
+
+    fortschritt_ = new QProgressBar(flaeche);
+    fortschritt_->setObjectName(QStringLiteral("Fortschritt"));
+    fortschritt_->setAccessibleName(RaetselTexte::NameFortschritt);
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(0);
+    fortschritt_->setTextVisible(false);
+
+    status_ = new QLabel(flaeche);
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setAccessibleName(RaetselTexte::NameStatus);
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    bericht_ = Textbox(flaeche, QStringLiteral("Bericht"), RaetselTexte::NameBericht, true);
+    vorschlaege_ = Textbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
+    vorschlaege_->setVisible(false);
+
+    fortschrittsUhr_ = new QTimer(this);
+    fortschrittsUhr_->setInterval(200);
+    connect(fortschrittsUhr_, &QTimer::timeout, this, &TRaetselFenster::fortschrittZeigen);
+}
+
+void TRaetselFenster::createMenue()
+{
+    QMenu* datei = menuBar()->addMenu(RaetselTexte::MenueDatei);
+    datei->setObjectName(QStringLiteral("MenueDatei"));
+    const auto aktion = [this](QMenu* menue, const QString& text, const QString& name, const QKeySequence& taste) {
+        QAction* a = menue->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(taste);
+        return a;
+    };
+    neuAktion_ = aktion(datei, RaetselTexte::MenueNeu, QStringLiteral("Neu"), QKeySequence::New);
+    connect(neuAktion_, &QAction::triggered, this, [this] { neu(); });
+    oeffnenAktion_ = aktion(datei, RaetselTexte::MenueOeffnen, QStringLiteral("Oeffnen"), QKeySequence::Open);
+    connect(oeffnenAktion_, &QAction::triggered, this, [this] {
+        if (!aenderungenSichern())
+            return;
+        const QString pfad = dateiWaehlen(TDateiwahl::Oeffnen);
+        if (!pfad.isEmpty()) {
+            // The changes were dealt with just now.
+            setWindowModified(false);
+            oeffnen(pfad);
+        }
+    });
+    zuletztMenue_ = datei->addMenu(RaetselTexte::MenueZuletzt);
+    zuletztMenue_->setObjectName(QStringLiteral("Zuletzt"));
+    zuletztMenueFuellen();
+    datei->addSeparator();
+    speichernAktion_ = aktion(datei, RaetselTexte::MenueSpeichern, QStringLiteral("Speichern"), QKeySequence::Save);
+    connect(speichernAktion_, &QAction::triggered, this, [this] { speichern(); });
+    speichernUnterAktion_ = aktion(datei, RaetselTexte::MenueSpeichernUnter, QStringLiteral("SpeichernUnter"),
+                                   QKeySequence::SaveAs);
+    connect(speichernUnterAktion_, &QAction::triggered, this, [this] {
+        const QString pfad = dateiWaehlen(TDateiwahl::Speichern);
+        if (!pfad.isEmpty())
+            speichernUnter(pfad);
+    });
+    datei->addSeparator();
+    druckenAktion_ = aktion(datei, RaetselTexte::MenueDrucken, QStringLiteral("Drucken"), QKeySequence::Print);
+    connect(druckenAktion_, &QAction::triggered, this, &TRaetselFenster::drucken);
+    pdfAktion_ = aktion(datei, RaetselTexte::MenuePdf, QStringLiteral("Pdf"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(pdfAktion_, &QAction::triggered, this, [this] {
+        const QString pfad = dateiWaehlen(TDateiwahl::Pdf);
+        if (!pfad.isEmpty())
+            pdfExportieren(pfad);
+    });
+    datei->addSeparator();
+    beendenAktion_ = aktion(datei, RaetselTexte::MenueBeenden, QStringLiteral("Beenden"), QKeySequence::Quit);
+    connect(beendenAktion_, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* raetsel = menuBar()->addMenu(RaetselTexte::MenueRaetsel);
+    raetsel->setObjectName(QStringLiteral("MenueRaetsel"));
+    loesenAktion_ = aktion(raetsel, RaetselTexte::MenueLoesen, QStringLiteral("LoesenAktion"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Return));
+    // Ctrl+Enter on the keypad as well.
+    loesenAktion_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(loesenAktion_, &QAction::triggered, this, &TRaetselFenster::loesen);
+    abbrechenAktion_ = aktion(raetsel, RaetselTexte::MenueAbbrechen, QStringLiteral("AbbrechenAktion"),
+                              QKeySequence(Qt::Key_Escape));
+    abbrechenAktion_->setEnabled(false);
+    connect(abbrechenAktion_, &QAction::triggered, this, &TRaetselFenster::abbrechen);
+}
+
+void TRaetselFenster::fensterPlatzieren()
+{
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const QSize wunsch = sizeHint().expandedTo(QSize(720, 640));
+    resize(wunsch.boundedTo(frei.size()));
+    move(Fensterlage(frei, frameGeometry().size()));
+}
+
+bool TRaetselFenster::imGitter() const
+{
+    return seiten_->currentIndex() == 0;
+}
+
+QString TRaetselFenster::seitenText() const
+{
+    if (imGitter())
+        return QString::fromStdU32String(GitterTextBilden(gitter_->felder()).Text);
+    QString text = schriftlich_->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    return text;
+}
+
+void TRaetselFenster::loesen()
+{
+    if (laufAktiv_)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    ergebnisLeeren();
+
+    const auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String());
+    if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
+        const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
+        QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
+        const QString text = QString::fromStdU32String(fehler->Text);
+        fehlerZeigen((beiVorgaben ? RaetselTexte::FehlerVorgaben : RaetselTexte::FehlerZiffern).arg(text), feld);
+        feld->setCursorPosition(static_cast<int>(fehler->Spalte) - 1);
+        return;
+    }
+
+    const bool gitterSeite = imGitter();
+    const TGitterText gitterText = GitterTextBilden(gitter_->felder());
+    const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
+    auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
+    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+        const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
+        if (gitterSeite) {
+            fehlerZeigen(meldung, gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte)));
+        } else {
+            fehlerZeigen(meldung, schriftlich_);
+            QTextCursor zeiger = schriftlich_->textCursor();
+            zeiger.setPosition(Position(schriftlich_->document(), fehler->Zeile, fehler->Spalte));
+            schriftlich_->setTextCursor(zeiger);
+        }
+        return;
+    }
+    auto raetsel = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
+    auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, std::get<TRegeln>(regeln));
+    if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
+        fehlerZeigen(QString::fromStdU32String(fehler->Text), nullptr);
+        return;
+    }
+    std::shared_ptr<const TVorbereiteteRechnung> rechnung = std::get<0>(std::move(vorbereitet));
+
+    laufAktiv_ = true;
+    const std::uint64_t nummer = ++laufNummer_;
+    abbruch_ = std::make_shared<std::atomic<bool>>(false);
+    knoten_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    loesenKnopf_->setEnabled(false);
+    loesenAktion_->setEnabled(false);
+    abbrechenKnopf_->setEnabled(true);
+    abbrechenAktion_->setEnabled(true);
+    fortschritt_->setRange(0, 0);
+    meldungZeigen(RaetselTexte::SucheLaeuft);
+    fortschrittsUhr_->start();
+    ergebnisText_ = seitenText();
+
+    lauf_ = QThread::create([this, nummer, raetsel, rechnung, start, abbruch = abbruch_, knoten = knoten_] {
+        const auto ergebnis = std::make_shared<TRaetselErgebnis>(RaetselLoesenUndBerichten(
+            *raetsel, *rechnung, start, [&abbruch, &knoten](std::uint64_t n) {
+                knoten->store(n);
+                return !abbruch->load();
+            }, BerichtHoechstens));
+        // The window waits for this thread before it goes, so it is still there;
+        // the result is handed over in the window's own thread.
+        QMetaObject::invokeMethod(
+            this, [this, nummer, ergebnis] { laufBeenden(nummer, ergebnis); }, Qt::QueuedConnection);
+    });
+    lauf_->setObjectName(QStringLiteral("Suche"));
+    connect(lauf_, &QThread::finished, lauf_, &QObject::deleteLater);
+    lauf_->start();
+}
+
+void TRaetselFenster::abbrechen()
+{
+    if (laufAktiv_ && abbruch_)
+        abbruch_->store(true);
+}
+
+void TRaetselFenster::fortschrittZeigen()
+{
+    if (knoten_ && knoten_->load() > 0)
+        meldungZeigen(RaetselTexte::KnotenMuster.arg(QLocale(QLocale::German).toString(knoten_->load())));
+}
+
+void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis)
+{
+    if (nummer != laufNummer_ || !laufAktiv_)
+        return;
+    laufAktiv_ = false;
+    fortschrittsUhr_->stop();
+    fortschritt_->setRange(0, 1);
+    fortschritt_->setValue(ergebnis->Abgebrochen ? 0 : 1);
+    loesenKnopf_->setEnabled(true);
+    loesenAktion_->setEnabled(true);
+    abbrechenKnopf_->setEnabled(false);
+    abbrechenAktion_->setEnabled(false);
+    if (ergebnis->Abgebrochen || ergebnis->Speichermangel) {
+        const QString text = ergebnis->Abgebrochen ? RaetselTexte::Abgebrochen : RaetselTexte::Speichermangel;
+        ergebnisText_.clear();
+        bericht_->setPlainText(text);
+        meldungZeigen(text);
+        return;
+    }
+    bericht_->setPlainText(QString::fromUtf8(ergebnis->Bericht));
+    vorschlaege_->setPlainText(QString::fromUtf8(ergebnis->Vorschlaege));
+    vorschlaege_->setVisible(!ergebnis->Vorschlaege.empty());
+    // A change while the run searched (of a field, a rule or the page) makes the
+    // result one of an earlier state: it stays in the report only.
+    if (ergebnisText_.isEmpty() || ergebnisText_ != seitenText()) {
+        ergebnisText_.clear();
+        meldungZeigen(RaetselTexte::Veraltet.arg(QString::fromUtf8(ergebnis->Meldung)));
+        return;
+    }
+    ergebnis_ = ergebnis;
+    gitter_->setLoesung(imGitter() ? ergebnis->Zellen : std::vector<std::u32string>{});
+    QStringList ausgefuellt;
+    for (const std::u32string& zeile : ergebnis->Ausgefuellt)
+        ausgefuellt.append(QString::fromStdU32String(zeile));
+    schriftlichLoesung_->setPlainText(!imGitter() ? ausgefuellt.join(u'\n') : QString());
+    meldungZeigen(QString::fromUtf8(ergebnis->Meldung));
+}
+
+void TRaetselFenster::ergebnisLeeren()
+{
+    if (laden_)
+        return;
+    ergebnis_.reset();
+    ergebnisText_.clear();
+    gitter_->setLoesung({});
+    schriftlichLoesung_->clear();
+    vorschlaege_->clear();
+    vorschlaege_->setVisible(false);
+}
+
+void TRaetselFenster::meldungZeigen(const QString& text)
+{
+    status_->setText(text);
+}
+
+void TRaetselFenster::fehlerZeigen(const QString& text, QWidget* feld)
+{
+    bericht_->setPlainText(text);
+    meldungZeigen(text);
+    if (feld) {
+        for (QWidget* seite = feld->parentWidget(); seite; seite = seite->parentWidget())
+            if (seiten_->indexOf(seite) >= 0) {
+                seiten_->setCurrentWidget(seite);
+                break;
+            }
+        feld->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TRaetselFenster::geaendert()
+{
+    if (laden_)
+        return;
+    setWindowModified(true);
+    ergebnisLeeren();
+}
+
+void TRaetselFenster::titelSetzen()
+{
+    setWindowTitle(RaetselTexte::TitelMuster.arg(pfad_.isEmpty() ? RaetselTexte::Unbenannt
+                                                                  : QFileInfo(pfad_).fileName()));
+}
+
+QString TRaetselFenster::dateiWaehlen(TDateiwahl art)
+{
+    if (dateiwaehler_)
+        return dateiwaehler_(art);
+    const QString ordner = pfad_.isEmpty() ? QString() : QFileInfo(pfad_).absolutePath();
+    switch (art) {
+    case TDateiwahl::Oeffnen:
+        return QFileDialog::getOpenFileName(this, RaetselTexte::TitelOeffnen, ordner, RaetselTexte::DateiFilter);
+    case TDateiwahl::Speichern:
+        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelSpeichern, pfad_.isEmpty() ? ordner : pfad_,
+                                            RaetselTexte::DateiFilter);
+    case TDateiwahl::Pdf:
+        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelPdf, ordner, RaetselTexte::PdfFilter);
+    }
+    return {};
+}
+
+bool TRaetselFenster::aenderungenSichern()
+{
+    if (!isWindowModified())
+        return true;
+    QMessageBox frage(QMessageBox::Question, RaetselTexte::FrageTitel,
+                      RaetselTexte::FrageText.arg(pfad_.isEmpty() ? RaetselTexte::Unbenannt
+                                                                  : QFileInfo(pfad_).fileName()),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    frage.setObjectName(QStringLiteral("Nachfrage"));
+    frage.setDefaultButton(QMessageBox::Save);
+    switch (frage.exec()) {
+    case QMessageBox::Save: return speichern();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+bool TRaetselFenster::neu()
+{
+    if (!aenderungenSichern())
+        return false;
+    laden_ = true;
+    gitter_->setFelder({});
+    schriftlich_->clear();
+    laden_ = false;
+    ergebnisLeeren();
+    bericht_->clear();
+    status_->clear();
+    pfad_.clear();
+    setWindowModified(false);
+    titelSetzen();
+    return true;
+}
+
+bool TRaetselFenster::oeffnen(const QString& pfad)
+{
+    if (!aenderungenSichern())
+        return false;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        return false;
+    }
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        return false;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        fehlerZeigen(RaetselTexte::KeinUtf8.arg(QDir::toNativeSeparators(pfad)), nullptr);
+        return false;
+    }
+    text.remove(u'\r');
+
+    // The page is found from the content: a grid when it reads as one.
+    const std::u32string inhalt = text.toStdU32String();
+    const auto gitter = GitterLesen(inhalt);
+    const auto* raetsel = std::get_if<TZahlenraetsel>(&gitter);
+    const std::optional<TGitterFelder> felder = raetsel ? GitterFelderLesen(inhalt) : std::nullopt;
+    laden_ = true;
+    if (felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3) {
+        gitter_->setFelder(*felder);
+        schriftlich_->clear();
+        seiten_->setCurrentIndex(0);
+    } else {
+        gitter_->setFelder({});
+        schriftlich_->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);
+        seiten_->setCurrentWidget(schriftlich_->parentWidget());
+    }
+    laden_ = false;
+    ergebnisLeeren();
+    bericht_->clear();
+    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    setWindowModified(false);
+    titelSetzen();
+    zuletztMerken(pfad_);
+    if (raetsel && !(felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3))
+        meldungZeigen(RaetselTexte::GitterZuGross.arg(raetsel->Zeilen).arg(raetsel->Spalten));
+    else
+        meldungZeigen(RaetselTexte::Geoeffnet.arg(QFileInfo(pfad).fileName()));
+    return true;
+}
+
+bool TRaetselFenster::speichern()
+{
+    if (pfad_.isEmpty()) {
+        const QString pfad = dateiWaehlen(TDateiwahl::Speichern);
+        return !pfad.isEmpty() && speichernUnter(pfad);
+    }
+    return schreiben(pfad_, true);
+}
+
+bool TRaetselFenster::speichernUnter(const QString& pfad)
+{
+    return schreiben(pfad, true);
+}
+
+bool TRaetselFenster::schreiben(const QString& pfad, bool alsDateiDesFensters)
+{
+    QSaveFile datei(pfad);
+    const QByteArray bytes = seitenText().toUtf8();
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        return false;
+    }
+    if (alsDateiDesFensters) {
+        pfad_ = QFileInfo(pfad).absoluteFilePath();
+        setWindowModified(false);
+        titelSetzen();
+        zuletztMerken(pfad_);
+    }
+    meldungZeigen(RaetselTexte::Gespeichert.arg(QFileInfo(pfad).fileName()));
+    return true;
+}
+
+void TRaetselFenster::zuletztMerken(const QString& pfad)
+{
+    QSettings einstellungen = Einstellungen();
+    QStringList liste = einstellungen.value(ZuletztSchluessel).toStringList();
+    liste.removeAll(pfad);
+    liste.prepend(pfad);
+    while (liste.size() > ZuletztHoechstens)
+        liste.removeLast();
+    einstellungen.setValue(ZuletztSchluessel, liste);
+    zuletztMenueFuellen();
+}
+
+void TRaetselFenster::zuletztMenueFuellen()
+{
+    zuletztMenue_->clear();
+    const QStringList liste = Einstellungen().value(ZuletztSchluessel).toStringList();
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QString pfad = liste.at(i);
+        QString name = QFileInfo(pfad).fileName();
+        name.replace(u'&', QStringLiteral("&&"));
+        QAction* eintrag = zuletztMenue_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        eintrag->setObjectName(QStringLiteral("Zuletzt%1").arg(i + 1));
+        eintrag->setToolTip(QDir::toNativeSeparators(pfad));
+        eintrag->setStatusTip(QDir::toNativeSeparators(pfad));
+        connect(eintrag, &QAction::triggered, this, [this, pfad] { oeffnen(pfad); });
+    }
+    if (!liste.isEmpty()) {
+        zuletztMenue_->addSeparator();
+        QAction* leeren = zuletztMenue_->addAction(RaetselTexte::MenueListeLeeren);
+        leeren->setObjectName(QStringLiteral("ZuletztLeeren"));
+        connect(leeren, &QAction::triggered, this, [this] {
+            Einstellungen().remove(ZuletztSchluessel);
+            // Filled again once the menu has closed: the action is still running.
+            QTimer::singleShot(0, this, &TRaetselFenster::zuletztMenueFuellen);
+        });
+    }
+    zuletztMenue_->setEnabled(!liste.isEmpty());
+}
+
+TDruckbild TRaetselFenster::druckbild() const
+{
+    const QString text = seitenText();
+    const bool geloest = ergebnis_ && ergebnisText_ == text;
+    QStringList ausgefuellt;
+    if (geloest)
+        for (const std::u32string& zeile : ergebnis_->Ausgefuellt)
+            ausgefuellt.append(QString::fromStdU32String(zeile));
+    return DruckbildAus(text, geloest, geloest ? ergebnis_->Loesungen : 0, ausgefuellt);
+}
+
+bool TRaetselFenster::pdfExportieren(const QString& pfad)
+{
+    const QString fehler = PdfSchreiben(pfad, druckbild());
+    if (!fehler.isEmpty()) {
+        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), fehler), nullptr);
+        return false;
+    }
+    meldungZeigen(RaetselTexte::PdfGeschrieben.arg(QFileInfo(pfad).fileName()));
+    return true;
+}
+
+void TRaetselFenster::drucken()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(RaetselTexte::Anwendungstitel);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setObjectName(QStringLiteral("Druckdialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    DruckbildMalen(drucker, druckbild());
+}
+
+void TRaetselFenster::closeEvent(QCloseEvent* ereignis)
+{
+    if (!aenderungenSichern()) {
+        ereignis->ignore();
+        return;
+    }
+    if (lauf_) {
+        abbruch_->store(true);
+        lauf_->wait();
+    }
+    ereignis->accept();
+}

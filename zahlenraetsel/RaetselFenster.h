@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Raetsellauf.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QThread;
+class QTimer;
+class TGitterSeite;
+struct TDruckbild;
+
+// The number puzzle window: the pages "Gitter" (a 3 × 3 grid of cells and
+// operators) and "Schriftlich" (a written long division or multiplication), the
+// rule fields below them, "Lösen" and "Abbrechen", the progress of a run, the
+// report and the hints. A run searches in a worker thread; the window stays
+// responsive and cancels it through the engine's progress hook. The current
+// page is kept in its text form: saved, opened, printed and exported as PDF.
+class TRaetselFenster : public QMainWindow {
+    Q_OBJECT
+public:
+    // What a file dialog is asked for; tests answer it without a dialog.
+    enum class TDateiwahl { Oeffnen, Speichern, Pdf };
+    using TDateiwaehler = std::function<QString(TDateiwahl)>;
+
+    explicit TRaetselFenster(QWidget* parent = nullptr);
+    ~TRaetselFenster() override;
+
+    // Reads the current page and the rules and starts a run; a refusal is shown
+    // in the report box and the status line, with the focus on the field at
+    // fault. Ignored while a run is going on.
+    void loesen();
+    // Asks the running search to stop; the window shows that it stopped.
+    void abbrechen();
+    bool laufAktiv() const { return laufAktiv_; }
+
+    // The file commands. Each asks first whether to save unsaved changes where it
+    // would lose them; false when the user cancelled or the file failed.
+    bool neu();
+    bool oeffnen(const QString& pfad);
+    bool speichern();
+    bool speichernUnter(const QString& pfad);
+    bool pdfExportieren(const QString& pfad);
+    void drucken();
+
+    QString dateipfad() const { return pfad_; }
+    // The text form of the current page, as it is saved.
+    QString seitenText() const;
+    void setDateiwaehler(TDateiwaehler waehler) { dateiwaehler_ = std::move(waehler); }
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void createSeiten();
+    void createRegeln();
+    void createLaufteile();
+    void createMenue();
+    void fensterPlatzieren();
+    bool imGitter() const;
+
+    QString dateiWaehlen(TDateiwahl art);
+    bool aenderungenSichern();
+    bool schreiben(const QString& pfad, bool alsDateiDesFensters);
+    void geaendert();
+    void titelSetzen();
+    void zuletztMerken(const QString& pfad);
+    void zuletztMenueFuellen();
+    void meldungZeigen(const QString& text);
+    void fehlerZeigen(const QString& text, QWidget* feld);
+    void laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis);
+    void ergebnisLeeren();
+    void fortschrittZeigen();
+    TDruckbild druckbild() const;
+
+    QTabWidget* seiten_ = nullptr;
+    TGitterSeite* gitter_ = nullptr;
+    QPlainTextEdit* schriftlich_ = nullptr;
+    QPlainTextEdit* schriftlichLoesung_ = nullptr;
+    QLineEdit* vorgaben_ = nullptr;
+    QLineEdit* ziffern_ = nullptr;
+    QPushButton* loesenKnopf_ = nullptr;
+    QPushButton* abbrechenKnopf_ = nullptr;
+    QProgressBar* fortschritt_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPlainTextEdit* bericht_ = nullptr;
+    QPlainTextEdit* vorschlaege_ = nullptr;
+
+    QAction* neuAktion_ = nullptr;
+    QAction* oeffnenAktion_ = nullptr;
+    QMenu* zuletztMenue_ = nullptr;
+    QAction* speichernAktion_ = nullptr;
+    QAction* speichernUnterAktion_ = nullptr;
+    QAction* druckenAktion_ = nullptr;
+    QAction* pdfAktion_ = nullptr;
+    QAction* beendenAktion_ = nullptr;
+    QAction* loesenAktion_ = nullptr;
+    QAction* abbrechenAktion_ = nullptr;
+
+    QString pfad_;
+    TDateiwaehler dateiwaehler_;
+    bool laden_ = false;  // fields being filled from a file: no change to mark
+
+    QPointer<QThread> lauf_;
+    bool laufAktiv_ = false;
+    std::uint64_t laufNummer_ = 0;
+    std::shared_ptr<std::atomic<bool>> abbruch_;
+    std::shared_ptr<std::atomic<std::uint64_t>> knoten_;
+    QTimer* fortschrittsUhr_ = nullptr;
+
+    // The last report and the page text and rules it belongs to, for printing.
+    std::shared_ptr<const TRaetselErgebnis> ergebnis_;
+    QString ergebnisText_;
+};

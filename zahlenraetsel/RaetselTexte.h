@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+
+// The user-visible texts of the number puzzle window, in one place. The engine's
+// refusals and report texts come from the engine.
+namespace RaetselTexte {
+
+inline const QString Anwendungstitel = QStringLiteral("Zahlenrätsel");
+inline const QString Unbenannt = QStringLiteral("Unbenannt");
+// "name[*] – Zahlenrätsel"; [*] is where Qt shows the mark of unsaved changes.
+inline const QString TitelMuster = QStringLiteral("%1[*] – Zahlenrätsel");
+
+// The two pages.
+inline const QString SeiteGitter = QStringLiteral("&Gitter");
+inline const QString SeiteSchriftlich = QStringLiteral("&Schriftlich");
+
+// The operators of the grid's choosers, as they are written into the text form.
+inline const QString Plus = QStringLiteral("+");
+inline const QString Minus = QStringLiteral("−");
+inline const QString Mal = QStringLiteral("×");
+inline const QString Durch = QStringLiteral(":");
+
+// Controls below the pages.
+inline const QString Vorgaben = QStringLiteral("&Vorgaben:");
+inline const QString Ziffern = QStringLiteral("Erlaubte &Ziffern:");
+inline const QString VorgabenTipp = QStringLiteral("etwa W=9, E=4");
+inline const QString ZiffernTipp = QStringLiteral("etwa 1-9 oder 0,2-9; leer: alle");
+inline const QString Loesen = QStringLiteral("&Lösen");
+inline const QString Abbrechen = QStringLiteral("&Abbrechen");
+inline const QString Bericht = QStringLiteral("&Bericht:");
+inline const QString Loesung = QStringLiteral("Lösung:");
+
+// Names for screen readers of the controls without visible text of their own.
+inline const QString ZelleMuster = QStringLiteral("Zeile %1, Spalte %2");
+inline const QString LoesungsZelleMuster = QStringLiteral("Lösung Zeile %1, Spalte %2");
+inline const QString ZeilenzeichenMuster = QStringLiteral("Rechenzeichen Zeile %1");
+inline const QString SpaltenzeichenMuster = QStringLiteral("Rechenzeichen Spalte %1");
+inline const QString NameSchriftlich = QStringLiteral("Schriftliche Rechnung");
+inline const QString NameSchriftlichLoesung = QStringLiteral("Lösung der schriftlichen Rechnung");
+inline const QString NameVorgaben = QStringLiteral("Vorgaben");
+inline const QString NameZiffern = QStringLiteral("Erlaubte Ziffern");
+inline const QString NameBericht = QStringLiteral("Bericht");
+inline const QString NameVorschlaege = QStringLiteral("Vorschläge");
+inline const QString NameFortschritt = QStringLiteral("Fortschritt der Suche");
+inline const QString NameStatus = QStringLiteral("Meldung");
+inline const QString BeschreibungLoesen = QStringLiteral("Sucht alle Lösungen des Rätsels");
+inline const QString BeschreibungAbbrechen = QStringLiteral("Bricht die laufende Suche ab");
+
+// The menu.
+inline const QString MenueDatei = QStringLiteral("&Datei");
+inline const QString MenueNeu = QStringLiteral("&Neu");
+inline const QString MenueOeffnen = QStringLiteral("Ö&ffnen …");
+inline const QString MenueZuletzt = QStringLiteral("&Zuletzt geöffnet");
+inline const QString MenueListeLeeren = QStringLiteral("Liste &leeren");
+inline const QString MenueSpeichern = QStringLiteral("&Speichern");
+inline const QString MenueSpeichernUnter = QStringLiteral("Speichern &unter …");
+inline const QString MenueDrucken = QStringLiteral("&Drucken …");
+inline const QString MenuePdf = QStringLiteral("Als &PDF exportieren …");
+inline const QString MenueBeenden = QStringLiteral("&Beenden");
+inline const QString MenueRaetsel = QStringLiteral("&Rätsel");
+inline const QString MenueLoesen = QStringLiteral("&Lösen");
+inline const QString MenueAbbrechen = QStringLiteral("&Abbrechen");
+
+// Files.
+inline const QString DateiFilter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");
+inline const QString PdfFilter = QStringLiteral("PDF-Dateien (*.pdf)");
+inline const QString TitelOeffnen = QStringLiteral("Rätsel öffnen");
+inline const QString TitelSpeichern = QStringLiteral("Rätsel speichern");
+inline const QString TitelPdf = QStringLiteral("Als PDF exportieren");
+inline const QString FrageTitel = QStringLiteral("Änderungen speichern?");
+inline const QString FrageText = QStringLiteral("Das Rätsel „%1“ wurde geändert. Sollen die Änderungen gespeichert werden?");
+inline const QString NichtLesbar = QStringLiteral("Die Datei „%1“ lässt sich nicht lesen: %2");
+inline const QString NichtSchreibbar = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2");
+inline const QString KeinUtf8 = QStringLiteral("Die Datei „%1“ ist kein Text in UTF-8.");
+inline const QString Geoeffnet = QStringLiteral("„%1“ geöffnet.");
+inline const QString Gespeichert = QStringLiteral("„%1“ gespeichert.");
+inline const QString PdfGeschrieben = QStringLiteral("„%1“ geschrieben.");
+inline const QString GitterZuGross = QStringLiteral(
+    "Das Gitter hat %1 × %2 Felder; die Seite „Gitter“ zeigt 3 × 3. Der Text steht auf der Seite „Schriftlich“.");
+
+// Runs.
+inline const QString SucheLaeuft = QStringLiteral("Suche läuft …");
+inline const QString KnotenMuster = QStringLiteral("Suche läuft … %1 Stellen probiert");
+inline const QString Abgebrochen = QStringLiteral("Die Suche wurde abgebrochen.");
+inline const QString Speichermangel = QStringLiteral("Der Speicher reicht nicht für dieses Rätsel.");
+inline const QString Veraltet = QStringLiteral(
+    "%1 Das Rätsel wurde beim Suchen geändert; die Lösung steht nur im Bericht.");
+inline const QString FehlerVorgaben = QStringLiteral("Vorgaben: %1");
+inline const QString FehlerZiffern = QStringLiteral("Erlaubte Ziffern: %1");
+
+// The pages of a print or PDF: the puzzle as a reader gets it, then its solution.
+inline const QString DruckAufgabe = QStringLiteral("Zahlenrätsel");
+inline const QString DruckLoesung = QStringLiteral("Lösung");
+inline const QString KeineLoesung = QStringLiteral("Dieses Rätsel hat keine Lösung.");
+inline const QString MehrereLoesungen = QStringLiteral(
+    "Dieses Rätsel hat %1 Lösungen; erst weitere Vorgaben machen es eindeutig.");
+inline const QString NichtGeloest = QStringLiteral(
+    "Das Rätsel wurde noch nicht gelöst oder seither geändert: erst „Lösen“ drücken.");
+
+}  // namespace RaetselTexte

@@ -1,0 +1,84 @@
+#include "Raetsellauf.h"
+
+#include <algorithm>
+#include <new>
+
+#include "Loeser.h"
+#include "Text.h"
+#include "Vorschlagstext.h"
+
+namespace {
+
+TRaetselErgebnis LoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                    std::chrono::steady_clock::time_point start,
+                                    const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
+{
+    TRaetselErgebnis ergebnis;
+    const TRechnungsLoesungen loesungen = RechnungLoesen(vorbereitet, 0, fortschritt);
+    if (loesungen.Abgebrochen) {
+        ergebnis.Abgebrochen = true;
+        return ergebnis;
+    }
+    ergebnis.Loesungen = loesungen.Anzahl();
+    const std::size_t gezeigt = std::min(loesungen.Anzahl(), hoechstensBloecke);
+    for (std::size_t i = 0; i < gezeigt; ++i)
+        for (const std::u32string& zeile : RaetselLoesungsBlock(raetsel, loesungen.Loesung(i), i + 1)) {
+            ergebnis.Bericht += NachUtf8(zeile);
+            ergebnis.Bericht += '\n';
+        }
+    if (gezeigt < loesungen.Anzahl()) {
+        ergebnis.Bericht += "… und " + std::to_string(loesungen.Anzahl() - gezeigt)
+                            + " weitere Lösungen; das Fenster zeigt die ersten " + std::to_string(gezeigt) + ".\n\n";
+    }
+    const auto ende = std::chrono::steady_clock::now();
+    std::u32string meldung = Abschlussmeldung(static_cast<std::int64_t>(loesungen.Anzahl()));
+    std::u32string eineZeile = meldung;
+    for (std::size_t i = 0; i < meldung.size(); ++i)
+        if (meldung[i] == U'\r') {
+            meldung[i] = U'\n';
+            eineZeile[i] = U' ';
+        }
+    ergebnis.Bericht += NachUtf8(meldung) + "\n";
+    ergebnis.Meldung = NachUtf8(eineZeile);
+    ergebnis.Bericht += NachUtf8(LaufzeitText(std::chrono::round<std::chrono::milliseconds>(ende - start)));
+    ergebnis.Bericht += "\nAnzahl Symbole " + NachUtf8(Zahltext(raetsel.Rechnung.SymbolZahl())) + "\n";
+    if (loesungen.Anzahl() == 1) {
+        ergebnis.Zellen = ZellenMitZiffern(raetsel, loesungen.Loesung(0));
+        ergebnis.Ausgefuellt = AusgefuelltesRaetsel(raetsel, loesungen.Loesung(0));
+    } else if (loesungen.Anzahl() > 1) {
+        ergebnis.Vorschlaege = VorschlagsText(raetsel.Rechnung, loesungen, [&raetsel](const std::uint8_t* ziffern) {
+            return RaetselEinzeilig(raetsel, ziffern);
+        });
+    }
+    return ergebnis;
+}
+
+}  // namespace
+
+TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                          std::chrono::steady_clock::time_point start,
+                                          const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
+{
+    try {
+        return LoesenUndBerichten(raetsel, vorbereitet, start, fortschritt, hoechstensBloecke);
+    } catch (const std::bad_alloc&) {
+        TRaetselErgebnis ergebnis;
+        ergebnis.Speichermangel = true;
+        return ergebnis;
+    }
+}
+
+std::variant<TZahlenraetsel, TRaetselfehler> RaetselLesen(std::u32string_view text)
+{
+    auto gitter = GitterLesen(text);
+    if (std::holds_alternative<TZahlenraetsel>(gitter))
+        return gitter;
+    auto schriftlich = SchriftlichLesen(text);
+    if (std::holds_alternative<TZahlenraetsel>(schriftlich))
+        return schriftlich;
+    std::size_t zeilen = 0;
+    for (const std::u32string_view zeile : TextZeilen(text))
+        if (zeile.find_first_not_of(U" \t\r") != std::u32string_view::npos)
+            ++zeilen;
+    return zeilen == 5 ? gitter : schriftlich;
+}

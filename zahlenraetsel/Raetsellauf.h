@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Rechnungssuche.h"
+#include "Zahlenraetsel.h"
+
+// One solving run of a number puzzle and its report, as the companion writes it:
+// the block of every solution in the layout of the puzzle, the completion
+// message, "Laufzeit MM.SS.ZZZ" and "Anzahl Symbole n"; with several solutions
+// the hints that make it unique. Plain C++: the window runs it in a worker
+// thread, the PDF output directly.
+
+struct TRaetselErgebnis {
+    std::string Bericht;        // UTF-8, a line feed after every line
+    std::string Vorschlaege;    // the hints when there are several solutions, else empty
+    std::string Meldung;        // the completion message on one line
+    std::size_t Loesungen = 0;
+    bool Abgebrochen = false;   // stopped through the progress hook; Bericht is then empty
+    bool Speichermangel = false;  // the memory ran out; Bericht is then empty
+    // For a unique solution: the grid cells with the digits put in (row by row)
+    // and the filled layout, line by line.
+    std::vector<std::u32string> Zellen;
+    std::vector<std::u32string> Ausgefuellt;
+};
+
+// Solves the prepared puzzle (RechnungVorbereiten of raetsel.Rechnung) and writes
+// its report; the run time counts from start, which the caller takes before it
+// reads the puzzle. The progress hook is the engine's (Rechnungssuche.h). At most
+// hoechstensBloecke solution blocks are written, then one line that counts the
+// others: a text box of millions of lines would take the window minutes and
+// gigabytes, and nobody reads them (the companion writes them all). A shortage
+// of memory is reported in the result, not thrown.
+TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                          std::chrono::steady_clock::time_point start,
+                                          const TRechnungsFortschritt& fortschritt = {},
+                                          std::size_t hoechstensBloecke = SIZE_MAX);
+
+// A text form read as a grid when it is one, else as a written calculation; the
+// grid's refusal is kept when neither reads, unless the text has no grid's five
+// lines, in which case the written calculation's refusal is the one that tells.
+std::variant<TZahlenraetsel, TRaetselfehler> RaetselLesen(std::u32string_view text);
