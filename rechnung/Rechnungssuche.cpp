@@ -1171,7 +1171,7 @@ public:
     TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt)
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size())
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size())
     {
         ergebnis_.VariablenZahl = v.Variablen;
     }
@@ -1229,7 +1229,7 @@ private:
                 if (eintrag.RechtsFest)
                     eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
                 if (eintrag.LinksFest != eintrag.RechtsFest)
-                    maske = BereichsFiltern(r, eintrag, var, maske);
+                    maske = Gefiltert(d, r, eintrag, var, maske);
             }
             vorab.push_back(eintrag);
         }
@@ -1267,6 +1267,24 @@ private:
                 break;
         }
         gesetzt_[static_cast<std::size_t>(var)] = 0;
+    }
+
+    // The range filter where it pays: a depth at which its first runs took away
+    // less than a digit in two (the check itself then decides at about the same
+    // cost) does without it.
+    template <typename TEintrag>
+    std::uint64_t Gefiltert(std::size_t d, const TRelation& r, const TEintrag& eintrag, int var, std::uint64_t maske)
+    {
+        constexpr std::uint32_t Probe = 64;
+        TFilterBilanz& bilanz = filterBilanz_[d];
+        if (bilanz.Laeufe >= Probe && 2 * bilanz.Weg < bilanz.Laeufe)
+            return maske;
+        const std::uint64_t gefiltert = BereichsFiltern(r, eintrag, var, maske);
+        if (bilanz.Laeufe < Probe) {
+            ++bilanz.Laeufe;
+            bilanz.Weg += static_cast<std::uint32_t>(std::popcount(maske) - std::popcount(gefiltert));
+        }
+        return gefiltert;
     }
 
     // The digits of var that the range check of r can let through, by the range
@@ -1307,6 +1325,12 @@ private:
         bool RechtsFest;
     };
     std::vector<std::vector<TVorab>> vorab_;  // per depth
+    // Per depth: how often the range filter ran and how many digits it took away.
+    struct TFilterBilanz {
+        std::uint32_t Laeufe = 0;
+        std::uint32_t Weg = 0;
+    };
+    std::vector<TFilterBilanz> filterBilanz_;
     std::uint64_t belegt_ = 0;
     std::uint64_t knoten_ = 0;
     bool halt_ = false;
