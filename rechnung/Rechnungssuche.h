@@ -34,7 +34,8 @@
 // checks: interval arithmetic on the digits known and the ends of those still free,
 // once the leading digits of its numbers are known; where the variable that gets
 // its digit next stands in one number of a side, the other side's range is
-// projected back to that number and bounds the digit at once. The variables
+// projected back to that number and bounds the digit at once (at the depths where
+// that takes digits away). The variables
 // are ordered before the search: greedily, the check that adds the fewest
 // possibilities next (equations that share letters thus interleave, and every
 // check prunes as soon as its variables have digits); the search gives digits in
