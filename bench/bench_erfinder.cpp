@@ -28,7 +28,11 @@
 //   given two seconds, it must stay near them (counters: the rows drawn, the
 //   candidates estimated and their relative error).
 //
-// Counters: candidates solved and puzzles found, and the candidates per second.
+// Counters: the candidates (Kandidaten), those the filter of column windows
+// rejected (Verworfen) and those the count searched (Gezaehlt; the others were
+// answered at once from their weights), the puzzles found, the candidates per
+// second and the time per counted candidate (SJeGezaehlt, the whole run's time
+// divided by them).
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +69,12 @@ void Laufen(benchmark::State& state, const std::vector<std::u32string>& woerter,
     }
     state.counters["Woerter"] = static_cast<double>(woerter.size());
     state.counters["Kandidaten"] = static_cast<double>(stand.Kandidaten);
+    state.counters["Verworfen"] = static_cast<double>(stand.Verworfen);
+    state.counters["Gezaehlt"] = static_cast<double>(stand.Gezaehlt);
+    // Time per candidate that reached the count (the whole run's, divided).
+    state.counters["SJeGezaehlt"] = benchmark::Counter(
+        static_cast<double>(stand.Gezaehlt) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["Gefunden"] = static_cast<double>(stand.Gefunden);
     state.counters["KandidatenJeS"] =
         benchmark::Counter(static_cast<double>(stand.Kandidaten) * static_cast<double>(state.iterations()),

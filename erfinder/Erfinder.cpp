@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "Fensterfilter.h"
 #include "Gleichung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
@@ -39,6 +40,16 @@ std::uint8_t Nummer(char32_t buchstabe)
 }
 
 constexpr std::size_t Buchstabenzahl = 29;
+
+// The letters of a mask (29 bits). Inline: on the baseline instruction set
+// std::popcount is a library call, and the sums' loop asks for it at every sum.
+int Buchstabenzahlen(std::uint32_t maske)
+{
+    maske -= (maske >> 1) & 0x55555555U;
+    maske = (maske & 0x33333333U) + ((maske >> 2) & 0x33333333U);
+    maske = (maske + (maske >> 4)) & 0x0F0F0F0FU;
+    return static_cast<int>((maske * 0x01010101U) >> 24);
+}
 
 // What the pruning and the word tables need of a word, worked out once.
 struct TWortDaten {
@@ -104,6 +115,7 @@ struct TDaten {
     int maxZahl = 3;
     bool verschieden = false;
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
+    bool fensterfilter = true;  // candidates through TFensterfilter before the count
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -154,10 +166,10 @@ double Teilbaum(const TDaten& d, int tiefe, int j)
 // brings no more than 10 letters.
 bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 {
-    if (std::popcount(maske) > MaxSymbole || kleinste > d.groessteSumme)
+    if (Buchstabenzahlen(maske) > MaxSymbole || kleinste > d.groessteSumme)
         return false;
     return !d.wenigeSummen || std::any_of(d.summen.begin(), d.summen.end(), [maske](const TWortDaten& s) {
-        return std::popcount(maske | s.maske) <= MaxSymbole;
+        return Buchstabenzahlen(maske | s.maske) <= MaxSymbole;
     });
 }
 
@@ -284,6 +296,8 @@ public:
         erledigtBisher += einheit.gewicht;
         erledigt.store(erledigtBisher, std::memory_order_relaxed);
         kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+        verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
+        gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
         return std::move(ergebnis);
     }
 
@@ -312,10 +326,14 @@ public:
     }
 
     std::uint64_t kandidaten = 0;
+    std::uint64_t verworfen = 0;  // candidates the filter rejected before the count
+    std::uint64_t gezaehlt = 0;   // candidates the count searched
     // What the writer reads while the unit runs: the rows done (finished units and
-    // the rows of the unit so far) and the candidates solved.
+    // the rows of the unit so far), the candidates solved and those rejected.
     std::atomic<double> erledigt{0};
     std::atomic<std::uint64_t> kandidatenGeteilt{0};
+    std::atomic<std::uint64_t> verworfenGeteilt{0};
+    std::atomic<std::uint64_t> gezaehltGeteilt{0};
 
 private:
     // The row reihe[0..k-1] is chosen: try its sums, then extend it.
@@ -341,6 +359,8 @@ private:
                     return;
                 erledigt.store(teil += 1, std::memory_order_relaxed);
                 kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+                verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
+                gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
             }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
@@ -359,7 +379,7 @@ private:
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
                 const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                const int buchstaben = std::popcount(maske | summe.maske);
+                const int buchstaben = Buchstabenzahlen(maske | summe.maske);
                 if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
                     treffer.push_back(s);
             }
@@ -402,6 +422,9 @@ private:
         }
         std::int64_t unten = 0;
         std::int64_t oben = 0;
+        std::array<std::int64_t, MaxSymbole> gewichte{};
+        std::array<bool, MaxSymbole> fuehrt{};
+        std::size_t zahl = 0;
         for (std::uint32_t rest = alle; rest != 0; rest &= rest - 1) {
             const auto b = static_cast<std::size_t>(std::countr_zero(rest));
             const std::int64_t g = gewicht[b];
@@ -409,12 +432,27 @@ private:
             const std::int64_t kleinste = (fuehrend >> b & 1U) != 0 ? 1 : 0;
             unten += g > 0 ? g * kleinste : g * 9;
             oben += g > 0 ? g * 9 : g * kleinste;
+            gewichte[zahl] = g;
+            fuehrt[zahl++] = kleinste != 0;
         }
         if (unten > 0 || oben < 0)
             return false;
 
         if (!EinerspalteMoeglich(k, summe, fuehrend))
             return false;
+        ++kandidaten;
+        if (!loesen)
+            return false;
+        // The answers of GenauEineLoesung that need no search, here from the weights
+        // at hand: a letter of weight 0 that could take a digit left free, or two
+        // letters that could swap their digits, leave no single solution.
+        for (std::size_t i = 0; i < zahl; ++i) {
+            if (gewichte[i] == 0 && (zahl <= 8 || (zahl == 9 && !fuehrt[i])))
+                return false;
+            for (std::size_t j = i + 1; j < zahl; ++j)
+                if (gewichte[j] == gewichte[i] && fuehrt[j] == fuehrt[i])
+                    return false;
+        }
 
         // The word tables as the run state builds them: symbols numbered in order of first
         // appearance, summands before the sum.
@@ -432,8 +470,18 @@ private:
         for (std::size_t i = 0; i < zeile.size(); ++i)
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
-        ++kandidaten;
-        return loesen && GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
+        const std::span<const TWort> aufgabe(tabellen.data(), zeile.size() + 1);
+        if (!d.fensterfilter) {
+            ++gezaehlt;
+            return GenauEineLoesung(aufgabe, m);
+        }
+        std::array<std::uint16_t, Ziffernzahl> ziffern;
+        if (!filter.Pruefen(aufgabe, m, ziffern)) {
+            ++verworfen;
+            return false;
+        }
+        ++gezaehlt;
+        return GenauEineLoesung(aufgabe, m, ziffern);
     }
 
     // The units column mod 10: when at most two letters there have a count that is
@@ -495,6 +543,7 @@ private:
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
     std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    TFensterfilter filter;
     bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
@@ -509,6 +558,7 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     d.maxZahl = optionen.MaxSummanden;
     d.verschieden = optionen.Verschieden;
     d.alleZiffern = optionen.AlleZiffern;
+    d.fensterfilter = optionen.Fensterfilter;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         if (ErfinderWort(woerter[i]) != woerter[i])
             throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");
@@ -896,16 +946,24 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 vollstaendig = zuEnde;
                 double erledigt = uebersprungen;
                 std::uint64_t kandidaten = 0;
+                std::uint64_t verworfen = 0;
+                std::uint64_t gezaehlt = 0;
                 for (const auto& s : sucher) {
                     erledigt += s->erledigt.load(std::memory_order_relaxed);
                     kandidaten += s->kandidatenGeteilt.load(std::memory_order_relaxed);
+                    verworfen += s->verworfenGeteilt.load(std::memory_order_relaxed);
+                    gezaehlt += s->gezaehltGeteilt.load(std::memory_order_relaxed);
                 }
                 if (eigener) {
                     erledigt += eigener->erledigt.load(std::memory_order_relaxed);
                     kandidaten += eigener->kandidatenGeteilt.load(std::memory_order_relaxed);
+                    verworfen += eigener->verworfenGeteilt.load(std::memory_order_relaxed);
+                    gezaehlt += eigener->gezaehltGeteilt.load(std::memory_order_relaxed);
                 }
                 jetzt.Anteil = gesamt > 0 ? std::min(1.0, erledigt / gesamt) : 1.0;
                 jetzt.Kandidaten = kandidaten;
+                jetzt.Verworfen = verworfen;
+                jetzt.Gezaehlt = gezaehlt;
             }
             arbeitFrei.notify_all();
             for (const auto& liste : bereit)

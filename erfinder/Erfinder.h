@@ -35,9 +35,14 @@
 //     0..9 (1..9 for leading letters);
 //   - the units column: with at most two letters whose counts there are not
 //     multiples of ten, some digits for them must satisfy it mod 10;
-//   - then GenauEineLoesung of the solver (Zaehlsuche.h): swappable symbols and
-//     symbols of weight 0 answer at once, else a count up to two that starts
-//     from the top column.
+//   - the windows of two neighbouring columns (TFensterfilter, Fensterfilter.h,
+//     one table per thread): every letter must keep some digit with which each
+//     pair of columns can add up; about two thirds of the candidates of two
+//     English words end here, for a few hash look-ups each (a candidate counts
+//     as one either way: Kandidaten, Verworfen);
+//   - then GenauEineLoesung of the solver (Zaehlsuche.h) with the digits the
+//     windows left as the allowed ones: swappable symbols and symbols of weight
+//     0 answer at once, else a count up to two that starts from the top column.
 //
 // Cost: the enumeration is cheap beside the count, which takes a few microseconds
 // per candidate that survives the pruning (about 2 us on sums of two English
@@ -78,12 +83,18 @@ struct TErfinderOptionen {
     // thread could be started: with the number that run (0: the calling thread
     // does the work alone) and the number asked for.
     std::function<void(unsigned laufen, unsigned gewuenscht)> WenigerThreads;
+    // Candidates go through the filter of column windows (TFensterfilter) before
+    // the count; the found puzzles are the same either way. Not offered by the
+    // companion: the tests switch it off to hold the two against each other.
+    bool Fensterfilter = true;
 };
 
 // Where a run stands.
 struct TErfinderStand {
     double Anteil = 0;            // estimated share of the work done, 0 to 1
     std::uint64_t Kandidaten = 0;  // candidates that the solver was asked about
+    std::uint64_t Verworfen = 0;   // of them, rejected by the filter of column windows before the count
+    std::uint64_t Gezaehlt = 0;    // of them, searched by the count (the others answered before it)
     std::uint64_t Gefunden = 0;    // puzzles with exactly one solution, handed to `aufgabe`
     unsigned Threads = 0;          // worker threads that run (besides the calling one)
 };

@@ -420,6 +420,60 @@ TEST(Erfinder, AlleZiffernBehaeltDieMitZehnBuchstaben)
     }
 }
 
+std::vector<std::string> Zeilen(const std::string& pfad)
+{
+    std::ifstream datei(pfad);
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+// The filter of column windows only rejects candidates without a solution: the
+// found puzzles with it are those without it, in the same order, for 2, 3 and 4
+// summands and any number of threads; and it does reject some, so that fewer
+// reach the count.
+TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
+{
+    TWoerter maler = Liste(Zeilen(WORTLISTEN "/maler.txt")).Woerter();
+    ASSERT_GT(maler.size(), 150U);
+    const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
+    const TWoerter zahlen = Liste(Zahlen).Woerter();
+    const TWoerter wenigeMaler(maler.begin(), maler.begin() + 60);
+    const TWoerter nochWeniger(maler.begin(), maler.begin() + 24);
+    struct TLauf {
+        const char* name;
+        const TWoerter& woerter;
+        TErfinderOptionen optionen;
+    };
+    const TLauf laeufe[] = {
+        {"Maler_2", wenigeMaler, Optionen(2, 2)},
+        {"Oz_2_3", oz, Optionen(2, 3)},
+        {"Maler_3_verschieden", wenigeMaler, Optionen(3, 3, true)},
+        {"Maler_2_4", nochWeniger, Optionen(2, 4)},
+        {"Zahlen_4", zahlen, Optionen(4, 4)},
+    };
+    for (const TLauf& lauf : laeufe) {
+        TErfinderOptionen ohne = lauf.optionen;
+        ohne.Fensterfilter = false;
+        ohne.Threads = 1;
+        std::vector<std::string> soll;
+        const auto ohneStand = Erfinden(lauf.woerter, ohne, [&](const std::u32string& e) { soll.push_back(NachUtf8(e)); });
+        EXPECT_EQ(ohneStand.Verworfen, 0U) << lauf.name;
+        EXPECT_GT(soll.size(), 10U) << lauf.name;
+        for (const unsigned threads : {1U, 3U}) {
+            TErfinderOptionen mit = lauf.optionen;
+            mit.Threads = threads;
+            std::vector<std::string> ist;
+            const auto stand = Erfinden(lauf.woerter, mit, [&](const std::u32string& e) { ist.push_back(NachUtf8(e)); });
+            EXPECT_EQ(ist, soll) << lauf.name << " with " << threads << " threads";
+            EXPECT_EQ(stand.Kandidaten, ohneStand.Kandidaten) << lauf.name;
+            EXPECT_GT(stand.Verworfen, 0U) << lauf.name << ": the filter should reject some";
+            EXPECT_LT(stand.Gezaehlt, ohneStand.Gezaehlt) << lauf.name;
+        }
+    }
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
