@@ -263,6 +263,14 @@ int AufgabenErfinden(const TArgumente& argumente)
              optionen.Hoechstens = *zahl;
              return -1;
          }},
+        {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl von 1 bis 5.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, 5);
+             if (!zahl)
+                 return Nutzungsfehler("--schwierigkeit erwartet eine Zahl von 1 bis 5, nicht " + wert + ".");
+             optionen.Schwierigkeit = static_cast<int>(*zahl);
+             return -1;
+         }},
         {"--teil", "", teilFehler + ".",
          [&](const std::string& wert) {
              const auto strich = wert.find('/');

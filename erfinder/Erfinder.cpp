@@ -15,9 +15,12 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <variant>
 
 #include "Fensterfilter.h"
 #include "Gleichung.h"
+#include "Loesungsweg.h"
+#include "Rechnung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
 
@@ -116,6 +119,7 @@ struct TDaten {
     bool verschieden = false;
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
     bool fensterfilter = true;  // candidates through TFensterfilter before the count
+    int schwierigkeit = 0;      // the highest difficulty kept; 0: any
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -393,8 +397,21 @@ private:
             }
             eintrag += U'=';
             eintrag += d.summen[static_cast<std::size_t>(s)].text;
+            if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
+                continue;
             ergebnis.push_back(std::move(eintrag));
         }
+    }
+
+    // Whether the puzzle's explanation (LoesungswegFinden) rates it at most
+    // d.schwierigkeit; asked only of puzzles with exactly one solution.
+    bool LeichtGenug(const std::u32string& eintrag) const
+    {
+        const auto gelesen = RechnungLesen(eintrag);
+        if (!std::holds_alternative<TRechnung>(gelesen))
+            return false;
+        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        return weg && weg->Schwierigkeit <= d.schwierigkeit;
     }
 
     // Whether the row reihe[0..k-1] with this sum has exactly one solution; the
@@ -559,6 +576,9 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     d.verschieden = optionen.Verschieden;
     d.alleZiffern = optionen.AlleZiffern;
     d.fensterfilter = optionen.Fensterfilter;
+    if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
+        throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
+    d.schwierigkeit = optionen.Schwierigkeit;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         if (ErfinderWort(woerter[i]) != woerter[i])
             throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");

@@ -15,7 +15,7 @@
 // puzzle is found when it has at most 10 distinct letters (exactly 10 with
 // AlleZiffern) and the solver finds
 // exactly one solution (the rules of an addition: distinct digits for distinct letters, no
-// word begins with 0).
+// word begins with 0), and, with Schwierigkeit, its explanation is rated no harder.
 //
 // Order: the found puzzles come ordered by their summands' places in the list,
 // compared place by place, with a shorter row of summands before the longer ones
@@ -65,6 +65,10 @@ struct TErfinderOptionen {
     bool Verschieden = false;
     // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
     bool AlleZiffern = false;
+    // Only puzzles whose difficulty, as the explanation of rechnung/Loesungsweg.h
+    // rates it (1 to 5), is at most this; 0: any. Rated only once a puzzle has
+    // exactly one solution, so it costs nothing when 0.
+    int Schwierigkeit = 0;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.
     std::vector<std::u32string> Summen;
@@ -134,7 +138,8 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
 // callback stops the workers (within a row) and is passed on. A worker thread that
 // cannot be started does not fail the run: it goes on with half of those started
 // (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
-// MinSummanden < 2, MaxSummanden < MinSummanden or a shard outside 1..Teile. Returns the final stand.
+// MinSummanden < 2, MaxSummanden < MinSummanden, a shard outside 1..Teile or a
+// Schwierigkeit outside 0..5. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand = {});

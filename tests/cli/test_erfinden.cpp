@@ -174,6 +174,14 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         {"--erfinden --hoechstens=-3 " + liste.Pfad(),
          "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht -3." + hilfe},
         {"--erfinden " + liste.Pfad() + " --hoechstens", "alphametik: --hoechstens erwartet eine Zahl." + hilfe},
+        {"--erfinden --schwierigkeit 0 " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht 0." + hilfe},
+        {"--erfinden --schwierigkeit=6 " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht 6." + hilfe},
+        {"--erfinden --schwierigkeit x " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht x." + hilfe},
+        {"--erfinden " + liste.Pfad() + " --schwierigkeit",
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5." + hilfe},
         {"--erfinden --teil 0/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 0/3." + hilfe},
         {"--erfinden --teil=4/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 4/3." + hilfe},
         {"--erfinden --teil 2 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 2." + hilfe},
@@ -326,6 +334,33 @@ TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
     EXPECT_EQ(alle.aus, zehn);
 }
 
+// --schwierigkeit BIS prints the lines of the plain run that --loesungsweg rates
+// at most BIS.
+TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden --summanden 2 " + liste);
+    const TAufruf wege = Aufrufen("--loesungsweg", ganz.aus);
+    ASSERT_EQ(wege.status, 0);
+    // Each report names its puzzle first and its difficulty in a line of its own.
+    std::string leicht;
+    const auto zeilen = Zeilen(ganz.aus);
+    std::size_t nummer = 0;
+    for (const auto& zeile : Zeilen(wege.aus))
+        if (zeile.starts_with("Schwierigkeit: ")) {
+            ASSERT_LT(nummer, zeilen.size());
+            if (zeile[15] <= '2')
+                leicht += zeilen[nummer] + "\n";
+            ++nummer;
+        }
+    ASSERT_EQ(nummer, zeilen.size());
+    ASSERT_GT(Zeilen(leicht).size(), 3U);
+    ASSERT_LT(Zeilen(leicht).size(), zeilen.size());
+    const TAufruf aufruf = Aufrufen("--erfinden --summanden 2 --schwierigkeit 2 -j 3 " + liste);
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.aus, leicht);
+}
+
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
 TEST(Erfinden, HoechstensGibtDieErstenZeilen)
 {
@@ -430,6 +465,7 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern",
+                                     "--schwierigkeit BIS"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

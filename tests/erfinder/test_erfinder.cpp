@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Eintrag.h"
 #include "Erfinder.h"
 #include "Loeser.h"
+#include "Loesungsweg.h"
+#include "Rechnung.h"
 #include "Sammlung.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -474,6 +478,36 @@ TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
     }
 }
 
+// Schwierigkeit BIS keeps the puzzles of the plain run whose explanation
+// (LoesungswegFinden) is rated at most BIS, in their order.
+TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
+{
+    const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
+    const auto alle = Erfunden(oz, Optionen(2, 2));
+    std::array<std::vector<std::string>, 6> bis;
+    for (const auto& aufgabe : alle) {
+        const auto gelesen = RechnungLesen(*AusUtf8(aufgabe));
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << aufgabe;
+        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        ASSERT_TRUE(weg.has_value()) << aufgabe;
+        for (int b = weg->Schwierigkeit; b <= 5; ++b)
+            bis[static_cast<std::size_t>(b)].push_back(aufgabe);
+    }
+    // Every rating occurs, so each limit keeps some and drops others.
+    for (std::size_t b = 1; b < 5; ++b)
+        ASSERT_LT(bis[b - 1].size(), bis[b].size()) << b;
+    for (int b = 1; b <= 5; ++b) {
+        const unsigned threads = b % 2 == 0 ? 1U : 3U;
+        TErfinderOptionen o = Optionen(2, 2, false, {}, threads);
+        o.Schwierigkeit = b;
+        EXPECT_EQ(Erfunden(oz, o), bis[static_cast<std::size_t>(b)]) << b << " with " << threads << " threads";
+    }
+    TErfinderOptionen erste = Optionen(2, 2);
+    erste.Schwierigkeit = 2;
+    erste.Hoechstens = 5;
+    EXPECT_EQ(Erfunden(oz, erste), std::vector<std::string>(bis[2].begin(), bis[2].begin() + 5));
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
@@ -488,6 +522,11 @@ TEST(Erfinder, LehntFalscheOptionenAb)
         o.Teile = teile;
         EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << teil << "/" << teile;
         EXPECT_THROW(ErsteSummanden(woerter, o), std::invalid_argument) << teil << "/" << teile;
+    }
+    for (const int schwierigkeit : {-1, 6}) {
+        TErfinderOptionen o = Optionen(2, 3);
+        o.Schwierigkeit = schwierigkeit;
+        EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << schwierigkeit;
     }
     EXPECT_EQ(Erfunden({}, Optionen(2, 3)), std::vector<std::string>{});
 }
