@@ -776,8 +776,12 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
 
     // The solver's time per candidate, on the sampled rows that had candidates,
     // taken in an order of their own until the rest of the time is used.
+    // This times the whole way of a candidate: the answers without search, the
+    // filter of column windows and the count of those it passes, so the share
+    // that reaches the count comes with it.
     double loesezeit = 0;
     double geloest = 0;
+    const std::uint64_t gezaehltVorher = sucher.gezaehlt;
     for (std::size_t i = 0; i < mitKandidaten.size() && (i < 20 || vergangen() < sekunden); ++i) {
         const std::size_t k = static_cast<std::size_t>(Mischen(i) % mitKandidaten.size());
         const auto vor = std::chrono::steady_clock::now();
@@ -786,6 +790,8 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
             - mitKandidaten[k].second;
     }
     const double jeKandidat = geloest > 0 ? std::max(0.0, loesezeit) / geloest : 0;
+    if (geloest > 0)
+        ergebnis.Gezaehlt = ergebnis.Kandidaten * static_cast<double>(sucher.gezaehlt - gezaehltVorher) / geloest;
 
     // The last summand's test by Fruchtbar, timed over rows of two words.
     const auto vor = std::chrono::steady_clock::now();

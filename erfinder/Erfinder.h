@@ -116,6 +116,9 @@ std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, c
 struct TSchaetzung {
     double Kandidaten = 0;         // candidates that the run would ask the solver about
     double Fehler = 0;             // the estimate's relative standard error
+    // Of them, those that pass the answers without search and the filter of
+    // column windows and are counted (from the candidates timed); -1: not known.
+    double Gezaehlt = -1;
     double Sekunden = 0;           // processor time of the run on one core of this machine
     std::uint64_t Stichproben = 0; // rows of summands drawn
 };
@@ -124,7 +127,9 @@ struct TSchaetzung {
 // in about `sekunden`: draws rows of summands uniformly from all rows that the
 // run would visit or skip, counts for each one that the run reaches the sums
 // that pass the cheap tests (the candidates), and times the tests, the solver
-// on the candidates of some of them and the pruning of a row. The count of rows
+// on the candidates of some of them (its whole way: the answers without search,
+// the window filter and the count, so the time reflects what the run does, not
+// an assumed cost per candidate) and the pruning of a row. The count of rows
 // is exact (Teilbaum), so the estimate of the candidates is unbiased. The draws
 // follow a fixed sequence; how many are drawn depends on the machine's speed.
 // Hoechstens is not looked at. Throws std::invalid_argument as Erfinden does.

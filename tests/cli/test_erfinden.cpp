@@ -274,22 +274,30 @@ TEST(Erfinden, SchaetzenStattErfinden)
     EXPECT_EQ(aufruf.status, 0);
     EXPECT_EQ(aufruf.fehler, "alphametik: 56 Wörter in " WORTLISTEN "/oz.txt, 0 übersprungen, 0 doppelt.\n");
     const auto zeilen = Zeilen(aufruf.aus);
-    ASSERT_EQ(zeilen.size(), 4U) << aufruf.aus;
+    ASSERT_EQ(zeilen.size(), 5U) << aufruf.aus;
     EXPECT_TRUE(zeilen[0].starts_with("Geschätzt aus ")) << zeilen[0];
-    EXPECT_TRUE(zeilen[2].starts_with("Rechenzeit: etwa ")) << zeilen[2];
-    EXPECT_TRUE(zeilen[3].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[3];
+    const std::string davon = "Davon zu zählen (nach den schnellen Tests und dem Spaltenfilter): etwa ";
+    ASSERT_TRUE(zeilen[2].starts_with(davon)) << zeilen[2];
+    EXPECT_TRUE(zeilen[3].starts_with("Rechenzeit: etwa ")) << zeilen[3];
+    EXPECT_TRUE(zeilen[4].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[4];
     TWortvorrat liste;
     std::ifstream datei(WORTLISTEN "/oz.txt");
     for (std::string zeile; std::getline(datei, zeile);)
         liste.ZeileNehmen(zeile);
     TErfinderOptionen optionen;
     optionen.MaxSummanden = 2;
-    const auto wahr = static_cast<double>(Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {}).Kandidaten);
+    const TErfinderStand lauf = Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {});
+    const auto wahr = static_cast<double>(lauf.Kandidaten);
     ASSERT_GT(wahr, 500);
     ASSERT_TRUE(zeilen[1].starts_with("Kandidaten: etwa ")) << zeilen[1];
     const double kandidaten = std::stod(zeilen[1].substr(std::string("Kandidaten: etwa ").size()));
     EXPECT_GT(kandidaten, wahr / 1.5);
     EXPECT_LT(kandidaten, wahr * 1.5);
+    // The share that reaches the count, against the run's.
+    const double gezaehlt = std::stod(zeilen[2].substr(davon.size()));
+    ASSERT_GT(lauf.Gezaehlt, 100U);
+    EXPECT_GT(gezaehlt, static_cast<double>(lauf.Gezaehlt) / 1.5);
+    EXPECT_LT(gezaehlt, static_cast<double>(lauf.Gezaehlt) * 1.5);
 }
 
 // The report in words, with the shards suggested for a long run.
@@ -305,6 +313,14 @@ TEST(Erfinden, SchaetzungsberichtInWorten)
               "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
               "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
               "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Gezaehlt = 2.5e11;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 8),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
+              "Davon zu zählen (nach den schnellen Tests und dem Spaltenfilter): etwa 250 Milliarden (20 %)\n"
+              "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
+              "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Gezaehlt = -1;
     schaetzung.Kandidaten = 4321;
     schaetzung.Sekunden = 3;
     EXPECT_EQ(Schaetzungsbericht(schaetzung, 1),
