@@ -779,11 +779,17 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
     // This times the whole way of a candidate: the answers without search, the
     // filter of column windows and the count of those it passes, so the share
     // that reaches the count comes with it.
+    // The window filter's table is first filled on some of the rows, untimed: a
+    // run fills it once, early, while the rows timed here would each bring kinds
+    // of window of their own.
+    std::size_t zug = 0;
+    for (; zug < mitKandidaten.size() && vergangen() < sekunden * 0.85; ++zug)
+        sucher.Reihe(mitKandidaten[static_cast<std::size_t>(Mischen(zug) % mitKandidaten.size())].first, true);
     double loesezeit = 0;
     double geloest = 0;
     const std::uint64_t gezaehltVorher = sucher.gezaehlt;
-    for (std::size_t i = 0; i < mitKandidaten.size() && (i < 20 || vergangen() < sekunden); ++i) {
-        const std::size_t k = static_cast<std::size_t>(Mischen(i) % mitKandidaten.size());
+    for (const std::size_t ab = zug; !mitKandidaten.empty() && (zug < ab + 20 || vergangen() < sekunden); ++zug) {
+        const std::size_t k = static_cast<std::size_t>(Mischen(zug) % mitKandidaten.size());
         const auto vor = std::chrono::steady_clock::now();
         geloest += static_cast<double>(sucher.Reihe(mitKandidaten[k].first, true));
         loesezeit += std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count()
