@@ -45,8 +45,10 @@
 //     0 answer at once, else a count up to two that starts from the top column.
 //
 // Cost: the enumeration is cheap beside the count, which takes a few microseconds
-// per candidate that survives the pruning (about 2 us on sums of two English
-// words, 7 us on up to three painters' names; single ones up to about 0.5 ms).
+// per candidate it searches (about 6 us on sums of two English words, of which
+// about a quarter of the candidates get there; single ones up to about 0.5 ms):
+// every 20th line of Debian's English list with two summands, 258 million
+// candidates, takes about 5.6 minutes of processor time.
 // The work is cut into units in the order of the output: a row of MaxSummanden - 1
 // summands with up to 512 of its extensions by one more word, and each shorter
 // row that is itself a candidate. They are made lazily as

@@ -19,8 +19,9 @@ constexpr std::uint64_t Schrittgrenze = std::uint64_t{1} << 22;
 // The key of a window: the letters at its positions (the summands' letters of
 // column k, the sum's, then those of column k+1 and the sum's), four bits each,
 // numbered 1.. by first appearance and 0 where a word has no letter; from bit 40
-// which of the numbered letters lead a word; bit 50 for the units, bit 51 for
-// the top; from bit 52 the summands less two; bit 63 set, so that no key is 0.
+// which positions hold the first letter of their word; bit 50 for the units, bit
+// 51 for the top; from bit 52 the summands less two; bit 63 set, so that no key
+// is 0.
 constexpr int FuehrendBit = 40;
 constexpr int UntenBit = 50;
 constexpr int ObenBit = 51;

@@ -16,9 +16,11 @@
 // 0..(summands - 1) (exactly 0 at the units), and a carry out of column k+1 that
 // is free (exactly 0 at the top column of the sum). The digits each letter can
 // take so that both columns add up, with distinct digits for distinct letters
-// and no 0 for a leading letter, are worked out once per kind of window: its
-// letters numbered by first appearance, which of them lead a word, and whether
-// it touches the units or the top. The table of kinds grows as candidates bring
+// and no 0 for a word's first letter, are worked out once per kind of window:
+// its letters numbered by first appearance, which of its positions hold a word's
+// first letter, and whether it touches the units or the top. (A letter that
+// leads a word only outside the window is not marked in the key, so that there
+// are fewer kinds; the candidate's own digits keep 0 from it.) The table of kinds grows as candidates bring
 // new ones; one table per thread, so the hot path takes no lock.
 //
 // A candidate's windows are taken from the units and the top inwards; each
