@@ -8,7 +8,9 @@
 //
 //   MalerSummanden/1/K/W: exactly K distinct names of the first W painters, for
 //   the share the window filter rejects and the time per counted candidate by
-//   number of summands (2 and 3 of all 195, 4 of the first 60).
+//   number of summands (2 and 3 of all 195, 4 of the first 60, which skip the
+//   filter): about 47 % and 12 % of the candidates that reach the filter
+//   rejected, 5.7, 12.9 and 14 us per counted candidate.
 //
 //   Englisch/N: every N-th line of Debian's English word list
 //   (/usr/share/dict/american-english, package wamerican) with 2 summands; skipped
@@ -16,8 +18,8 @@
 //   usable words, 258 million candidates) is registered only when
 //   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of the 58
 //   million candidates that pass the window filter, about 6 us each, bounds the
-//   run (about 170 s on 2 threads, 337 s on 1; 234 s on 2 before the filter,
-//   back to back on the same machine).
+//   run (about 170 s on 2 threads, 318 s on 1; 234 s and 464 s before the
+//   filter, back to back on the same shared machine).
 //
 //   DeutschErste/N: the first N puzzles of 2 or 3 summands from Debian's German
 //   word list (/usr/share/dict/ngerman, package wngerman, 265,356 usable words),

@@ -135,6 +135,13 @@ struct TEinheit {
     double gewicht = 0;  // rows it stands for (see Teilbaum)
 };
 
+// Rows of at most this many summands go through the window filter. With four,
+// nearly every digit fits some window (one in forty of the painters' candidates
+// was rejected), and the kinds of window, of up to ten letters, cost more to
+// work out than the count they save: four of the first 60 painters took 10.4 s
+// with the filter and 0.76 s without.
+constexpr std::size_t FilterSummanden = 3;
+
 // Extensions per unit: small enough that a unit of a list of a quarter million
 // words takes a fraction of a second and holds few results, large enough that
 // handing it out costs nothing beside it.
@@ -488,7 +495,7 @@ private:
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         const std::span<const TWort> aufgabe(tabellen.data(), zeile.size() + 1);
-        if (!d.fensterfilter) {
+        if (!d.fensterfilter || zeile.size() > FilterSummanden) {
             ++gezaehlt;
             return GenauEineLoesung(aufgabe, m);
         }

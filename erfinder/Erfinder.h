@@ -35,11 +35,12 @@
 //     0..9 (1..9 for leading letters);
 //   - the units column: with at most two letters whose counts there are not
 //     multiples of ten, some digits for them must satisfy it mod 10;
-//   - the windows of two neighbouring columns (TFensterfilter, Fensterfilter.h,
-//     one table per thread): every letter must keep some digit with which each
-//     pair of columns can add up; about two thirds of the candidates of two
-//     English words end here, for a few hash look-ups each (a candidate counts
-//     as one either way: Kandidaten, Verworfen);
+//   - with two or three summands, the windows of two neighbouring columns
+//     (TFensterfilter, Fensterfilter.h, one table per thread): every letter must
+//     keep some digit with which each pair of columns can add up; about two
+//     thirds of the candidates of two English words that get here end here, for
+//     a few hash look-ups each, a seventh of three painters' names (a candidate
+//     counts as one either way: Kandidaten, Verworfen);
 //   - then GenauEineLoesung of the solver (Zaehlsuche.h) with the digits the
 //     windows left as the allowed ones: swappable symbols and symbols of weight
 //     0 answer at once, else a count up to two that starts from the top column.
@@ -89,9 +90,10 @@ struct TErfinderOptionen {
     // thread could be started: with the number that run (0: the calling thread
     // does the work alone) and the number asked for.
     std::function<void(unsigned laufen, unsigned gewuenscht)> WenigerThreads;
-    // Candidates go through the filter of column windows (TFensterfilter) before
-    // the count; the found puzzles are the same either way. Not offered by the
-    // companion: the tests switch it off to hold the two against each other.
+    // Candidates of two or three summands go through the filter of column
+    // windows (TFensterfilter) before the count; the found puzzles are the same
+    // either way. Not offered by the companion: the tests switch it off to hold
+    // the two against each other.
     bool Fensterfilter = true;
 };
 

@@ -13,8 +13,8 @@ constexpr std::uint16_t OhneNull = AlleZiffern & ~1U;
 constexpr std::size_t WenigsteSummanden = 2;
 constexpr std::size_t MeisteSummanden = 4;
 
-// Steps after which working out one kind of window gives up (some milliseconds).
-constexpr std::uint64_t Schrittgrenze = std::uint64_t{1} << 22;
+// Steps after which working out one kind of window gives up (about a millisecond).
+constexpr std::uint64_t Schrittgrenze = std::uint64_t{1} << 18;
 
 // The key of a window: the letters at its positions (the summands' letters of
 // column k, the sum's, then those of column k+1 and the sum's), four bits each,

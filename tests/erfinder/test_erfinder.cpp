@@ -434,9 +434,10 @@ std::vector<std::string> Zeilen(const std::string& pfad)
 }
 
 // The filter of column windows only rejects candidates without a solution: the
-// found puzzles with it are those without it, in the same order, for 2, 3 and 4
-// summands and any number of threads; and it does reject some, so that fewer
-// reach the count.
+// found puzzles with it are those without it, in the same order, for runs of 2
+// to 4 summands (the filter takes those of 2 and 3; Fensterfilter tests it alone
+// on 4) and any number of threads; and it does reject some, so that fewer reach
+// the count.
 TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
 {
     TWoerter maler = Liste(Zeilen(WORTLISTEN "/maler.txt")).Woerter();
@@ -455,7 +456,7 @@ TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
         {"Oz_2_3", oz, Optionen(2, 3)},
         {"Maler_3_verschieden", wenigeMaler, Optionen(3, 3, true)},
         {"Maler_2_4", nochWeniger, Optionen(2, 4)},
-        {"Zahlen_4", zahlen, Optionen(4, 4)},
+        {"Zahlen_2_4", zahlen, Optionen(2, 4)},
     };
     for (const TLauf& lauf : laeufe) {
         TErfinderOptionen ohne = lauf.optionen;
