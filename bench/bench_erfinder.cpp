@@ -6,12 +6,20 @@
 //   core of an otherwise idle machine for it (1,402,448 puzzles solved to the end,
 //   80,351 printed); the machine's speed drifts, so compare runs back to back.
 //
+//   MalerSummanden/1/K/W: exactly K distinct names of the first W painters, for
+//   the share the window filter rejects and the time per counted candidate by
+//   number of summands (2 and 3 of all 195, 4 of the first 60, which skip the
+//   filter): about 47 % and 12 % of the candidates that reach the filter
+//   rejected, 5.7, 12.9 and 14 us per counted candidate.
+//
 //   Englisch/N: every N-th line of Debian's English word list
 //   (/usr/share/dict/american-english, package wamerican) with 2 summands; skipped
 //   when the file is missing. N = 200 runs in about a second; N = 20 (3,653
 //   usable words, 258 million candidates) is registered only when
-//   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of about 2 us
-//   per candidate bounds the run.
+//   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of the 58
+//   million candidates that pass the window filter, about 6 us each, bounds the
+//   run (about 170 s on 2 threads, 318 s on 1; 234 s and 464 s before the
+//   filter, back to back on the same shared machine).
 //
 //   DeutschErste/N: the first N puzzles of 2 or 3 summands from Debian's German
 //   word list (/usr/share/dict/ngerman, package wngerman, 265,356 usable words),
@@ -28,11 +36,17 @@
 //   given two seconds, it must stay near them (counters: the rows drawn, the
 //   candidates estimated and their relative error).
 //
-// Counters: candidates solved and puzzles found, and the candidates per second.
+// Counters: the candidates (Kandidaten), those the filter of column windows
+// rejected (Verworfen) and those the count searched (Gezaehlt; the others were
+// answered at once from their weights), the puzzles found, the candidates per
+// second and the time per counted candidate (SJeGezaehlt, the whole run's time
+// divided by them).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -65,6 +79,12 @@ void Laufen(benchmark::State& state, const std::vector<std::u32string>& woerter,
     }
     state.counters["Woerter"] = static_cast<double>(woerter.size());
     state.counters["Kandidaten"] = static_cast<double>(stand.Kandidaten);
+    state.counters["Verworfen"] = static_cast<double>(stand.Verworfen);
+    state.counters["Gezaehlt"] = static_cast<double>(stand.Gezaehlt);
+    // Time per candidate that reached the count (the whole run's, divided).
+    state.counters["SJeGezaehlt"] = benchmark::Counter(
+        static_cast<double>(stand.Gezaehlt) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["Gefunden"] = static_cast<double>(stand.Gefunden);
     state.counters["KandidatenJeS"] =
         benchmark::Counter(static_cast<double>(stand.Kandidaten) * static_cast<double>(state.iterations()),
@@ -79,6 +99,20 @@ void Malersummen(benchmark::State& state)
     optionen.MaxSummanden = 3;
     optionen.Verschieden = true;
     Laufen(state, maler, optionen);
+}
+
+// Exactly K distinct painters' names of the first W of the list, for the filter
+// and the count by number of summands (Verworfen, Gezaehlt, SJeGezaehlt).
+void MalerSummanden(benchmark::State& state)
+{
+    static const auto maler = Lesen(WORTLISTEN "/maler.txt", 1);
+    const auto woerter = std::vector<std::u32string>(
+        maler.begin(), maler.begin() + std::min<std::ptrdiff_t>(state.range(2), static_cast<std::ptrdiff_t>(maler.size())));
+    TErfinderOptionen optionen;
+    optionen.MinSummanden = static_cast<int>(state.range(1));
+    optionen.MaxSummanden = optionen.MinSummanden;
+    optionen.Verschieden = true;
+    Laufen(state, woerter, optionen);
 }
 
 constexpr const char* Englisch = "/usr/share/dict/american-english";
@@ -158,6 +192,7 @@ BENCHMARK(Teilen)->Unit(benchmark::kMillisecond);
 BENCHMARK(Schaetzen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(DeutschErste)->Args({2, 1000})->Args({2, 10000})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(Malersummen)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MalerSummanden)->Args({1, 2, 195})->Args({1, 3, 195})->Args({1, 4, 60})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(EnglischJedesNte, 200, 200)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

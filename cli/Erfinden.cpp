@@ -196,6 +196,12 @@ std::string Schaetzungsbericht(const TSchaetzung& schaetzung, unsigned kerne)
         std::snprintf(fehler, sizeof fehler, "%.0f", std::ceil(schaetzung.Fehler * 100));
         bericht += std::string(" (± ") + fehler + " %)";
     }
+    if (schaetzung.Gezaehlt >= 0 && schaetzung.Kandidaten > 0) {
+        char anteil[32];
+        std::snprintf(anteil, sizeof anteil, "%.0f", schaetzung.Gezaehlt / schaetzung.Kandidaten * 100);
+        bericht += "\nDavon zu zählen (nach den schnellen Tests und dem Spaltenfilter): etwa "
+            + Menge(schaetzung.Gezaehlt) + " (" + anteil + " %)";
+    }
     bericht += "\nRechenzeit: etwa " + Dauer(schaetzung.Sekunden) + " auf einem Kern dieses Rechners, etwa "
         + Dauer(schaetzung.Sekunden / kerne) + " mit " + (kerne == 1 ? std::string("einem Kern") : "allen "
         + std::to_string(kerne) + " Kernen") + "\n";
@@ -261,6 +267,14 @@ int AufgabenErfinden(const TArgumente& argumente)
              if (!zahl)
                  return Nutzungsfehler("--hoechstens erwartet eine Zahl ab 1, nicht " + wert + ".");
              optionen.Hoechstens = *zahl;
+             return -1;
+         }},
+        {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl von 1 bis 5.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, 5);
+             if (!zahl)
+                 return Nutzungsfehler("--schwierigkeit erwartet eine Zahl von 1 bis 5, nicht " + wert + ".");
+             optionen.Schwierigkeit = static_cast<int>(*zahl);
              return -1;
          }},
         {"--teil", "", teilFehler + ".",

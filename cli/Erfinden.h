@@ -12,7 +12,7 @@ struct TSchaetzung;
 // from a word list (a file, its name taken as the bytes given, or standard input
 // when it is missing or "-") and prints them one per line in list notation.
 // Options: --summanden N or N-M, --verschieden, --alle-ziffern, --summe WORT (repeatable),
-// --hoechstens N, --teil K/N, --schaetzen (an estimate of the run instead), -j N. Returns StatusErfolg, or StatusAbgelehnt for a wrong call,
+// --hoechstens N, --schwierigkeit BIS, --teil K/N, --schaetzen (an estimate of the run instead), -j N. Returns StatusErfolg, or StatusAbgelehnt for a wrong call,
 // an unreadable file or a list without a usable word (then nothing is printed on
 // standard output).
 int AufgabenErfinden(const TArgumente& argumente);

@@ -97,6 +97,8 @@ constexpr std::string_view Hilfetext =
     "      --hoechstens N     endet nach den ersten N Aufgaben (dieselben wie ohne\n"
     "                         die Option, bei jeder Zahl von Threads; mit --teil je\n"
     "                         Teil)\n"
+    "      --schwierigkeit BIS  nur Aufgaben, deren Lösungsweg (--loesungsweg)\n"
+    "                         höchstens Schwierigkeit BIS hat (1 bis 5)\n"
     "      --teil K/N         nur der K-te von N Teilen der Suche, nach der\n"
     "                         geschätzten Arbeit geteilt; die Ausgaben der Teile 1\n"
     "                         bis N hintereinander sind die Ausgabe ohne --teil\n"

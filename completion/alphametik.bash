@@ -52,6 +52,7 @@ _alphametik_erfinden='
     --summe       frei
     -j            threads
     --hoechstens  frei
+    --schwierigkeit 1..5
     --teil        frei
     --schaetzen   -
 '

@@ -15,8 +15,12 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
+#include <variant>
 
+#include "Fensterfilter.h"
 #include "Gleichung.h"
+#include "Loesungsweg.h"
+#include "Rechnung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
 
@@ -39,6 +43,16 @@ std::uint8_t Nummer(char32_t buchstabe)
 }
 
 constexpr std::size_t Buchstabenzahl = 29;
+
+// The letters of a mask (29 bits). Inline: on the baseline instruction set
+// std::popcount is a library call, and the sums' loop asks for it at every sum.
+int Buchstabenzahlen(std::uint32_t maske)
+{
+    maske -= (maske >> 1) & 0x55555555U;
+    maske = (maske & 0x33333333U) + ((maske >> 2) & 0x33333333U);
+    maske = (maske + (maske >> 4)) & 0x0F0F0F0FU;
+    return static_cast<int>((maske * 0x01010101U) >> 24);
+}
 
 // What the pruning and the word tables need of a word, worked out once.
 struct TWortDaten {
@@ -104,6 +118,8 @@ struct TDaten {
     int maxZahl = 3;
     bool verschieden = false;
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
+    bool fensterfilter = true;  // candidates through TFensterfilter before the count
+    int schwierigkeit = 0;      // the highest difficulty kept; 0: any
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -118,6 +134,13 @@ struct TEinheit {
     int bis = 0;
     double gewicht = 0;  // rows it stands for (see Teilbaum)
 };
+
+// Rows of at most this many summands go through the window filter. With four,
+// nearly every digit fits some window (one in forty of the painters' candidates
+// was rejected), and the kinds of window, of up to ten letters, cost more to
+// work out than the count they save: four of the first 60 painters took 10.4 s
+// with the filter and 0.76 s without.
+constexpr std::size_t FilterSummanden = 3;
 
 // Extensions per unit: small enough that a unit of a list of a quarter million
 // words takes a fraction of a second and holds few results, large enough that
@@ -154,10 +177,10 @@ double Teilbaum(const TDaten& d, int tiefe, int j)
 // brings no more than 10 letters.
 bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 {
-    if (std::popcount(maske) > MaxSymbole || kleinste > d.groessteSumme)
+    if (Buchstabenzahlen(maske) > MaxSymbole || kleinste > d.groessteSumme)
         return false;
     return !d.wenigeSummen || std::any_of(d.summen.begin(), d.summen.end(), [maske](const TWortDaten& s) {
-        return std::popcount(maske | s.maske) <= MaxSymbole;
+        return Buchstabenzahlen(maske | s.maske) <= MaxSymbole;
     });
 }
 
@@ -284,6 +307,8 @@ public:
         erledigtBisher += einheit.gewicht;
         erledigt.store(erledigtBisher, std::memory_order_relaxed);
         kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+        verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
+        gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
         return std::move(ergebnis);
     }
 
@@ -312,10 +337,14 @@ public:
     }
 
     std::uint64_t kandidaten = 0;
+    std::uint64_t verworfen = 0;  // candidates the filter rejected before the count
+    std::uint64_t gezaehlt = 0;   // candidates the count searched
     // What the writer reads while the unit runs: the rows done (finished units and
-    // the rows of the unit so far) and the candidates solved.
+    // the rows of the unit so far), the candidates solved and those rejected.
     std::atomic<double> erledigt{0};
     std::atomic<std::uint64_t> kandidatenGeteilt{0};
+    std::atomic<std::uint64_t> verworfenGeteilt{0};
+    std::atomic<std::uint64_t> gezaehltGeteilt{0};
 
 private:
     // The row reihe[0..k-1] is chosen: try its sums, then extend it.
@@ -341,6 +370,8 @@ private:
                     return;
                 erledigt.store(teil += 1, std::memory_order_relaxed);
                 kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+                verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
+                gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
             }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
@@ -359,7 +390,7 @@ private:
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
                 const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                const int buchstaben = std::popcount(maske | summe.maske);
+                const int buchstaben = Buchstabenzahlen(maske | summe.maske);
                 if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
                     treffer.push_back(s);
             }
@@ -373,8 +404,21 @@ private:
             }
             eintrag += U'=';
             eintrag += d.summen[static_cast<std::size_t>(s)].text;
+            if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
+                continue;
             ergebnis.push_back(std::move(eintrag));
         }
+    }
+
+    // Whether the puzzle's explanation (LoesungswegFinden) rates it at most
+    // d.schwierigkeit; asked only of puzzles with exactly one solution.
+    bool LeichtGenug(const std::u32string& eintrag) const
+    {
+        const auto gelesen = RechnungLesen(eintrag);
+        if (!std::holds_alternative<TRechnung>(gelesen))
+            return false;
+        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        return weg && weg->Schwierigkeit <= d.schwierigkeit;
     }
 
     // Whether the row reihe[0..k-1] with this sum has exactly one solution; the
@@ -402,6 +446,9 @@ private:
         }
         std::int64_t unten = 0;
         std::int64_t oben = 0;
+        std::array<std::int64_t, MaxSymbole> gewichte{};
+        std::array<bool, MaxSymbole> fuehrt{};
+        std::size_t zahl = 0;
         for (std::uint32_t rest = alle; rest != 0; rest &= rest - 1) {
             const auto b = static_cast<std::size_t>(std::countr_zero(rest));
             const std::int64_t g = gewicht[b];
@@ -409,12 +456,27 @@ private:
             const std::int64_t kleinste = (fuehrend >> b & 1U) != 0 ? 1 : 0;
             unten += g > 0 ? g * kleinste : g * 9;
             oben += g > 0 ? g * 9 : g * kleinste;
+            gewichte[zahl] = g;
+            fuehrt[zahl++] = kleinste != 0;
         }
         if (unten > 0 || oben < 0)
             return false;
 
         if (!EinerspalteMoeglich(k, summe, fuehrend))
             return false;
+        ++kandidaten;
+        if (!loesen)
+            return false;
+        // The answers of GenauEineLoesung that need no search, here from the weights
+        // at hand: a letter of weight 0 that could take a digit left free, or two
+        // letters that could swap their digits, leave no single solution.
+        for (std::size_t i = 0; i < zahl; ++i) {
+            if (gewichte[i] == 0 && (zahl <= 8 || (zahl == 9 && !fuehrt[i])))
+                return false;
+            for (std::size_t j = i + 1; j < zahl; ++j)
+                if (gewichte[j] == gewichte[i] && fuehrt[j] == fuehrt[i])
+                    return false;
+        }
 
         // The word tables as the run state builds them: symbols numbered in order of first
         // appearance, summands before the sum.
@@ -432,8 +494,18 @@ private:
         for (std::size_t i = 0; i < zeile.size(); ++i)
             tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
-        ++kandidaten;
-        return loesen && GenauEineLoesung(std::span<const TWort>(tabellen.data(), zeile.size() + 1), m);
+        const std::span<const TWort> aufgabe(tabellen.data(), zeile.size() + 1);
+        if (!d.fensterfilter || zeile.size() > FilterSummanden) {
+            ++gezaehlt;
+            return GenauEineLoesung(aufgabe, m);
+        }
+        std::array<std::uint16_t, Ziffernzahl> ziffern;
+        if (!filter.Pruefen(aufgabe, m, ziffern)) {
+            ++verworfen;
+            return false;
+        }
+        ++gezaehlt;
+        return GenauEineLoesung(aufgabe, m, ziffern);
     }
 
     // The units column mod 10: when at most two letters there have a count that is
@@ -495,6 +567,7 @@ private:
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
     std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    TFensterfilter filter;
     bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
@@ -509,6 +582,10 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     d.maxZahl = optionen.MaxSummanden;
     d.verschieden = optionen.Verschieden;
     d.alleZiffern = optionen.AlleZiffern;
+    d.fensterfilter = optionen.Fensterfilter;
+    if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
+        throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
+    d.schwierigkeit = optionen.Schwierigkeit;
     for (std::size_t i = 0; i < woerter.size(); ++i) {
         if (ErfinderWort(woerter[i]) != woerter[i])
             throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");
@@ -706,16 +783,28 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
 
     // The solver's time per candidate, on the sampled rows that had candidates,
     // taken in an order of their own until the rest of the time is used.
+    // This times the whole way of a candidate: the answers without search, the
+    // filter of column windows and the count of those it passes, so the share
+    // that reaches the count comes with it.
+    // The window filter's table is first filled on some of the rows, untimed: a
+    // run fills it once, early, while the rows timed here would each bring kinds
+    // of window of their own.
+    std::size_t zug = 0;
+    for (; zug < mitKandidaten.size() && vergangen() < sekunden * 0.85; ++zug)
+        sucher.Reihe(mitKandidaten[static_cast<std::size_t>(Mischen(zug) % mitKandidaten.size())].first, true);
     double loesezeit = 0;
     double geloest = 0;
-    for (std::size_t i = 0; i < mitKandidaten.size() && (i < 20 || vergangen() < sekunden); ++i) {
-        const std::size_t k = static_cast<std::size_t>(Mischen(i) % mitKandidaten.size());
+    const std::uint64_t gezaehltVorher = sucher.gezaehlt;
+    for (const std::size_t ab = zug; !mitKandidaten.empty() && (zug < ab + 20 || vergangen() < sekunden); ++zug) {
+        const std::size_t k = static_cast<std::size_t>(Mischen(zug) % mitKandidaten.size());
         const auto vor = std::chrono::steady_clock::now();
         geloest += static_cast<double>(sucher.Reihe(mitKandidaten[k].first, true));
         loesezeit += std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count()
             - mitKandidaten[k].second;
     }
     const double jeKandidat = geloest > 0 ? std::max(0.0, loesezeit) / geloest : 0;
+    if (geloest > 0)
+        ergebnis.Gezaehlt = ergebnis.Kandidaten * static_cast<double>(sucher.gezaehlt - gezaehltVorher) / geloest;
 
     // The last summand's test by Fruchtbar, timed over rows of two words.
     const auto vor = std::chrono::steady_clock::now();
@@ -896,16 +985,24 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 vollstaendig = zuEnde;
                 double erledigt = uebersprungen;
                 std::uint64_t kandidaten = 0;
+                std::uint64_t verworfen = 0;
+                std::uint64_t gezaehlt = 0;
                 for (const auto& s : sucher) {
                     erledigt += s->erledigt.load(std::memory_order_relaxed);
                     kandidaten += s->kandidatenGeteilt.load(std::memory_order_relaxed);
+                    verworfen += s->verworfenGeteilt.load(std::memory_order_relaxed);
+                    gezaehlt += s->gezaehltGeteilt.load(std::memory_order_relaxed);
                 }
                 if (eigener) {
                     erledigt += eigener->erledigt.load(std::memory_order_relaxed);
                     kandidaten += eigener->kandidatenGeteilt.load(std::memory_order_relaxed);
+                    verworfen += eigener->verworfenGeteilt.load(std::memory_order_relaxed);
+                    gezaehlt += eigener->gezaehltGeteilt.load(std::memory_order_relaxed);
                 }
                 jetzt.Anteil = gesamt > 0 ? std::min(1.0, erledigt / gesamt) : 1.0;
                 jetzt.Kandidaten = kandidaten;
+                jetzt.Verworfen = verworfen;
+                jetzt.Gezaehlt = gezaehlt;
             }
             arbeitFrei.notify_all();
             for (const auto& liste : bereit)

@@ -15,7 +15,7 @@
 // puzzle is found when it has at most 10 distinct letters (exactly 10 with
 // AlleZiffern) and the solver finds
 // exactly one solution (the rules of an addition: distinct digits for distinct letters, no
-// word begins with 0).
+// word begins with 0), and, with Schwierigkeit, its explanation is rated no harder.
 //
 // Order: the found puzzles come ordered by their summands' places in the list,
 // compared place by place, with a shorter row of summands before the longer ones
@@ -35,13 +35,21 @@
 //     0..9 (1..9 for leading letters);
 //   - the units column: with at most two letters whose counts there are not
 //     multiples of ten, some digits for them must satisfy it mod 10;
-//   - then GenauEineLoesung of the solver (Zaehlsuche.h): swappable symbols and
-//     symbols of weight 0 answer at once, else a count up to two that starts
-//     from the top column.
+//   - with two or three summands, the windows of two neighbouring columns
+//     (TFensterfilter, Fensterfilter.h, one table per thread): every letter must
+//     keep some digit with which each pair of columns can add up; about two
+//     thirds of the candidates of two English words that get here end here, for
+//     a few hash look-ups each, a seventh of three painters' names (a candidate
+//     counts as one either way: Kandidaten, Verworfen);
+//   - then GenauEineLoesung of the solver (Zaehlsuche.h) with the digits the
+//     windows left as the allowed ones: swappable symbols and symbols of weight
+//     0 answer at once, else a count up to two that starts from the top column.
 //
 // Cost: the enumeration is cheap beside the count, which takes a few microseconds
-// per candidate that survives the pruning (about 2 us on sums of two English
-// words, 7 us on up to three painters' names; single ones up to about 0.5 ms).
+// per candidate it searches (about 6 us on sums of two English words, of which
+// about a quarter of the candidates get there; single ones up to about 0.5 ms):
+// every 20th line of Debian's English list with two summands, 258 million
+// candidates, takes about 5.6 minutes of processor time.
 // The work is cut into units in the order of the output: a row of MaxSummanden - 1
 // summands with up to 512 of its extensions by one more word, and each shorter
 // row that is itself a candidate. They are made lazily as
@@ -60,6 +68,10 @@ struct TErfinderOptionen {
     bool Verschieden = false;
     // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
     bool AlleZiffern = false;
+    // Only puzzles whose difficulty, as the explanation of rechnung/Loesungsweg.h
+    // rates it (1 to 5), is at most this; 0: any. Rated only once a puzzle has
+    // exactly one solution, so it costs nothing when 0.
+    int Schwierigkeit = 0;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.
     std::vector<std::u32string> Summen;
@@ -78,12 +90,19 @@ struct TErfinderOptionen {
     // thread could be started: with the number that run (0: the calling thread
     // does the work alone) and the number asked for.
     std::function<void(unsigned laufen, unsigned gewuenscht)> WenigerThreads;
+    // Candidates of two or three summands go through the filter of column
+    // windows (TFensterfilter) before the count; the found puzzles are the same
+    // either way. Not offered by the companion: the tests switch it off to hold
+    // the two against each other.
+    bool Fensterfilter = true;
 };
 
 // Where a run stands.
 struct TErfinderStand {
     double Anteil = 0;            // estimated share of the work done, 0 to 1
     std::uint64_t Kandidaten = 0;  // candidates that the solver was asked about
+    std::uint64_t Verworfen = 0;   // of them, rejected by the filter of column windows before the count
+    std::uint64_t Gezaehlt = 0;    // of them, searched by the count (the others answered before it)
     std::uint64_t Gefunden = 0;    // puzzles with exactly one solution, handed to `aufgabe`
     unsigned Threads = 0;          // worker threads that run (besides the calling one)
 };
@@ -101,6 +120,9 @@ std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, c
 struct TSchaetzung {
     double Kandidaten = 0;         // candidates that the run would ask the solver about
     double Fehler = 0;             // the estimate's relative standard error
+    // Of them, those that pass the answers without search and the filter of
+    // column windows and are counted (from the candidates timed); -1: not known.
+    double Gezaehlt = -1;
     double Sekunden = 0;           // processor time of the run on one core of this machine
     std::uint64_t Stichproben = 0; // rows of summands drawn
 };
@@ -109,7 +131,9 @@ struct TSchaetzung {
 // in about `sekunden`: draws rows of summands uniformly from all rows that the
 // run would visit or skip, counts for each one that the run reaches the sums
 // that pass the cheap tests (the candidates), and times the tests, the solver
-// on the candidates of some of them and the pruning of a row. The count of rows
+// on the candidates of some of them (its whole way: the answers without search,
+// the window filter and the count, so the time reflects what the run does, not
+// an assumed cost per candidate) and the pruning of a row. The count of rows
 // is exact (Teilbaum), so the estimate of the candidates is unbiased. The draws
 // follow a fixed sequence; how many are drawn depends on the machine's speed.
 // Hoechstens is not looked at. Throws std::invalid_argument as Erfinden does.
@@ -123,7 +147,8 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
 // callback stops the workers (within a row) and is passed on. A worker thread that
 // cannot be started does not fail the run: it goes on with half of those started
 // (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
-// MinSummanden < 2, MaxSummanden < MinSummanden or a shard outside 1..Teile. Returns the final stand.
+// MinSummanden < 2, MaxSummanden < MinSummanden, a shard outside 1..Teile or a
+// Schwierigkeit outside 0..5. Returns the final stand.
 TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand = {});

@@ -82,6 +82,7 @@ public:
             for (std::size_t j = 0; j < laenge; ++j)
                 spalten[laenge - 1 - j][w.Stelle[j] - 1U] += vorzeichen;
             erlaubt[w.Stelle[0] - 1U] &= AlleZiffern & ~1U;
+            fuehrend |= 1U << (w.Stelle[0] - 1U);
         }
         // Counts into -4..5, the tens moved up; above the longest word only carries
         // arrive, so the first empty column there ends the columns.
@@ -113,7 +114,15 @@ public:
     }
 
     const std::array<std::int64_t, Ziffernzahl>& Gewichte() const { return rest[0]; }
-    bool Fuehrend(std::size_t s) const { return erlaubt[s] != AlleZiffern; }
+    bool Fuehrend(std::size_t s) const { return (fuehrend >> s & 1U) != 0; }
+
+    // Narrows the digits of the symbols to `ziffern` (symbols 0..m-1); the leading
+    // letters stay those of the words.
+    void Einschraenken(const std::array<std::uint16_t, Ziffernzahl>& ziffern)
+    {
+        for (std::size_t s = 0; s < m; ++s)
+            erlaubt[s] &= ziffern[s];
+    }
 
     std::int32_t Zaehlen(std::int32_t grenzeZahl)
     {
@@ -430,6 +439,7 @@ private:
     std::array<std::array<std::int64_t, Ziffernzahl>, Spaltenzahl> spalten;  // rows in use cleared
     std::array<std::array<std::int64_t, Ziffernzahl>, Spaltenzahl + 1> rest;
     std::array<std::uint32_t, Ziffernzahl> erlaubt{};
+    std::uint32_t fuehrend = 0;  // the symbols that lead a word, bit per symbol
     std::array<TSchritt, Ziffernzahl> oben;
     std::size_t obenZahl = 0;
     std::array<TPlan, Spaltenzahl> plaene;
@@ -465,7 +475,9 @@ std::int32_t LoesungenZaehlen(std::span<const TWort> woerter, int m, std::int32_
     return suche.Zaehlen(grenze);
 }
 
-bool GenauEineLoesung(std::span<const TWort> woerter, int m)
+namespace {
+
+bool Eine(std::span<const TWort> woerter, int m, const std::array<std::uint16_t, Ziffernzahl>* ziffern)
 {
     Pruefen(woerter, m, 2);
     if (woerter.size() > HoechsteWortzahl)
@@ -484,5 +496,19 @@ bool GenauEineLoesung(std::span<const TWort> woerter, int m)
             if (gewicht[t] == gewicht[s] && suche.Fuehrend(t) == suche.Fuehrend(s))
                 return false;
     }
+    if (ziffern != nullptr)
+        suche.Einschraenken(*ziffern);
     return suche.Zaehlen(2) == 1;
+}
+
+}  // namespace
+
+bool GenauEineLoesung(std::span<const TWort> woerter, int m)
+{
+    return Eine(woerter, m, nullptr);
+}
+
+bool GenauEineLoesung(std::span<const TWort> woerter, int m, const std::array<std::uint16_t, Ziffernzahl>& ziffern)
+{
+    return Eine(woerter, m, &ziffern);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -47,3 +48,9 @@ std::int32_t LoesungenZaehlen(std::span<const TWort> woerter, int m, std::int32_
 // neither leading), or one symbol could take a digit left free (weight 0), has no
 // solution or more than one, and is answered at once.
 bool GenauEineLoesung(std::span<const TWort> woerter, int m);
+
+// The same, with the digits each symbol may take narrowed to ziffern[s] (symbol
+// s + 1), as TFensterfilter gives them: each must hold every digit the symbol has
+// in any solution, so the answer is the same and only the search is shorter. The
+// leading letters, which the answers at once rely on, stay those of the words.
+bool GenauEineLoesung(std::span<const TWort> woerter, int m, const std::array<std::uint16_t, Ziffernzahl>& ziffern);

@@ -174,6 +174,14 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
         {"--erfinden --hoechstens=-3 " + liste.Pfad(),
          "alphametik: --hoechstens erwartet eine Zahl ab 1, nicht -3." + hilfe},
         {"--erfinden " + liste.Pfad() + " --hoechstens", "alphametik: --hoechstens erwartet eine Zahl." + hilfe},
+        {"--erfinden --schwierigkeit 0 " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht 0." + hilfe},
+        {"--erfinden --schwierigkeit=6 " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht 6." + hilfe},
+        {"--erfinden --schwierigkeit x " + liste.Pfad(),
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5, nicht x." + hilfe},
+        {"--erfinden " + liste.Pfad() + " --schwierigkeit",
+         "alphametik: --schwierigkeit erwartet eine Zahl von 1 bis 5." + hilfe},
         {"--erfinden --teil 0/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 0/3." + hilfe},
         {"--erfinden --teil=4/3 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 4/3." + hilfe},
         {"--erfinden --teil 2 " + liste.Pfad(), "alphametik: --teil erwartet K/N, den K-ten von N Teilen, 1 ≤ K ≤ N ≤ 1000000, nicht 2." + hilfe},
@@ -266,22 +274,30 @@ TEST(Erfinden, SchaetzenStattErfinden)
     EXPECT_EQ(aufruf.status, 0);
     EXPECT_EQ(aufruf.fehler, "alphametik: 56 Wörter in " WORTLISTEN "/oz.txt, 0 übersprungen, 0 doppelt.\n");
     const auto zeilen = Zeilen(aufruf.aus);
-    ASSERT_EQ(zeilen.size(), 4U) << aufruf.aus;
+    ASSERT_EQ(zeilen.size(), 5U) << aufruf.aus;
     EXPECT_TRUE(zeilen[0].starts_with("Geschätzt aus ")) << zeilen[0];
-    EXPECT_TRUE(zeilen[2].starts_with("Rechenzeit: etwa ")) << zeilen[2];
-    EXPECT_TRUE(zeilen[3].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[3];
+    const std::string davon = "Davon zu zählen (nach den schnellen Tests und dem Spaltenfilter): etwa ";
+    ASSERT_TRUE(zeilen[2].starts_with(davon)) << zeilen[2];
+    EXPECT_TRUE(zeilen[3].starts_with("Rechenzeit: etwa ")) << zeilen[3];
+    EXPECT_TRUE(zeilen[4].starts_with("Vorschlag: --teil K/N mit N = 1 (je Teil etwa ")) << zeilen[4];
     TWortvorrat liste;
     std::ifstream datei(WORTLISTEN "/oz.txt");
     for (std::string zeile; std::getline(datei, zeile);)
         liste.ZeileNehmen(zeile);
     TErfinderOptionen optionen;
     optionen.MaxSummanden = 2;
-    const auto wahr = static_cast<double>(Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {}).Kandidaten);
+    const TErfinderStand lauf = Erfinden(liste.Woerter(), optionen, [](const std::u32string&) {});
+    const auto wahr = static_cast<double>(lauf.Kandidaten);
     ASSERT_GT(wahr, 500);
     ASSERT_TRUE(zeilen[1].starts_with("Kandidaten: etwa ")) << zeilen[1];
     const double kandidaten = std::stod(zeilen[1].substr(std::string("Kandidaten: etwa ").size()));
     EXPECT_GT(kandidaten, wahr / 1.5);
     EXPECT_LT(kandidaten, wahr * 1.5);
+    // The share that reaches the count, against the run's.
+    const double gezaehlt = std::stod(zeilen[2].substr(davon.size()));
+    ASSERT_GT(lauf.Gezaehlt, 100U);
+    EXPECT_GT(gezaehlt, static_cast<double>(lauf.Gezaehlt) / 1.5);
+    EXPECT_LT(gezaehlt, static_cast<double>(lauf.Gezaehlt) * 1.5);
 }
 
 // The report in words, with the shards suggested for a long run.
@@ -297,6 +313,14 @@ TEST(Erfinden, SchaetzungsberichtInWorten)
               "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
               "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
               "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Gezaehlt = 2.5e11;
+    EXPECT_EQ(Schaetzungsbericht(schaetzung, 8),
+              "Geschätzt aus 123456 Stichproben:\n"
+              "Kandidaten: etwa 1,23 Billionen (± 3 %)\n"
+              "Davon zu zählen (nach den schnellen Tests und dem Spaltenfilter): etwa 250 Milliarden (20 %)\n"
+              "Rechenzeit: etwa 4 Tage auf einem Kern dieses Rechners, etwa 10:30:00 mit allen 8 Kernen\n"
+              "Vorschlag: --teil K/N mit N = 11 (je Teil etwa 57:16 mit allen 8 Kernen)\n");
+    schaetzung.Gezaehlt = -1;
     schaetzung.Kandidaten = 4321;
     schaetzung.Sekunden = 3;
     EXPECT_EQ(Schaetzungsbericht(schaetzung, 1),
@@ -324,6 +348,33 @@ TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
     const TAufruf alle = Aufrufen("--erfinden --alle-ziffern -j 3 --summanden 2-3 " + liste);
     EXPECT_EQ(alle.status, 0);
     EXPECT_EQ(alle.aus, zehn);
+}
+
+// --schwierigkeit BIS prints the lines of the plain run that --loesungsweg rates
+// at most BIS.
+TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
+{
+    const std::string liste = WORTLISTEN "/oz.txt";
+    const TAufruf ganz = Aufrufen("--erfinden --summanden 2 " + liste);
+    const TAufruf wege = Aufrufen("--loesungsweg", ganz.aus);
+    ASSERT_EQ(wege.status, 0);
+    // Each report names its puzzle first and its difficulty in a line of its own.
+    std::string leicht;
+    const auto zeilen = Zeilen(ganz.aus);
+    std::size_t nummer = 0;
+    for (const auto& zeile : Zeilen(wege.aus))
+        if (zeile.starts_with("Schwierigkeit: ")) {
+            ASSERT_LT(nummer, zeilen.size());
+            if (zeile[15] <= '2')
+                leicht += zeilen[nummer] + "\n";
+            ++nummer;
+        }
+    ASSERT_EQ(nummer, zeilen.size());
+    ASSERT_GT(Zeilen(leicht).size(), 3U);
+    ASSERT_LT(Zeilen(leicht).size(), zeilen.size());
+    const TAufruf aufruf = Aufrufen("--erfinden --summanden 2 --schwierigkeit 2 -j 3 " + liste);
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.aus, leicht);
 }
 
 // --hoechstens N prints the first N lines of the whole run, whatever the threads.
@@ -430,6 +481,7 @@ TEST(Erfinden, HilfeTrenntOptionUndBeschreibung)
             EXPECT_TRUE(teil.starts_with('-') || std::none_of(teil.begin(), teil.end(), ::islower)) << zeile;
     }
     EXPECT_GE(optionen, 10);
-    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern"})
+    for (const std::string option : {"--hoechstens N", "-j N", "--summanden N[-M]", "--erfinden", "--teil K/N", "--schaetzen", "--alle-ziffern",
+                                     "--schwierigkeit BIS"})
         EXPECT_NE(hilfe.aus.find("  " + option + "  "), std::string::npos) << option;
 }

@@ -79,7 +79,7 @@ faelle=(
     "alphametik --ziffern=|"
     "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
-    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
     "alphametik --erfinden --verschieden --h|--hoechstens"
     # Word lists: files, once; options may still follow.
@@ -92,7 +92,7 @@ faelle=(
     "alphametik --erfinden -j 4 w|woerter.txt wortliste"
     "alphametik --erfinden woerter.txt |"
     "alphametik --erfinden - |"
-    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     # After "--" everything is the word list, even a name beginning with "-".
     "alphametik --erfinden -- -|-seltsam.txt"
     "alphametik --erfinden -- woerter.txt |"
@@ -104,6 +104,8 @@ faelle=(
     "alphametik --erfinden --summe=w|"
     "alphametik --erfinden --summanden |"
     "alphametik --erfinden --hoechstens |"
+    "alphametik --erfinden --schwierigkeit |1 2 3 4 5"
+    "alphametik --erfinden --schwierigkeit=|1 2 3 4 5"
     "alphametik --erfinden --teil |"
     "alphametik --erfinden --schaetzen w|woerter.txt wortliste"
     "alphametik --erfinden --teil 2/4 w|woerter.txt wortliste"

@@ -50,8 +50,8 @@ faelle=(
   "alphametik --liste -|"
   "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
-  "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
-  "alphametik --erfinden --verschieden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil -j"
+  "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden --verschieden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil -j"
   "alphametik --erfinden --su|--summanden --summe"
   # --summe may be given again, --verschieden once.
   "alphametik --erfinden --summe KUNST --verschieden --su|--summanden --summe"
@@ -60,10 +60,11 @@ faelle=(
   "alphametik --erfinden --summe |"
   "alphametik --erfinden --summanden |"
   "alphametik --erfinden --teil |"
+  "alphametik --erfinden --schwierigkeit |1 2 3 4 5"
   "alphametik --erfinden w|woerter.txt wortliste"
   "alphametik --erfinden -j 2 w|woerter.txt wortliste"
   # One word list; options may still follow it.
-  "alphametik --erfinden woerter.txt |--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden woerter.txt |--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
   "alphametik --erfinden woerter.txt w|"
 )
 

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Eintrag.h"
 #include "Erfinder.h"
 #include "Loeser.h"
+#include "Loesungsweg.h"
+#include "Rechnung.h"
 #include "Sammlung.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -420,6 +424,91 @@ TEST(Erfinder, AlleZiffernBehaeltDieMitZehnBuchstaben)
     }
 }
 
+std::vector<std::string> Zeilen(const std::string& pfad)
+{
+    std::ifstream datei(pfad);
+    std::vector<std::string> zeilen;
+    for (std::string zeile; std::getline(datei, zeile);)
+        zeilen.push_back(zeile);
+    return zeilen;
+}
+
+// The filter of column windows only rejects candidates without a solution: the
+// found puzzles with it are those without it, in the same order, for runs of 2
+// to 4 summands (the filter takes those of 2 and 3; Fensterfilter tests it alone
+// on 4) and any number of threads; and it does reject some, so that fewer reach
+// the count.
+TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
+{
+    TWoerter maler = Liste(Zeilen(WORTLISTEN "/maler.txt")).Woerter();
+    ASSERT_GT(maler.size(), 150U);
+    const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
+    const TWoerter zahlen = Liste(Zahlen).Woerter();
+    const TWoerter wenigeMaler(maler.begin(), maler.begin() + 60);
+    const TWoerter nochWeniger(maler.begin(), maler.begin() + 24);
+    struct TLauf {
+        const char* name;
+        const TWoerter& woerter;
+        TErfinderOptionen optionen;
+    };
+    const TLauf laeufe[] = {
+        {"Maler_2", wenigeMaler, Optionen(2, 2)},
+        {"Oz_2_3", oz, Optionen(2, 3)},
+        {"Maler_3_verschieden", wenigeMaler, Optionen(3, 3, true)},
+        {"Maler_2_4", nochWeniger, Optionen(2, 4)},
+        {"Zahlen_2_4", zahlen, Optionen(2, 4)},
+    };
+    for (const TLauf& lauf : laeufe) {
+        TErfinderOptionen ohne = lauf.optionen;
+        ohne.Fensterfilter = false;
+        ohne.Threads = 1;
+        std::vector<std::string> soll;
+        const auto ohneStand = Erfinden(lauf.woerter, ohne, [&](const std::u32string& e) { soll.push_back(NachUtf8(e)); });
+        EXPECT_EQ(ohneStand.Verworfen, 0U) << lauf.name;
+        EXPECT_GT(soll.size(), 10U) << lauf.name;
+        for (const unsigned threads : {1U, 3U}) {
+            TErfinderOptionen mit = lauf.optionen;
+            mit.Threads = threads;
+            std::vector<std::string> ist;
+            const auto stand = Erfinden(lauf.woerter, mit, [&](const std::u32string& e) { ist.push_back(NachUtf8(e)); });
+            EXPECT_EQ(ist, soll) << lauf.name << " with " << threads << " threads";
+            EXPECT_EQ(stand.Kandidaten, ohneStand.Kandidaten) << lauf.name;
+            EXPECT_GT(stand.Verworfen, 0U) << lauf.name << ": the filter should reject some";
+            EXPECT_LT(stand.Gezaehlt, ohneStand.Gezaehlt) << lauf.name;
+        }
+    }
+}
+
+// Schwierigkeit BIS keeps the puzzles of the plain run whose explanation
+// (LoesungswegFinden) is rated at most BIS, in their order.
+TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
+{
+    const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
+    const auto alle = Erfunden(oz, Optionen(2, 2));
+    std::array<std::vector<std::string>, 6> bis;
+    for (const auto& aufgabe : alle) {
+        const auto gelesen = RechnungLesen(*AusUtf8(aufgabe));
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << aufgabe;
+        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        ASSERT_TRUE(weg.has_value()) << aufgabe;
+        for (int b = weg->Schwierigkeit; b <= 5; ++b)
+            bis[static_cast<std::size_t>(b)].push_back(aufgabe);
+    }
+    // Every rating occurs, so each limit keeps some and drops others.
+    for (std::size_t b = 1; b < 5; ++b)
+        ASSERT_LT(bis[b - 1].size(), bis[b].size()) << b;
+    for (int b = 1; b <= 5; ++b) {
+        const unsigned threads = b % 2 == 0 ? 1U : 3U;
+        TErfinderOptionen o = Optionen(2, 2, false, {}, threads);
+        o.Schwierigkeit = b;
+        EXPECT_EQ(Erfunden(oz, o), bis[static_cast<std::size_t>(b)]) << b << " with " << threads << " threads";
+    }
+    TErfinderOptionen erste = Optionen(2, 2);
+    erste.Schwierigkeit = 2;
+    erste.Hoechstens = 5;
+    EXPECT_EQ(Erfunden(oz, erste), std::vector<std::string>(bis[2].begin(), bis[2].begin() + 5));
+}
+
 TEST(Erfinder, LehntFalscheOptionenAb)
 {
     const TWoerter woerter = {U"EINS", U"ZWEI"};
@@ -434,6 +523,11 @@ TEST(Erfinder, LehntFalscheOptionenAb)
         o.Teile = teile;
         EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << teil << "/" << teile;
         EXPECT_THROW(ErsteSummanden(woerter, o), std::invalid_argument) << teil << "/" << teile;
+    }
+    for (const int schwierigkeit : {-1, 6}) {
+        TErfinderOptionen o = Optionen(2, 3);
+        o.Schwierigkeit = schwierigkeit;
+        EXPECT_THROW(Erfinden(woerter, o, nichts), std::invalid_argument) << schwierigkeit;
     }
     EXPECT_EQ(Erfunden({}, Optionen(2, 3)), std::vector<std::string>{});
 }
