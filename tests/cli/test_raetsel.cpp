@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Aufrufen.h"
@@ -85,6 +86,27 @@ TEST(Raetsel, RegelnUndVorschlaege)
         << vorschlag.aus;
     const TAufruf division = Aufrufen("--schriftlich --vorschlag " + Beispiele + "/division-buchstaben.txt");
     EXPECT_TRUE(division.aus.ends_with("\n\nVorschlag: keiner nötig, die Lösung ist eindeutig.\n")) << division.aus;
+}
+
+// Files as Notepad saves them, with a UTF-8 byte order mark before the layout:
+// read from the file and from standard input as without it.
+TEST(Raetsel, BytemarkeAmAnfang)
+{
+    const auto datei = std::filesystem::temp_directory_path() / ("alphametik_marke_" + std::to_string(::getpid()));
+    for (const std::string beispiel : {"gitter-buchstaben.txt", "division-buchstaben.txt", "multiplikation-buchstaben.txt"}) {
+        const std::string job = beispiel.starts_with("gitter") ? "--gitter " : "--schriftlich ";
+        std::stringstream inhalt;
+        inhalt << std::ifstream(Beispiele + "/" + beispiel).rdbuf();
+        std::ofstream(datei) << "\xEF\xBB\xBF" << inhalt.str();
+        const TAufruf ohne = Aufrufen(job + Beispiele + "/" + beispiel);
+        ASSERT_EQ(ohne.status, 0) << beispiel;
+        for (const TAufruf& mit : {Aufrufen(job + datei.string()), Aufrufen(job + "- < " + datei.string())}) {
+            EXPECT_EQ(mit.status, 0) << beispiel << ": " << mit.fehler;
+            EXPECT_EQ(OhneLaufzeit(mit.aus), OhneLaufzeit(ohne.aus)) << beispiel;
+            EXPECT_EQ(mit.fehler, Eindeutig) << beispiel;
+        }
+    }
+    std::filesystem::remove(datei);
 }
 
 TEST(Raetsel, AblehnungenUndRueckgabewerte)
