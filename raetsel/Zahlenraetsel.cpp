@@ -25,11 +25,17 @@ std::u32string Zahl(std::size_t zahl)
 bool IstRechenzeichenImGitter(char32_t z)
 {
     switch (z) {
-    case U'+': case U'-': case U'−': case U'*': case U'×': case U'·': case U':': case U'/': case U'÷': case U'=':
+    case U'+': case U'-': case U'−': case U'–': case U'*': case U'×': case U'·': case U'⋅': case U':': case U'/': case U'÷':
+    case U'=':
         return true;
     default:
         return false;
     }
+}
+
+bool IstMinus(char32_t z)
+{
+    return z == U'-' || z == U'−' || z == U'–';
 }
 
 bool IstStrich(char32_t z)
@@ -656,7 +662,7 @@ private:
         std::size_t von = 0;
         while (von < zeile.size() && IstLeerzeichen(zeile[von]))
             ++von;
-        if (zeile[von] == U'-' || zeile[von] == U'−')
+        if (IstMinus(zeile[von]))
             ++von;
         return EineZahl(i, von, zahl, U"die abzuziehende Zahl");
     }
@@ -667,7 +673,7 @@ private:
         if (zeile.empty())
             return Fehler(Nummer(i), 1, U"Leere Zeile mitten in der Rechnung.");
         const std::size_t erstes = zeile.find_first_not_of(U" \t");
-        if (zeile[erstes] == U'-' || zeile[erstes] == U'−')
+        if (IstMinus(zeile[erstes]))
             return Fehler(Nummer(i), erstes + 1,
                           U"Hier gehört der Rest mit den heruntergeholten Ziffern hin, keine abzuziehende Zahl.");
         return EineZahl(i, 0, zahl, U"der Rest");
@@ -715,7 +721,7 @@ class TMultiplikationsleser : TSchriftleser {
 public:
     TMultiplikationsleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : TSchriftleser(zeilen, raetsel) {}
 
-    static bool IstMalzeichen(char32_t z) { return z == U'·' || z == U'*' || z == U'×'; }
+    static bool IstMalzeichen(char32_t z) { return z == U'·' || z == U'⋅' || z == U'*' || z == U'×'; }
 
     std::optional<TRaetselfehler> Lesen(std::u32string_view text)
     {

@@ -63,7 +63,7 @@ struct TZahlenraetsel {
     std::u32string Zeilenzeichen;
     std::u32string Spaltenzeichen;
     // For a written calculation: the sign of its first line as written (: ÷ /
-    // for a division, · * × for a multiplication).
+    // for a division, · ⋅ * × for a multiplication).
     char32_t Rechenzeichen = 0;
 };
 
@@ -74,7 +74,7 @@ struct TZahlenraetsel {
 // column is an equation, with the engine's precedence (* and / before + and -).
 // The 3 x 3 grid of the magazines has five lines. Tokens are separated by any
 // amount of blanks (an operator may also touch a cell); the operators need not
-// stand exactly under the gaps. Operators: + - − * × · : / ÷; a cell is a word
+// stand exactly under the gaps. Operators: + - − – * × · ⋅ : / ÷; a cell is a word
 // of symbols, literal digits and "?", one code point each; the engine's other
 // operator characters (^ ( ) ; < > ≤ ≥ ≠) cannot stand in a grid. Empty lines
 // before and after the grid and trailing blanks are ignored; lines end at LF,
@@ -88,7 +88,7 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // Reads a written long division (or multiplication) as taught in German schools:
 //
 //      WGVKW : WJD = KS        dividend : divisor = quotient (also ÷ or /)
-//     -WSNS                    divisor times the first quotient digit ("-" optional)
+//     -WSNS                    divisor times the first quotient digit ("-" optional, also − or –)
 //      ----                    a line of dashes (- − _ – —)
 //        KYW                   the difference, the next dividend digit brought down
 //       -DDN                   divisor times the next quotient digit
@@ -121,7 +121,7 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // remainder, more steps than quotient digits, a quotient of the wrong length, a
 // digit brought down too few or too many, more than one number in a line.
 //
-// A first line with a multiplication sign (· * ×) and no division sign is a
+// A first line with a multiplication sign (· ⋅ * ×) and no division sign is a
 // written multiplication:
 //
 //     ABC · BA                 factor · factor, then a line of dashes (optional)

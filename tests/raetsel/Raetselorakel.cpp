@@ -94,8 +94,8 @@ std::optional<TBruch> Rechnen(TBruch a, char32_t op, TBruch b)
     TBruch e;
     switch (op) {
     case U'+': e = {a.Z * b.N + b.Z * a.N, a.N * b.N}; break;
-    case U'-': case U'−': e = {a.Z * b.N - b.Z * a.N, a.N * b.N}; break;
-    case U'*': case U'×': case U'·': e = {a.Z * b.Z, a.N * b.N}; break;
+    case U'-': case U'−': case U'–': e = {a.Z * b.N - b.Z * a.N, a.N * b.N}; break;
+    case U'*': case U'×': case U'·': case U'⋅': e = {a.Z * b.Z, a.N * b.N}; break;
     default:
         if (b.Z == 0)
             return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<TBruch> Rechnen(TBruch a, char32_t op, TBruch b)
 
 bool IstPunkt(char32_t op)
 {
-    return op != U'+' && op != U'-' && op != U'−';
+    return op != U'+' && op != U'-' && op != U'−' && op != U'–';
 }
 
 // operand op operand op ... = ergebnis
@@ -145,7 +145,7 @@ bool Erfuellt(const TOrakelgleichung& g, const std::vector<std::vector<TOrakelze
 
 bool IstOperatorzeichen(char32_t z)
 {
-    return std::u32string_view(U"+-−*×·:/÷=").find(z) != std::u32string_view::npos;
+    return std::u32string_view(U"+-−–*×·⋅:/÷=").find(z) != std::u32string_view::npos;
 }
 
 // The words of a line of the grid: runs between blanks, each operator a word.
@@ -311,7 +311,7 @@ std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         if (IstStrichzeile(zeilen[i]))
             continue;
-        std::size_t von = zeilen[i].find_first_not_of(U" \t-−");
+        std::size_t von = zeilen[i].find_first_not_of(U" \t-−–");
         const std::u32string wort = zeilen[i].substr(von);
         zahlen.push_back({variablen.Nehmen(wort), von + wort.size() - 1});
     }
@@ -441,7 +441,7 @@ std::vector<TOrakelloesung> MultiplikationsOrakel(std::u32string_view text)
         std::u32string wort;
         for (std::size_t i = 0; i <= zeile.size(); ++i) {
             const char32_t z = i < zeile.size() ? zeile[i] : U' ';
-            if (z == U' ' || z == U'\t' || z == U'*' || z == U'·' || z == U'×') {
+            if (z == U' ' || z == U'\t' || z == U'*' || z == U'·' || z == U'⋅' || z == U'×') {
                 if (!wort.empty())
                     zahlen.push_back({variablen.Nehmen(wort), i - 1});
                 wort.clear();

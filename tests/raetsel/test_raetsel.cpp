@@ -123,6 +123,9 @@ TEST(Gitter, WieDieBruteForce)
         // Subtraction, product and quotient in rows and columns.
         // Subtraction, product and quotient: 35 - 14 = 21, 3 * 2 = 6, 105 : 7 = 15.
         {"Minus, mal, durch", "AB  - CD = EC\n *    :    -\nA   * E  = F\n =    =    =\nCGB : H  = CB\n", 1, "35142607"},
+        // En dash and dot operator as minus and times: the same grid.
+        {"Halbgeviertstrich und Multiplikationspunkt", "AB  – CD = EC\n ⋅    :    –\nA   ⋅ E  = F\n =    =    =\nCGB : H  = CB\n",
+         1, "35142607"},
         {"Mehrere Lösungen", Offen, 224, "1234374610"},
         {"Keine Lösung", "A + B = C\n +   +   +\nD + E = F\n =   =   =\nG + H = I\n", 0, ""},
         // Four cells a row, * before + and -: 4 + 8 * 3 = 28, 4 * 2 + 8 = 16, ...
@@ -140,6 +143,7 @@ TEST(Schriftlich, WieDieBruteForce)
         {"24092 : 257 = 93 Rest 191", Hendess, 1, "240957316"},
         {"Bildsymbole, ohne Minus, andere Striche", " ●▲◆★● ÷ ●♥♦ = ★■\n ●■♣■\n ____\n   ★♠●\n   ♦♦♣\n   ———\n   ♣★♣\n", 1,
          "240957316"},
+        {"Halbgeviertstrich als Minus", " WGVKW : WJD = KS\n–WSNS\n ––––\n   KYW\n  –DDN\n   ---\n   NKN\n", 1, "240957316"},
         {"Unbekannte", " 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n  -?71\n   ---\n   1?1\n", 1, "4923313979"},
         {"Mehrere Lösungen", " 2?0?2 : ?57 = 9?\n-2???\n ----\n   ??2\n  -?71\n   ---\n   1?1\n", 10, ""},
         // 6035 : 6 = 1005: after 6 - 6 = 0 the 0 and the 3 come down with the 5,
@@ -166,6 +170,7 @@ TEST(Schriftlich, MultiplikationWieDieBruteForce)
 {
     MitOrakelVergleichen(SchriftlichLesen, MultiplikationsOrakel, {
         {"321 * 23 = 7383", Mal, 1, "32164978"},
+        {"Multiplikationspunkt", "ABC ⋅ BA\n    DEB\n     FDA\n    ----\n    GAHA\n", 1, "32164978"},
         {"Bildsymbole, Striche und Plus", " ●▲■ * ▲●\n ---------\n     ★◆▲\n     +♥★●\n     ----\n     ♣●♦●\n", 1, "32164978"},
         // A digit 0 of the second factor has the line 0.
         {"Null im zweiten Faktor", "AB · C0D\n    ?C\n      0\n      ?B\n    ----\n    ????\n", 2, "4621949246"},
