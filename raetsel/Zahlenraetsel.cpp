@@ -606,20 +606,25 @@ public:
         const auto frei = [](const std::vector<char32_t>& zellen) {
             return U"(1" + Text(zellen) + U" - 1" + std::u32string(zellen.size(), U'0') + U")";
         };
-        const auto zeile = [&frei](const std::vector<char32_t>& zellen) {
-            return zellen.size() == 1 ? frei(zellen) : Text(zellen);
+        // A line of one cell may be 0 (the subtrahend of a quotient digit 0, a
+        // remainder 0), and so may the first cell of a line below a subtraction
+        // that stands under the subtrahend's last digit: the difference, one digit
+        // long, before the e digits brought down (03: the difference 0, the 3).
+        const auto zeile = [&frei](const std::vector<char32_t>& zellen, std::size_t e) {
+            return zellen.size() == 1 || zellen.size() == e + 1 ? frei(zellen) : Text(zellen);
         };
         const std::u32string v = Text(divisor);
         std::u32string rechnung;
         const std::size_t p1 = p[0];
         std::u32string w = Text(std::vector<char32_t>(dividend.begin(), dividend.begin() + static_cast<std::ptrdiff_t>(p1)));
         for (std::size_t j = 0; j < abzug.size(); ++j) {
-            const std::u32string s = Text(abzugZellen[j]);
-            const std::u32string q(1, quotient[p[j] - p1]);
+            const std::u32string s = zeile(abzugZellen[j], 0);
+            // The quotient digit as a number of its own, which may be 0.
+            const std::u32string q = frei({quotient[p[j] - p1]});
             const std::u32string differenz = U"(" + w + U" - " + s + U")";
             rechnung += s + U" = " + v + U" * " + q + U" ; ";
             const std::size_t e = t[j] - p[j];
-            std::u32string unten = zeile(restZellen[j]);
+            std::u32string unten = zeile(restZellen[j], e);
             rechnung += unten + U" = " + differenz;
             if (e > 0) {
                 const std::vector<char32_t> geholt(dividend.begin() + static_cast<std::ptrdiff_t>(p[j]),

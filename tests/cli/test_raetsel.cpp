@@ -52,6 +52,26 @@ TEST(Raetsel, BerichtInDerFormDerDatei)
                                            "1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 0\n");
 }
 
+// A quotient digit 0 with a step of its own, as German schools write it:
+// 4836 : 12 = 403 comes back in its layout; with letters, 3648 : 12 = 304 as well
+// (checked by hand: 36 - 36 = 0, 04 - 0 = 4, 48 - 48 = 0).
+TEST(Raetsel, NullschrittDerSchule)
+{
+    const std::string ziffern = " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n";
+    const TAufruf aufruf = Aufrufen("--schriftlich -", ziffern);
+    EXPECT_EQ(aufruf.status, 0) << aufruf.fehler;
+    EXPECT_EQ(OhneLaufzeit(aufruf.aus), ziffern + "\n\n\n1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 0\n");
+    EXPECT_EQ(aufruf.fehler, Eindeutig);
+
+    const TAufruf buchstaben = Aufrufen(
+        "--schriftlich -", " ABCD : EF = AGC\n-AB\n --\n  GC\n  -G\n  --\n   CD\n  -CD\n  ---\n    G\n");
+    EXPECT_EQ(buchstaben.status, 0) << buchstaben.fehler;
+    EXPECT_EQ(OhneLaufzeit(buchstaben.aus),
+              " 3648 : 12 = 304\n-36\n --\n  04\n  -0\n  --\n   48\n  -48\n  ---\n    0\n\nABCDEFG\n3648120\n1-te Lösung\n\n"
+              + ziffern + "\nABCDEFG\n4836120\n2-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 7\n");
+    EXPECT_EQ(buchstaben.fehler, "Fertig mit der Arbeit!\nEs gibt 2 Lösungen.\n");
+}
+
 // Every rule of a run applies; the hints name the solutions in the layout's own
 // one-line form.
 TEST(Raetsel, RegelnUndVorschlaege)

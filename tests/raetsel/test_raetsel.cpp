@@ -134,6 +134,9 @@ TEST(Gitter, WieDieBruteForce)
     });
 }
 
+// 4836 : 12 = 403 as German schools write it, the quotient digit 0 with a step.
+const std::string Nullschritt = " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n";
+
 // The division of hendess.net's kind, 24092 : 257 = 93 remainder 191.
 const std::string Hendess = " WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n";
 
@@ -160,6 +163,25 @@ TEST(Schriftlich, WieDieBruteForce)
         {"Null nach dem letzten Schritt", " A??? : B = ???\n-??\n --\n    ?\n", 336, "17403200143"},
         // 7050 : 7 = 1007 Rest 1: two digits 0 between the steps.
         {"Null zwischen den Schritten", " A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n", 5, "750149"},
+        // The school's way with a step of its own for a quotient digit 0: the
+        // line 03 is the difference 0 and the 3 brought down, -0 is 12 * 0.
+        {"Nullschritt, Ziffern", Nullschritt, 1, ""},
+        // 4836 : 12 = 403 and 3648 : 12 = 304.
+        {"Nullschritt, Buchstaben", " ABCD : EF = AGC\n-AB\n --\n  GC\n  -G\n  --\n   CD\n  -CD\n  ---\n    G\n", 2,
+         "4836120"},
+        {"Nullschritt, Unbekannte", " 4??? : ?? = ???\n-??\n --\n  ??\n  -?\n  --\n   ??\n  -??\n  ---\n    ?\n", 793,
+         "836124034803036360"},
+        // A difference 0 written before the digits brought down, without a step
+        // for the 0: 9648 : 24 = 402.
+        {"Differenz 0 geschrieben, Ziffern", " 9648 : 24 = 402\n-96\n --\n  048\n  -48\n  ---\n    0\n", 1, ""},
+        {"Differenz 0 geschrieben, Unbekannte", " 9??? : ?? = ???\n-??\n --\n  0??\n  -??\n  ---\n    ?\n", 894,
+         "648244029648480"},
+        // Both ways in one layout: 24048 : 24 = 1002, the first 0 with its step,
+        // the second without.
+        {"Beide Weisen gemischt", " ABCBD : AB = ECCA\n-AB\n --\n  CC\n  -C\n  --\n   CBD\n   -BD\n   ---\n     C\n", 1, ""},
+        // The last quotient digit 0 with its step: 2413 : 24 = 100 Rest 13.
+        {"Nullschritt am Ende", " 2??? : ?? = ???\n-??\n --\n  0?\n  -0\n  --\n   ??\n   -0\n   --\n   ??\n", 155,
+         "413241002411313"},
     });
 }
 
@@ -265,6 +287,11 @@ TEST(Schriftlich, AblehnungenMitZeileUndSpalte)
         {" WGVKW : WJD = KS\n-WSNS\n ----\n  -KYW\n  -DDN\n   ---\n   NKN\n", 4, 3, "keine abzuziehende Zahl"},
         {" WGVKW : WJD = KS\n ----\n   KYW\n", 2, 1, "nicht der Strich"},
         {" WGVKW : WJD = KS\n-WSNS\n ----\n\n   KYW\n", 4, 1, "Leere Zeile"},
+        // The step of a quotient digit 0 is a step like any other: its
+        // subtrahend ends under the line above, the line below brings a digit down.
+        {" 4836 : 12 = 403\n-48\n --\n  03\n   -0\n   --\n   36\n  -36\n  ---\n    0\n", 5, 5,
+         "„0“ gehört unter die letzte Ziffer der Zeile darüber"},
+        {" 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   3\n  -36\n  ---\n    0\n", 7, 4, "fehlt die heruntergeholte Ziffer"},
     });
 }
 
