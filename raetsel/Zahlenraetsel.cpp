@@ -515,6 +515,8 @@ public:
             return Fehler(1, 1, U"Die Rechnung ist leer.");
         if (auto fehler = ErsteZeile())
             return fehler;
+        if (auto fehler = OhneFuehrendeNull({&dividend_, &divisor_, &quotient_}))
+            return fehler;
         if (k == 1)
             return Fehler(Nummer(1), 1, U"Unter der ersten Zeile fehlt die erste Subtraktion.");
 
@@ -590,6 +592,16 @@ public:
                                   + U" gehört mit seiner letzten Ziffer unter die letzte Ziffer des Dividenden.");
             t.push_back(*ts);
         }
+        // A written 0 before other digits stands only where the written method
+        // puts it: as the difference 0 under the subtrahend's last digit.
+        std::vector<const TSchrittzahl*> ohneNull;
+        for (std::size_t j = 0; j < abzug.size(); ++j) {
+            ohneNull.push_back(&abzug[j]);
+            if (rest[j].Text.size() != t[j] - p[j] + 1)
+                ohneNull.push_back(&rest[j]);
+        }
+        if (auto fehler = OhneFuehrendeNull(ohneNull))
+            return fehler;
 
         // The engine's text.
         TAufbau aufbau(text);
@@ -656,6 +668,18 @@ public:
 
 private:
     static bool IstDivisionszeichen(char32_t z) { return z == U':' || z == U'÷' || z == U'/'; }
+
+    // Refuses the first of `zahlen` that is written with a 0 before other digits.
+    std::optional<TRaetselfehler> OhneFuehrendeNull(const std::vector<const TSchrittzahl*>& zahlen) const
+    {
+        for (const TSchrittzahl* zahl : zahlen)
+            if (zahl->Text.size() > 1 && zahl->Text[0] == U'0')
+                return Fehler(Nummer(zahl->Zeile), zahl->Spalte + 1,
+                              U"Die Zahl " + Angefuehrt(zahl->Text)
+                                  + U" beginnt mit 0; vorn steht eine 0 nur als Differenz 0 unter der letzten Ziffer "
+                                    U"der abzuziehenden Zahl.");
+        return std::nullopt;
+    }
 
     std::optional<TRaetselfehler> Subtrahend(std::size_t i, TSchrittzahl& zahl)
     {

@@ -135,7 +135,9 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // Refused with line and column: no ":" or "=" in the first line, a subtrahend or
 // remainder that does not stand under the dividend, a missing line of dashes or
 // remainder, more steps than quotient digits, a quotient of the wrong length, a
-// digit brought down too few or too many, more than one number in a line.
+// digit brought down too few or too many, more than one number in a line, a
+// literal 0 written before other digits anywhere but as a difference 0 under
+// the subtrahend's last digit (04836 : 12, -00, a line 036 under 48036).
 //
 // A first line with a multiplication sign (· ⋅ * ×) and no division sign is a
 // written multiplication:

@@ -176,6 +176,8 @@ TEST(Schriftlich, WieDieBruteForce)
         {"Differenz 0 geschrieben, Ziffern", " 9648 : 24 = 402\n-96\n --\n  048\n  -48\n  ---\n    0\n", 1, ""},
         {"Differenz 0 geschrieben, Unbekannte", " 9??? : ?? = ???\n-??\n --\n  0??\n  -??\n  ---\n    ?\n", 894,
          "648244029648480"},
+        // 48036 : 12 = 4003: the difference 0 written, 0, 3 and 6 brought down.
+        {"Differenz 0 vor einer heruntergeholten 0", " 48036 : 12 = 4003\n-48\n --\n  0036\n   -36\n   ---\n     0\n", 1, ""},
         // Both ways in one layout: 24048 : 24 = 1002, the first 0 with its step,
         // the second without.
         {"Beide Weisen gemischt", " ABCBD : AB = ECCA\n-AB\n --\n  CC\n  -C\n  --\n   CBD\n   -BD\n   ---\n     C\n", 1, ""},
@@ -292,6 +294,16 @@ TEST(Schriftlich, AblehnungenMitZeileUndSpalte)
         {" 4836 : 12 = 403\n-48\n --\n  03\n   -0\n   --\n   36\n  -36\n  ---\n    0\n", 5, 5,
          "„0“ gehört unter die letzte Ziffer der Zeile darüber"},
         {" 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   3\n  -36\n  ---\n    0\n", 7, 4, "fehlt die heruntergeholte Ziffer"},
+        // A written 0 before other digits only as the difference 0 under the
+        // subtrahend's last digit: not in the first line, a subtrahend, or a line
+        // whose first digit stands elsewhere.
+        {" 04836 : 12 = 403\n -48\n  --\n   03\n   -0\n   --\n    36\n   -36\n   ---\n     0\n", 1, 2,
+         "Die Zahl „04836“ beginnt mit 0"},
+        {" 4836 : 012 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", 1, 9, "„012“ beginnt mit 0"},
+        {" 4836 : 12 = 0403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", 1, 14, "„0403“ beginnt mit 0"},
+        {" 4836 : 12 = 403\n-48\n --\n  03\n -00\n  --\n   36\n  -36\n  ---\n    0\n", 5, 3, "„00“ beginnt mit 0"},
+        {" 4836 : 12 = 403\n-48\n --\n  036\n  -36\n  ---\n   00\n", 7, 4, "„00“ beginnt mit 0"},
+        {" 48036 : 12 = 4003\n-48\n --\n   036\n   -36\n   ---\n     0\n", 4, 4, "„036“ beginnt mit 0"},
     });
 }
 
