@@ -105,7 +105,7 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 //   line of the difference ends one column further to the right for each such
 //   digit; every quotient digit between two steps, and after the last one, is
 //   0. In 6035 : 6 = 1005, after 6 - 6 = 0 the digits 0, 3 and 5 are brought
-//   down, and the line shows 35 under the 3 and the 5 (or 035, the difference 0
+//   down, and the line shows 35 under the 3 and the 5 (or 0035, the difference 0
 //   written before them);
 // - with a step of its own, as German schools often write it: a subtrahend 0
 //   (divisor times 0) stands under the line's last digit, and the line below it
