@@ -56,8 +56,11 @@ int StandardeingabeLoesen(const TLaufRegeln& lauf)
     TEingabe eingabe;
     bool alleGeloest = true;
     std::string zeile;
+    bool ersteZeile = true;
     while (eingabe.ZeileLesen(zeile)) {
-        const auto text = AusUtf8(zeile);
+        // A byte order mark at the start of the input is no part of a puzzle.
+        const auto text = AusUtf8(ersteZeile ? OhneBytemarke(zeile) : zeile);
+        ersteZeile = false;
         if (!text) {
             Melden("alphametik: Eingabezeile ist kein gültiges UTF-8.\n");
             alleGeloest = false;

@@ -31,7 +31,7 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
 
     const auto startzeit = std::chrono::steady_clock::now();
     const std::string inhalt = DateiLesen(dateien[0]);
-    const auto text = AusUtf8(inhalt);
+    const auto text = AusUtf8(OhneBytemarke(inhalt));
     if (!text) {
         Melden("alphametik: " + (dateien[0] == "-" ? std::string("Die Standardeingabe") : "Die Datei " + dateien[0])
                + " ist kein gültiges UTF-8.\n");

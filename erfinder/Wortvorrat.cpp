@@ -26,8 +26,7 @@ void TWortvorrat::ZeileNehmen(std::string_view zeile)
 {
     if (ersteZeile) {
         ersteZeile = false;
-        if (zeile.starts_with("\xEF\xBB\xBF"))
-            zeile.remove_prefix(3);
+        zeile = OhneBytemarke(zeile);
     }
     // The line ends within: LF, CR, U+2028 and U+2029 (E2 80 A8, E2 80 A9 in
     // UTF-8; these bytes are part of no other character). CR LF gives an empty

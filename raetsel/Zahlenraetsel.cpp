@@ -25,11 +25,17 @@ std::u32string Zahl(std::size_t zahl)
 bool IstRechenzeichenImGitter(char32_t z)
 {
     switch (z) {
-    case U'+': case U'-': case U'−': case U'*': case U'×': case U'·': case U':': case U'/': case U'÷': case U'=':
+    case U'+': case U'-': case U'−': case U'–': case U'*': case U'×': case U'·': case U'⋅': case U':': case U'/': case U'÷':
+    case U'=':
         return true;
     default:
         return false;
     }
+}
+
+bool IstMinus(char32_t z)
+{
+    return z == U'-' || z == U'−' || z == U'–';
 }
 
 bool IstStrich(char32_t z)
@@ -509,6 +515,8 @@ public:
             return Fehler(1, 1, U"Die Rechnung ist leer.");
         if (auto fehler = ErsteZeile())
             return fehler;
+        if (auto fehler = OhneFuehrendeNull({&dividend_, &divisor_, &quotient_}))
+            return fehler;
         if (k == 1)
             return Fehler(Nummer(1), 1, U"Unter der ersten Zeile fehlt die erste Subtraktion.");
 
@@ -584,6 +592,16 @@ public:
                                   + U" gehört mit seiner letzten Ziffer unter die letzte Ziffer des Dividenden.");
             t.push_back(*ts);
         }
+        // A written 0 before other digits stands only where the written method
+        // puts it: as the difference 0 under the subtrahend's last digit.
+        std::vector<const TSchrittzahl*> ohneNull;
+        for (std::size_t j = 0; j < abzug.size(); ++j) {
+            ohneNull.push_back(&abzug[j]);
+            if (rest[j].Text.size() != t[j] - p[j] + 1)
+                ohneNull.push_back(&rest[j]);
+        }
+        if (auto fehler = OhneFuehrendeNull(ohneNull))
+            return fehler;
 
         // The engine's text.
         TAufbau aufbau(text);
@@ -600,20 +618,25 @@ public:
         const auto frei = [](const std::vector<char32_t>& zellen) {
             return U"(1" + Text(zellen) + U" - 1" + std::u32string(zellen.size(), U'0') + U")";
         };
-        const auto zeile = [&frei](const std::vector<char32_t>& zellen) {
-            return zellen.size() == 1 ? frei(zellen) : Text(zellen);
+        // A line of one cell may be 0 (the subtrahend of a quotient digit 0, a
+        // remainder 0), and so may the first cell of a line below a subtraction
+        // that stands under the subtrahend's last digit: the difference, one digit
+        // long, before the e digits brought down (03: the difference 0, the 3).
+        const auto zeile = [&frei](const std::vector<char32_t>& zellen, std::size_t e) {
+            return zellen.size() == 1 || zellen.size() == e + 1 ? frei(zellen) : Text(zellen);
         };
         const std::u32string v = Text(divisor);
         std::u32string rechnung;
         const std::size_t p1 = p[0];
         std::u32string w = Text(std::vector<char32_t>(dividend.begin(), dividend.begin() + static_cast<std::ptrdiff_t>(p1)));
         for (std::size_t j = 0; j < abzug.size(); ++j) {
-            const std::u32string s = Text(abzugZellen[j]);
-            const std::u32string q(1, quotient[p[j] - p1]);
+            const std::u32string s = zeile(abzugZellen[j], 0);
+            // The quotient digit as a number of its own, which may be 0.
+            const std::u32string q = frei({quotient[p[j] - p1]});
             const std::u32string differenz = U"(" + w + U" - " + s + U")";
             rechnung += s + U" = " + v + U" * " + q + U" ; ";
             const std::size_t e = t[j] - p[j];
-            std::u32string unten = zeile(restZellen[j]);
+            std::u32string unten = zeile(restZellen[j], e);
             rechnung += unten + U" = " + differenz;
             if (e > 0) {
                 const std::vector<char32_t> geholt(dividend.begin() + static_cast<std::ptrdiff_t>(p[j]),
@@ -646,6 +669,18 @@ public:
 private:
     static bool IstDivisionszeichen(char32_t z) { return z == U':' || z == U'÷' || z == U'/'; }
 
+    // Refuses the first of `zahlen` that is written with a 0 before other digits.
+    std::optional<TRaetselfehler> OhneFuehrendeNull(const std::vector<const TSchrittzahl*>& zahlen) const
+    {
+        for (const TSchrittzahl* zahl : zahlen)
+            if (zahl->Text.size() > 1 && zahl->Text[0] == U'0')
+                return Fehler(Nummer(zahl->Zeile), zahl->Spalte + 1,
+                              U"Die Zahl " + Angefuehrt(zahl->Text)
+                                  + U" beginnt mit 0; vorn steht eine 0 nur als Differenz 0 unter der letzten Ziffer "
+                                    U"der abzuziehenden Zahl.");
+        return std::nullopt;
+    }
+
     std::optional<TRaetselfehler> Subtrahend(std::size_t i, TSchrittzahl& zahl)
     {
         const std::u32string& zeile = z_.Zeilen[i];
@@ -656,7 +691,7 @@ private:
         std::size_t von = 0;
         while (von < zeile.size() && IstLeerzeichen(zeile[von]))
             ++von;
-        if (zeile[von] == U'-' || zeile[von] == U'−')
+        if (IstMinus(zeile[von]))
             ++von;
         return EineZahl(i, von, zahl, U"die abzuziehende Zahl");
     }
@@ -667,7 +702,7 @@ private:
         if (zeile.empty())
             return Fehler(Nummer(i), 1, U"Leere Zeile mitten in der Rechnung.");
         const std::size_t erstes = zeile.find_first_not_of(U" \t");
-        if (zeile[erstes] == U'-' || zeile[erstes] == U'−')
+        if (IstMinus(zeile[erstes]))
             return Fehler(Nummer(i), erstes + 1,
                           U"Hier gehört der Rest mit den heruntergeholten Ziffern hin, keine abzuziehende Zahl.");
         return EineZahl(i, 0, zahl, U"der Rest");
@@ -715,7 +750,7 @@ class TMultiplikationsleser : TSchriftleser {
 public:
     TMultiplikationsleser(const TZeilen& zeilen, TZahlenraetsel& raetsel) : TSchriftleser(zeilen, raetsel) {}
 
-    static bool IstMalzeichen(char32_t z) { return z == U'·' || z == U'*' || z == U'×'; }
+    static bool IstMalzeichen(char32_t z) { return z == U'·' || z == U'⋅' || z == U'*' || z == U'×'; }
 
     std::optional<TRaetselfehler> Lesen(std::u32string_view text)
     {

@@ -63,7 +63,7 @@ struct TZahlenraetsel {
     std::u32string Zeilenzeichen;
     std::u32string Spaltenzeichen;
     // For a written calculation: the sign of its first line as written (: ÷ /
-    // for a division, · * × for a multiplication).
+    // for a division, · ⋅ * × for a multiplication).
     char32_t Rechenzeichen = 0;
 };
 
@@ -74,7 +74,7 @@ struct TZahlenraetsel {
 // column is an equation, with the engine's precedence (* and / before + and -).
 // The 3 x 3 grid of the magazines has five lines. Tokens are separated by any
 // amount of blanks (an operator may also touch a cell); the operators need not
-// stand exactly under the gaps. Operators: + - − * × · : / ÷; a cell is a word
+// stand exactly under the gaps. Operators: + - − – * × · ⋅ : / ÷; a cell is a word
 // of symbols, literal digits and "?", one code point each; the engine's other
 // operator characters (^ ( ) ; < > ≤ ≥ ≠) cannot stand in a grid. Empty lines
 // before and after the grid and trailing blanks are ignored; lines end at LF,
@@ -88,7 +88,7 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // Reads a written long division (or multiplication) as taught in German schools:
 //
 //      WGVKW : WJD = KS        dividend : divisor = quotient (also ÷ or /)
-//     -WSNS                    divisor times the first quotient digit ("-" optional)
+//     -WSNS                    divisor times the first quotient digit ("-" optional, also − or –)
 //      ----                    a line of dashes (- − _ – —)
 //        KYW                   the difference, the next dividend digit brought down
 //       -DDN                   divisor times the next quotient digit
@@ -98,30 +98,48 @@ std::variant<TZahlenraetsel, TRaetselfehler> GitterLesen(std::u32string_view tex
 // Columns count code points (a tab is one). The last cell of every line below
 // the first stands under the dividend digit it belongs to; that fixes the
 // quotient digit of each subtraction and how many digits are brought down. A
-// quotient digit 0 has no step of its own: its dividend digit is brought down as
-// well, so the line of the difference then ends one column further to the
-// right for each such digit: every quotient digit between two steps, and after
-// the last one, is 0. In 6035 : 6 = 1005, after 6 - 6 = 0 the digits 0, 3 and 5
-// are brought down, and the line shows 35 under the 3 and the 5. A
-// difference of 0 shows only its brought-down digits; no written number begins
-// with 0, except a final remainder written as the single digit 0. The quotient
-// has one digit for every dividend digit from the first subtraction's on.
+// quotient digit 0 is written in either of two ways, decided by the layout for
+// each such digit, and both may stand in one layout:
+//
+// - with no step of its own: its dividend digit is brought down as well, so the
+//   line of the difference ends one column further to the right for each such
+//   digit; every quotient digit between two steps, and after the last one, is
+//   0. In 6035 : 6 = 1005, after 6 - 6 = 0 the digits 0, 3 and 5 are brought
+//   down, and the line shows 35 under the 3 and the 5 (or 0035, the difference 0
+//   written before them);
+// - with a step of its own, as German schools often write it: a subtrahend 0
+//   (divisor times 0) stands under the line's last digit, and the line below it
+//   is the line's number again with the next digit brought down. 4836 : 12 = 403
+//   is written 48 under 48, then 03 (the difference 0, the 3 brought down), -0,
+//   then 36, -36 and the remainder 0.
+//
+// The line below a subtraction is the difference followed by the digits brought
+// down. A difference of 0 shows only its brought-down digits (without their
+// leading zeros), or is written as the digit 0 under the subtrahend's last
+// digit; so a line may begin with 0 exactly there, when the difference has one
+// digit. Otherwise no written number begins with 0, except a final remainder
+// and a subtrahend written as the single digit 0. The quotient has one digit for
+// every dividend digit from the first subtraction's on.
 //
 // The equations, for step j with subtrahend S, quotient digit q, the number W it
 // is taken from (the dividend's first digits, then the line above), the line
 // below T and the e digits B brought down:  S = divisor * q,  T = (W - S) * 10^e
 // + B,  W - S < divisor, and the final remainder < divisor; every quotient digit
-// without a step is 0. B and single-cell lines are written as 1B - 10^e and
-// 1T - 10, numbers that begin with a literal 1, so that the rule against leading
-// zeros binds the written lines only. Symbols are numbered in order of first
-// appearance, line by line; each "?" is one unknown digit.
+// without a step is 0. B, q, single-cell lines and a line T of e + 1 cells are
+// written as 1B - 10^e, 1q - 10, 1T - 10 and 1T - 10^(e+1), numbers that begin
+// with a literal 1, so that the rule against leading zeros binds the written
+// lines only where the written method never puts a 0 first; a step's q is 0
+// exactly when its S is. Symbols are numbered in order of first appearance,
+// line by line; each "?" is one unknown digit.
 //
 // Refused with line and column: no ":" or "=" in the first line, a subtrahend or
 // remainder that does not stand under the dividend, a missing line of dashes or
 // remainder, more steps than quotient digits, a quotient of the wrong length, a
-// digit brought down too few or too many, more than one number in a line.
+// digit brought down too few or too many, more than one number in a line, a
+// literal 0 written before other digits anywhere but as a difference 0 under
+// the subtrahend's last digit (04836 : 12, -00, a line 036 under 48036).
 //
-// A first line with a multiplication sign (· * ×) and no division sign is a
+// A first line with a multiplication sign (· ⋅ * ×) and no division sign is a
 // written multiplication:
 //
 //     ABC · BA                 factor · factor, then a line of dashes (optional)

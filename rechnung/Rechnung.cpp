@@ -56,8 +56,8 @@ public:
                 ++i;
                 switch (z) {
                 case U'+': t.Art = TTokenart::Plus; break;
-                case U'-': case U'−': t.Art = TTokenart::Minus; break;
-                case U'*': case U'×': case U'·': t.Art = TTokenart::Mal; break;
+                case U'-': case U'−': case U'–': t.Art = TTokenart::Minus; break;
+                case U'*': case U'×': case U'·': case U'⋅': t.Art = TTokenart::Mal; break;
                 case U'/': case U':': case U'÷': t.Art = TTokenart::Durch; break;
                 case U'^': t.Art = TTokenart::Hoch; break;
                 case U'(': t.Art = TTokenart::Auf; break;
@@ -392,8 +392,8 @@ bool IstLeerzeichen(char32_t zeichen)
 bool IstRechenzeichen(char32_t zeichen)
 {
     switch (zeichen) {
-    case U'+': case U'-': case U'−': case U'*': case U'×': case U'·': case U'/': case U':': case U'÷':
-    case U'^': case U'(': case U')': case U';': case U'=': case U'<': case U'>': case U'≤': case U'≥':
+    case U'+': case U'-': case U'−': case U'–': case U'*': case U'×': case U'·': case U'⋅': case U'/': case U':':
+    case U'÷': case U'^': case U'(': case U')': case U';': case U'=': case U'<': case U'>': case U'≤': case U'≥':
     case U'≠':
         return true;
     default:

@@ -11,7 +11,8 @@
 //
 // An expression is built from numbers with + - * / ^, parentheses and unary minus,
 // with the usual precedence (^ binds tightest and to the right, -A^2 is -(A^2)).
-// Written alternatives: − for -, × and · for *, : and ÷ for /, ≤ ≥ ≠ for <= >= !=.
+// Written alternatives: − and – (en dash) for -, ×, · and ⋅ (dot operator) for *,
+// : and ÷ for /, ≤ ≥ ≠ for <= >= !=. The letters x and X are symbols.
 // A number is a run of cells without blanks or operators between them: a cell is a
 // symbol (any character that is not a blank, a digit, "?" or an operator: letters,
 // umlauts, ß, ●, emoji, one code point each), a literal digit 0 to 9, or "?", an

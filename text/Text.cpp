@@ -70,6 +70,13 @@ std::optional<std::u32string> AusUtf8(std::string_view bytes)
     return text;
 }
 
+std::string_view OhneBytemarke(std::string_view bytes)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return bytes;
+}
+
 std::u32string Zahltext(std::int64_t zahl)
 {
     std::u32string text;

@@ -16,6 +16,10 @@ std::string NachUtf8(std::u32string_view text);
 // Decodes UTF-8; nullopt when the bytes are not well-formed UTF-8.
 std::optional<std::u32string> AusUtf8(std::string_view bytes);
 
+// The bytes without the UTF-8 byte order mark (EF BB BF) that some editors
+// (Notepad) write at the start of a text; the bytes as they are without one.
+std::string_view OhneBytemarke(std::string_view bytes);
+
 // Plain decimal text of an integer: no grouping, a minus sign only for negatives.
 std::u32string Zahltext(std::int64_t zahl);
 

@@ -18,8 +18,8 @@ std::optional<TRechenzeichen> RechenzeichenAus(char32_t zeichen)
 {
     switch (zeichen) {
     case U'+': return TRechenzeichen::Plus;
-    case U'-': case U'−': return TRechenzeichen::Minus;
-    case U'*': case U'×': case U'·': return TRechenzeichen::Mal;
+    case U'-': case U'−': case U'–': return TRechenzeichen::Minus;
+    case U'*': case U'×': case U'·': case U'⋅': return TRechenzeichen::Mal;
     case U'/': case U':': case U'÷': return TRechenzeichen::Durch;
     default: return std::nullopt;
     }

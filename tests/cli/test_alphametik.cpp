@@ -154,6 +154,21 @@ TEST(Alphametik, ZeilenNurAusLeerzeichenWerdenUebersprungen)
     EXPECT_EQ(aufruf.fehler, "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n");
 }
 
+// A UTF-8 byte order mark at the start of standard input, as Notepad writes
+// it, is passed over; anywhere else U+FEFF is a symbol like any other.
+TEST(Alphametik, BytemarkeAmAnfangDerEingabe)
+{
+    const std::string marke = "\xEF\xBB\xBF";
+    for (const std::string argumente : {"", "-"}) {
+        const TAufruf aufruf = Aufrufen(argumente, marke + "SEND+MORE=MONEY\r\nSEND+MORE=MONEY\n");
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(OhneLaufzeit(aufruf.aus), SendMoreMoney + SendMoreMoney) << argumente;
+    }
+    const TAufruf zweite = Aufrufen("-", "SEND+MORE=MONEY\n" + marke + "A=A\n");
+    EXPECT_EQ(zweite.status, 0);
+    EXPECT_TRUE(OhneLaufzeit(zweite.aus).ends_with("Laufzeit MM.SS.ZZZ\nAnzahl Symbole 2\n")) << zweite.aus;
+}
+
 // The same characters give the same puzzle as in the window: a no-break space is
 // a symbol of its own, and the line ends that the window's boxes show as line
 // breaks (CR, U+2028, U+2029) end an entry on standard input. Blanks and tabs

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "Aufrufen.h"
@@ -51,6 +52,26 @@ TEST(Raetsel, BerichtInDerFormDerDatei)
                                            "1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 0\n");
 }
 
+// A quotient digit 0 with a step of its own, as German schools write it:
+// 4836 : 12 = 403 comes back in its layout; with letters, 3648 : 12 = 304 as well
+// (checked by hand: 36 - 36 = 0, 04 - 0 = 4, 48 - 48 = 0).
+TEST(Raetsel, NullschrittDerSchule)
+{
+    const std::string ziffern = " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n";
+    const TAufruf aufruf = Aufrufen("--schriftlich -", ziffern);
+    EXPECT_EQ(aufruf.status, 0) << aufruf.fehler;
+    EXPECT_EQ(OhneLaufzeit(aufruf.aus), ziffern + "\n\n\n1-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 0\n");
+    EXPECT_EQ(aufruf.fehler, Eindeutig);
+
+    const TAufruf buchstaben = Aufrufen(
+        "--schriftlich -", " ABCD : EF = AGC\n-AB\n --\n  GC\n  -G\n  --\n   CD\n  -CD\n  ---\n    G\n");
+    EXPECT_EQ(buchstaben.status, 0) << buchstaben.fehler;
+    EXPECT_EQ(OhneLaufzeit(buchstaben.aus),
+              " 3648 : 12 = 304\n-36\n --\n  04\n  -0\n  --\n   48\n  -48\n  ---\n    0\n\nABCDEFG\n3648120\n1-te Lösung\n\n"
+              + ziffern + "\nABCDEFG\n4836120\n2-te Lösung\n\nLaufzeit MM.SS.ZZZ\nAnzahl Symbole 7\n");
+    EXPECT_EQ(buchstaben.fehler, "Fertig mit der Arbeit!\nEs gibt 2 Lösungen.\n");
+}
+
 // Every rule of a run applies; the hints name the solutions in the layout's own
 // one-line form.
 TEST(Raetsel, RegelnUndVorschlaege)
@@ -85,6 +106,27 @@ TEST(Raetsel, RegelnUndVorschlaege)
         << vorschlag.aus;
     const TAufruf division = Aufrufen("--schriftlich --vorschlag " + Beispiele + "/division-buchstaben.txt");
     EXPECT_TRUE(division.aus.ends_with("\n\nVorschlag: keiner nötig, die Lösung ist eindeutig.\n")) << division.aus;
+}
+
+// Files as Notepad saves them, with a UTF-8 byte order mark before the layout:
+// read from the file and from standard input as without it.
+TEST(Raetsel, BytemarkeAmAnfang)
+{
+    const auto datei = std::filesystem::temp_directory_path() / ("alphametik_marke_" + std::to_string(::getpid()));
+    for (const std::string beispiel : {"gitter-buchstaben.txt", "division-buchstaben.txt", "multiplikation-buchstaben.txt"}) {
+        const std::string job = beispiel.starts_with("gitter") ? "--gitter " : "--schriftlich ";
+        std::stringstream inhalt;
+        inhalt << std::ifstream(Beispiele + "/" + beispiel).rdbuf();
+        std::ofstream(datei) << "\xEF\xBB\xBF" << inhalt.str();
+        const TAufruf ohne = Aufrufen(job + Beispiele + "/" + beispiel);
+        ASSERT_EQ(ohne.status, 0) << beispiel;
+        for (const TAufruf& mit : {Aufrufen(job + datei.string()), Aufrufen(job + "- < " + datei.string())}) {
+            EXPECT_EQ(mit.status, 0) << beispiel << ": " << mit.fehler;
+            EXPECT_EQ(OhneLaufzeit(mit.aus), OhneLaufzeit(ohne.aus)) << beispiel;
+            EXPECT_EQ(mit.fehler, Eindeutig) << beispiel;
+        }
+    }
+    std::filesystem::remove(datei);
 }
 
 TEST(Raetsel, AblehnungenUndRueckgabewerte)

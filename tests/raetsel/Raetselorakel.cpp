@@ -94,8 +94,8 @@ std::optional<TBruch> Rechnen(TBruch a, char32_t op, TBruch b)
     TBruch e;
     switch (op) {
     case U'+': e = {a.Z * b.N + b.Z * a.N, a.N * b.N}; break;
-    case U'-': case U'−': e = {a.Z * b.N - b.Z * a.N, a.N * b.N}; break;
-    case U'*': case U'×': case U'·': e = {a.Z * b.Z, a.N * b.N}; break;
+    case U'-': case U'−': case U'–': e = {a.Z * b.N - b.Z * a.N, a.N * b.N}; break;
+    case U'*': case U'×': case U'·': case U'⋅': e = {a.Z * b.Z, a.N * b.N}; break;
     default:
         if (b.Z == 0)
             return std::nullopt;
@@ -109,7 +109,7 @@ std::optional<TBruch> Rechnen(TBruch a, char32_t op, TBruch b)
 
 bool IstPunkt(char32_t op)
 {
-    return op != U'+' && op != U'-' && op != U'−';
+    return op != U'+' && op != U'-' && op != U'−' && op != U'–';
 }
 
 // operand op operand op ... = ergebnis
@@ -145,7 +145,7 @@ bool Erfuellt(const TOrakelgleichung& g, const std::vector<std::vector<TOrakelze
 
 bool IstOperatorzeichen(char32_t z)
 {
-    return std::u32string_view(U"+-−*×·:/÷=").find(z) != std::u32string_view::npos;
+    return std::u32string_view(U"+-−–*×·⋅:/÷=").find(z) != std::u32string_view::npos;
 }
 
 // The words of a line of the grid: runs between blanks, each operator a word.
@@ -283,6 +283,82 @@ struct TMusterzahl {
     std::size_t Rechts = 0;
 };
 
+// A division as written: the quotient, and below the first line each line's
+// number with the dividend digit under which it ends (from 1).
+struct TSchrift {
+    std::string Quotient;
+    std::vector<std::pair<std::string, std::size_t>> Linien;
+};
+
+// Every way in which school children write the division of d by v, from the
+// first subtraction on (W, its first `pos` digits, at least v). A quotient digit
+// 0 either has a step of its own (the subtrahend 0 under the line, whose
+// difference is the line's number) or none (the next digit comes down into the
+// same line); a difference 0 with digits brought down after it is either
+// written (03) or left out (3).
+class TSchreiber {
+public:
+    TSchreiber(const std::string& d, long long v) : d_(d), v_(v) {}
+
+    std::vector<TSchrift> Alle(long long w, std::size_t pos)
+    {
+        Schritt(w, pos, {});
+        return alle_;
+    }
+
+private:
+    void Schritt(long long w, std::size_t pos, TSchrift s)
+    {
+        const long long q = w / v_;
+        s.Quotient += std::to_string(q);
+        s.Linien.emplace_back(std::to_string(q * v_), pos);
+        Differenz(w - q * v_, pos, s);
+    }
+
+    void Differenz(long long differenz, std::size_t pos, const TSchrift& s)
+    {
+        if (pos == d_.size()) {
+            TSchrift ende = s;
+            ende.Linien.emplace_back(std::to_string(differenz), pos);
+            alle_.push_back(std::move(ende));
+            return;
+        }
+        Holen(differenz, std::to_string(differenz), false, pos, s);
+        if (differenz == 0)
+            Holen(0, "", true, pos, s);
+    }
+
+    // The next digit comes down behind `geschrieben`; with `ohneNull` the line is
+    // the number without its leading zeros, as the difference 0 left out.
+    void Holen(long long zahl, std::string geschrieben, bool ohneNull, std::size_t pos, TSchrift s)
+    {
+        zahl = zahl * 10 + (d_[pos] - '0');
+        geschrieben += d_[pos];
+        ++pos;
+        const std::string zeile = ohneNull ? std::to_string(zahl) : geschrieben;
+        if (zahl >= v_) {
+            s.Linien.emplace_back(zeile, pos);
+            Schritt(zahl, pos, s);
+            return;
+        }
+        s.Quotient += '0';
+        TSchrift eigen = s;
+        eigen.Linien.emplace_back(zeile, pos);
+        eigen.Linien.emplace_back("0", pos);
+        Differenz(zahl, pos, eigen);
+        if (pos == d_.size()) {
+            s.Linien.emplace_back(zeile, pos);
+            alle_.push_back(std::move(s));
+        } else {
+            Holen(zahl, geschrieben, ohneNull, pos, s);
+        }
+    }
+
+    const std::string& d_;
+    long long v_;
+    std::vector<TSchrift> alle_;
+};
+
 }  // namespace
 
 std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
@@ -311,7 +387,7 @@ std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
     for (std::size_t i = 1; i < zeilen.size(); ++i) {
         if (IstStrichzeile(zeilen[i]))
             continue;
-        std::size_t von = zeilen[i].find_first_not_of(U" \t-−");
+        std::size_t von = zeilen[i].find_first_not_of(U" \t-−–");
         const std::u32string wort = zeilen[i].substr(von);
         zahlen.push_back({variablen.Nehmen(wort), von + wort.size() - 1});
     }
@@ -364,44 +440,31 @@ std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
         return true;
     };
     const auto pruefen = [&]() {
-        std::string d = std::to_string(Wert(dividend.Zellen, ziffern));
+        const std::string d = std::to_string(Wert(dividend.Zellen, ziffern));
         const long long v = Wert(divisor.Zellen, ziffern);
         if (d.size() != dividend.Zellen.size() || v == 0)
             return;
-        // The division as written: (number, dividend digit under which it ends).
-        std::vector<std::pair<std::string, std::size_t>> linien;
-        std::string quotient;
         std::size_t pos = 0;
         long long aktuell = 0;
         while (pos < d.size() && aktuell < v)
             aktuell = aktuell * 10 + (d[pos++] - '0');
         if (aktuell < v)
             return;  // quotient 0: no step
-        while (true) {
-            const long long q = aktuell / v;
-            quotient += std::to_string(q);
-            linien.emplace_back(std::to_string(q * v), pos);
-            aktuell -= q * v;
-            while (pos < d.size()) {
-                aktuell = aktuell * 10 + (d[pos++] - '0');
-                if (aktuell >= v)
-                    break;
-                quotient += '0';
+        bool gefunden = false;
+        for (const TSchrift& schrift : TSchreiber(d, v).Alle(aktuell, pos)) {
+            if (gefunden || schrift.Linien.size() + 3 != zahlen.size())
+                continue;
+            std::vector<int> gesetzt;
+            bool gut = passt(schrift.Quotient, zahlen[2].Rechts, zahlen[2], gesetzt);
+            for (std::size_t i = 0; gut && i < schrift.Linien.size(); ++i)
+                gut = passt(schrift.Linien[i].first, anfang + schrift.Linien[i].second - 1, zahlen[i + 3], gesetzt);
+            if (gut) {
+                loesungen.emplace_back(ziffern.begin(), ziffern.end());
+                gefunden = true;
             }
-            linien.emplace_back(std::to_string(aktuell), pos);
-            if (aktuell < v)
-                break;
+            for (const int g : gesetzt)
+                ziffern[static_cast<std::size_t>(g)] = -1;
         }
-        if (linien.size() + 3 != zahlen.size())
-            return;
-        std::vector<int> gesetzt;
-        bool gut = passt(quotient, zahlen[2].Rechts, zahlen[2], gesetzt);
-        for (std::size_t i = 0; gut && i < linien.size(); ++i)
-            gut = passt(linien[i].first, anfang + linien[i].second - 1, zahlen[i + 3], gesetzt);
-        if (gut)
-            loesungen.emplace_back(ziffern.begin(), ziffern.end());
-        for (const int g : gesetzt)
-            ziffern[static_cast<std::size_t>(g)] = -1;
     };
     const std::function<void(std::size_t)> setzen = [&](std::size_t k) {
         if (k == vorne.size()) {
@@ -441,7 +504,7 @@ std::vector<TOrakelloesung> MultiplikationsOrakel(std::u32string_view text)
         std::u32string wort;
         for (std::size_t i = 0; i <= zeile.size(); ++i) {
             const char32_t z = i < zeile.size() ? zeile[i] : U' ';
-            if (z == U' ' || z == U'\t' || z == U'*' || z == U'·' || z == U'×') {
+            if (z == U' ' || z == U'\t' || z == U'*' || z == U'·' || z == U'⋅' || z == U'×') {
                 if (!wort.empty())
                     zahlen.push_back({variablen.Nehmen(wort), i - 1});
                 wort.clear();

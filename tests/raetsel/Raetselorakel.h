@@ -25,8 +25,10 @@ using TOrakelloesung = std::vector<std::uint8_t>;
 std::vector<TOrakelloesung> GitterOrakel(std::u32string_view text);
 
 // The long division: every dividend and divisor that fits the pattern's cells,
-// divided digit by digit as a school child does; the lines that come out are
-// laid out under the dividend and matched cell by cell against the pattern.
+// divided digit by digit as a school child does, in every way of writing it
+// (a quotient digit 0 with a step of its own, "-0", or none; a difference 0
+// before the digits brought down written or left out); the lines that come out
+// are laid out under the dividend and matched cell by cell against the pattern.
 std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text);
 
 // The written multiplication: every pair of factors that fits the pattern, the

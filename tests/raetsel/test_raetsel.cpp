@@ -123,6 +123,9 @@ TEST(Gitter, WieDieBruteForce)
         // Subtraction, product and quotient in rows and columns.
         // Subtraction, product and quotient: 35 - 14 = 21, 3 * 2 = 6, 105 : 7 = 15.
         {"Minus, mal, durch", "AB  - CD = EC\n *    :    -\nA   * E  = F\n =    =    =\nCGB : H  = CB\n", 1, "35142607"},
+        // En dash and dot operator as minus and times: the same grid.
+        {"Halbgeviertstrich und Multiplikationspunkt", "AB  – CD = EC\n ⋅    :    –\nA   ⋅ E  = F\n =    =    =\nCGB : H  = CB\n",
+         1, "35142607"},
         {"Mehrere Lösungen", Offen, 224, "1234374610"},
         {"Keine Lösung", "A + B = C\n +   +   +\nD + E = F\n =   =   =\nG + H = I\n", 0, ""},
         // Four cells a row, * before + and -: 4 + 8 * 3 = 28, 4 * 2 + 8 = 16, ...
@@ -130,6 +133,9 @@ TEST(Gitter, WieDieBruteForce)
          1, "4832679"},
     });
 }
+
+// 4836 : 12 = 403 as German schools write it, the quotient digit 0 with a step.
+const std::string Nullschritt = " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n";
 
 // The division of hendess.net's kind, 24092 : 257 = 93 remainder 191.
 const std::string Hendess = " WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n";
@@ -140,6 +146,7 @@ TEST(Schriftlich, WieDieBruteForce)
         {"24092 : 257 = 93 Rest 191", Hendess, 1, "240957316"},
         {"Bildsymbole, ohne Minus, andere Striche", " ●▲◆★● ÷ ●♥♦ = ★■\n ●■♣■\n ____\n   ★♠●\n   ♦♦♣\n   ———\n   ♣★♣\n", 1,
          "240957316"},
+        {"Halbgeviertstrich als Minus", " WGVKW : WJD = KS\n–WSNS\n ––––\n   KYW\n  –DDN\n   ---\n   NKN\n", 1, "240957316"},
         {"Unbekannte", " 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n  -?71\n   ---\n   1?1\n", 1, "4923313979"},
         {"Mehrere Lösungen", " 2?0?2 : ?57 = 9?\n-2???\n ----\n   ??2\n  -?71\n   ---\n   1?1\n", 10, ""},
         // 6035 : 6 = 1005: after 6 - 6 = 0 the 0 and the 3 come down with the 5,
@@ -156,6 +163,27 @@ TEST(Schriftlich, WieDieBruteForce)
         {"Null nach dem letzten Schritt", " A??? : B = ???\n-??\n --\n    ?\n", 336, "17403200143"},
         // 7050 : 7 = 1007 Rest 1: two digits 0 between the steps.
         {"Null zwischen den Schritten", " A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n", 5, "750149"},
+        // The school's way with a step of its own for a quotient digit 0: the
+        // line 03 is the difference 0 and the 3 brought down, -0 is 12 * 0.
+        {"Nullschritt, Ziffern", Nullschritt, 1, ""},
+        // 4836 : 12 = 403 and 3648 : 12 = 304.
+        {"Nullschritt, Buchstaben", " ABCD : EF = AGC\n-AB\n --\n  GC\n  -G\n  --\n   CD\n  -CD\n  ---\n    G\n", 2,
+         "4836120"},
+        {"Nullschritt, Unbekannte", " 4??? : ?? = ???\n-??\n --\n  ??\n  -?\n  --\n   ??\n  -??\n  ---\n    ?\n", 793,
+         "836124034803036360"},
+        // A difference 0 written before the digits brought down, without a step
+        // for the 0: 9648 : 24 = 402.
+        {"Differenz 0 geschrieben, Ziffern", " 9648 : 24 = 402\n-96\n --\n  048\n  -48\n  ---\n    0\n", 1, ""},
+        {"Differenz 0 geschrieben, Unbekannte", " 9??? : ?? = ???\n-??\n --\n  0??\n  -??\n  ---\n    ?\n", 894,
+         "648244029648480"},
+        // 48036 : 12 = 4003: the difference 0 written, 0, 3 and 6 brought down.
+        {"Differenz 0 vor einer heruntergeholten 0", " 48036 : 12 = 4003\n-48\n --\n  0036\n   -36\n   ---\n     0\n", 1, ""},
+        // Both ways in one layout: 24048 : 24 = 1002, the first 0 with its step,
+        // the second without.
+        {"Beide Weisen gemischt", " ABCBD : AB = ECCA\n-AB\n --\n  CC\n  -C\n  --\n   CBD\n   -BD\n   ---\n     C\n", 1, ""},
+        // The last quotient digit 0 with its step: 2413 : 24 = 100 Rest 13.
+        {"Nullschritt am Ende", " 2??? : ?? = ???\n-??\n --\n  0?\n  -0\n  --\n   ??\n   -0\n   --\n   ??\n", 155,
+         "413241002411313"},
     });
 }
 
@@ -166,6 +194,7 @@ TEST(Schriftlich, MultiplikationWieDieBruteForce)
 {
     MitOrakelVergleichen(SchriftlichLesen, MultiplikationsOrakel, {
         {"321 * 23 = 7383", Mal, 1, "32164978"},
+        {"Multiplikationspunkt", "ABC ⋅ BA\n    DEB\n     FDA\n    ----\n    GAHA\n", 1, "32164978"},
         {"Bildsymbole, Striche und Plus", " ●▲■ * ▲●\n ---------\n     ★◆▲\n     +♥★●\n     ----\n     ♣●♦●\n", 1, "32164978"},
         // A digit 0 of the second factor has the line 0.
         {"Null im zweiten Faktor", "AB · C0D\n    ?C\n      0\n      ?B\n    ----\n    ????\n", 2, "4621949246"},
@@ -260,6 +289,21 @@ TEST(Schriftlich, AblehnungenMitZeileUndSpalte)
         {" WGVKW : WJD = KS\n-WSNS\n ----\n  -KYW\n  -DDN\n   ---\n   NKN\n", 4, 3, "keine abzuziehende Zahl"},
         {" WGVKW : WJD = KS\n ----\n   KYW\n", 2, 1, "nicht der Strich"},
         {" WGVKW : WJD = KS\n-WSNS\n ----\n\n   KYW\n", 4, 1, "Leere Zeile"},
+        // The step of a quotient digit 0 is a step like any other: its
+        // subtrahend ends under the line above, the line below brings a digit down.
+        {" 4836 : 12 = 403\n-48\n --\n  03\n   -0\n   --\n   36\n  -36\n  ---\n    0\n", 5, 5,
+         "„0“ gehört unter die letzte Ziffer der Zeile darüber"},
+        {" 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   3\n  -36\n  ---\n    0\n", 7, 4, "fehlt die heruntergeholte Ziffer"},
+        // A written 0 before other digits only as the difference 0 under the
+        // subtrahend's last digit: not in the first line, a subtrahend, or a line
+        // whose first digit stands elsewhere.
+        {" 04836 : 12 = 403\n -48\n  --\n   03\n   -0\n   --\n    36\n   -36\n   ---\n     0\n", 1, 2,
+         "Die Zahl „04836“ beginnt mit 0"},
+        {" 4836 : 012 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", 1, 9, "„012“ beginnt mit 0"},
+        {" 4836 : 12 = 0403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", 1, 14, "„0403“ beginnt mit 0"},
+        {" 4836 : 12 = 403\n-48\n --\n  03\n -00\n  --\n   36\n  -36\n  ---\n    0\n", 5, 3, "„00“ beginnt mit 0"},
+        {" 4836 : 12 = 403\n-48\n --\n  036\n  -36\n  ---\n   00\n", 7, 4, "„00“ beginnt mit 0"},
+        {" 48036 : 12 = 4003\n-48\n --\n   036\n   -36\n   ---\n     0\n", 4, 4, "„036“ beginnt mit 0"},
     });
 }
 

@@ -142,9 +142,9 @@ std::vector<TMarkeMitWert> Zerlegen(std::u32string_view text)
             inZahl = false;
         } else if (z == U'+') {
             einfach(TMarke::Plus);
-        } else if (z == U'-' || z == U'\u2212') {
+        } else if (z == U'-' || z == U'\u2212' || z == U'\u2013') {
             einfach(TMarke::Minus);
-        } else if (z == U'*' || z == U'\u00D7' || z == U'\u00B7') {
+        } else if (z == U'*' || z == U'\u00D7' || z == U'\u00B7' || z == U'\u22C5') {
             einfach(TMarke::Mal);
         } else if (z == U'/' || z == U':' || z == U'\u00F7') {
             einfach(TMarke::Durch);

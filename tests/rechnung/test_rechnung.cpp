@@ -268,6 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Rechenarten, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"ProduktMitZiffer", U"AB*C=DEA", Standard(), Einige},
     TVergleichsFall{"ProduktZweierWoerter", U"AB*CA=DAB", GleicheZiffern(), Einige},
     TVergleichsFall{"ProduktMitKreuzUndPunkt", U"A\u00D7B\u00B7C=DA", Standard(), Einige},
+    // The typographic spellings: en dash for minus, dot operator for times.
+    TVergleichsFall{"SubtraktionMitHalbgeviertstrich", U"AB\u2013BA=C; \u2013A<B", Standard(), Einige},
+    TVergleichsFall{"ProduktMitMultiplikationspunkt", U"A\u22C5B\u22C5C=DA\u2013B", Standard(), Einige},
     TVergleichsFall{"BruchAufBeidenSeiten", U"A/B=C/D", Standard(), Einige},
     TVergleichsFall{"DivisionMitDoppelpunkt", U"AB:C=DB", Standard(), Einige},
     TVergleichsFall{"DivisionMitGeteiltzeichen", U"AB\u00F7C=D+E", Standard(), Einige},
