@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Aufrufhilfe.h"
+#include "Dateigrund.h"
 #include "Druckbild.h"
 #include "RaetselTexte.h"
 #include "Raetsellauf.h"
@@ -113,10 +114,10 @@ int PdfAusgeben(const QStringList& argumente)
     const auto start = std::chrono::steady_clock::now();
     QFile datei(eingabe);
     if (!datei.open(QIODevice::ReadOnly))
-        return Scheitern(eingabe, datei.errorString());
+        return Scheitern(eingabe, DateiGrund(eingabe, datei, false));
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        return Scheitern(eingabe, datei.errorString());
+        return Scheitern(eingabe, DateiGrund(eingabe, datei, false));
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())

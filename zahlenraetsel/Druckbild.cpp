@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QTextOption>
 
+#include "Dateigrund.h"
 #include "RaetselTexte.h"
 
 TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen, const QStringList& ausgefuellt)
@@ -91,7 +92,7 @@ QString PdfSchreiben(const QString& pfad, const TDruckbild& bild)
 {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
-        return datei.errorString();
+        return DateiGrund(pfad, datei, true);
     {
         QPdfWriter pdf(&datei);
         pdf.setTitle(RaetselTexte::Anwendungstitel);
@@ -99,9 +100,9 @@ QString PdfSchreiben(const QString& pfad, const TDruckbild& bild)
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         if (!DruckbildMalen(pdf, bild))
-            return datei.errorString();
+            return DateiGrund(pfad, datei, true);
     }
     if (!datei.commit())
-        return datei.errorString();
+        return DateiGrund(pfad, datei, true);
     return {};
 }

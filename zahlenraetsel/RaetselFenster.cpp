@@ -1,5 +1,7 @@
 #include "RaetselFenster.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,12 +38,14 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "Dateigrund.h"
 #include "Druckbild.h"
 #include "Fensterlage.h"
 #include "Formfarben.h"
 #include "GitterSeite.h"
 #include "Gitterform.h"
 #include "RaetselTexte.h"
+#include "Rechnung.h"
 #include "Regeltext.h"
 #include "Rechnungssuche.h"
 
@@ -324,6 +328,33 @@ QString TRaetselFenster::seitenText() const
     return text;
 }
 
+bool TRaetselFenster::gitterFelderPruefen()
+{
+    const TGitterFelder felder = gitter_->felder();
+    for (int i = 0; i < static_cast<int>(felder.Zellen.size()); ++i) {
+        const std::u32string& zelle = felder.Zellen[static_cast<std::size_t>(i)];
+        const auto erstes = std::find_if(zelle.begin(), zelle.end(), [](char32_t z) { return !IstLeerzeichen(z); });
+        const auto letztes = std::find_if(zelle.rbegin(), zelle.rend(), [](char32_t z) { return !IstLeerzeichen(z); });
+        QWidget* feld = gitter_->feld(i);
+        if (erstes == zelle.end()) {
+            fehlerZeigen(RaetselTexte::FeldLeer.arg(feld->accessibleName()), feld);
+            return false;
+        }
+        // Blanks inside a cell or an operator in it would make the grid read
+        // otherwise than it is shown.
+        const auto fremd = std::find_if(erstes, letztes.base(), [](char32_t z) {
+            return IstLeerzeichen(z) || IstRechenzeichen(z) || z == U'=';
+        });
+        if (fremd != letztes.base()) {
+            fehlerZeigen(RaetselTexte::FeldMitZeichen.arg(feld->accessibleName(),
+                                                          QString::fromStdU32String(std::u32string(1, *fremd))),
+                         feld);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TRaetselFenster::loesen()
 {
     if (laufAktiv_)
@@ -342,13 +373,19 @@ void TRaetselFenster::loesen()
     }
 
     const bool gitterSeite = imGitter();
+    if (gitterSeite && !gitterFelderPruefen())
+        return;
     const TGitterText gitterText = GitterTextBilden(gitter_->felder());
     const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
     auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
     if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
         const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
         if (gitterSeite) {
-            fehlerZeigen(meldung, gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte)));
+            QWidget* feld = gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte));
+            fehlerZeigen(feld ? RaetselTexte::FehlerImFeld.arg(feld->accessibleName(),
+                                                              QString::fromStdU32String(fehler->Text))
+                              : meldung,
+                         feld);
         } else {
             fehlerZeigen(meldung, schriftlich_);
             QTextCursor zeiger = schriftlich_->textCursor();
@@ -498,7 +535,8 @@ QString TRaetselFenster::dateiWaehlen(TDateiwahl art)
     case TDateiwahl::Oeffnen:
         return QFileDialog::getOpenFileName(this, RaetselTexte::TitelOeffnen, ordner, RaetselTexte::DateiFilter);
     case TDateiwahl::Speichern:
-        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelSpeichern, pfad_.isEmpty() ? ordner : pfad_,
+        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelSpeichern,
+                                            pfad_.isEmpty() || seiten_->currentIndex() != pfadSeite_ ? ordner : pfad_,
                                             RaetselTexte::DateiFilter);
     case TDateiwahl::Pdf:
         return QFileDialog::getSaveFileName(this, RaetselTexte::TitelPdf, ordner, RaetselTexte::PdfFilter);
@@ -546,12 +584,12 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
         return false;
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), DateiGrund(pfad, datei, false)), nullptr);
         return false;
     }
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError) {
-        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        fehlerZeigen(RaetselTexte::NichtLesbar.arg(QDir::toNativeSeparators(pfad), DateiGrund(pfad, datei, false)), nullptr);
         return false;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -581,6 +619,7 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     ergebnisLeeren();
     bericht_->clear();
     pfad_ = QFileInfo(pfad).absoluteFilePath();
+    pfadSeite_ = seiten_->currentIndex();
     setWindowModified(false);
     titelSetzen();
     zuletztMerken(pfad_);
@@ -593,7 +632,9 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
 
 bool TRaetselFenster::speichern()
 {
-    if (pfad_.isEmpty()) {
+    // The file holds the page it was opened or saved from: the other page goes
+    // to a file of its own, never over it.
+    if (pfad_.isEmpty() || seiten_->currentIndex() != pfadSeite_) {
         const QString pfad = dateiWaehlen(TDateiwahl::Speichern);
         return !pfad.isEmpty() && speichernUnter(pfad);
     }
@@ -610,11 +651,13 @@ bool TRaetselFenster::schreiben(const QString& pfad, bool alsDateiDesFensters)
     QSaveFile datei(pfad);
     const QByteArray bytes = seitenText().toUtf8();
     if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
-        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), datei.errorString()), nullptr);
+        fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(pfad), DateiGrund(pfad, datei, true)),
+                     nullptr);
         return false;
     }
     if (alsDateiDesFensters) {
         pfad_ = QFileInfo(pfad).absoluteFilePath();
+        pfadSeite_ = seiten_->currentIndex();
         setWindowModified(false);
         titelSetzen();
         zuletztMerken(pfad_);

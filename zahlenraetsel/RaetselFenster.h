@@ -76,6 +76,9 @@ private:
     QString dateiWaehlen(TDateiwahl art);
     bool aenderungenSichern();
     bool schreiben(const QString& pfad, bool alsDateiDesFensters);
+    // Refuses a grid with an empty cell or a cell holding a blank or an operator,
+    // naming the cell as the page shows it; false when refused.
+    bool gitterFelderPruefen();
     void geaendert();
     void titelSetzen();
     void zuletztMerken(const QString& pfad);
@@ -112,6 +115,7 @@ private:
     QAction* abbrechenAktion_ = nullptr;
 
     QString pfad_;
+    int pfadSeite_ = -1;  // the page whose text pfad_ holds
     TDateiwaehler dateiwaehler_;
     bool laden_ = false;  // fields being filled from a file: no change to mark
 

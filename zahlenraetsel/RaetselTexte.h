@@ -71,6 +71,11 @@ inline const QString TitelPdf = QStringLiteral("Als PDF exportieren");
 inline const QString FrageTitel = QStringLiteral("Änderungen speichern?");
 inline const QString FrageText = QStringLiteral("Das Rätsel „%1“ wurde geändert. Sollen die Änderungen gespeichert werden?");
 inline const QString NichtLesbar = QStringLiteral("Die Datei „%1“ lässt sich nicht lesen: %2");
+// Why a file could not be read or written (Dateigrund.h).
+inline const QString GrundFehlt = QStringLiteral("es gibt sie nicht");
+inline const QString GrundVerzeichnis = QStringLiteral("sie ist ein Verzeichnis");
+inline const QString GrundOrdnerFehlt = QStringLiteral("den Ordner „%1“ gibt es nicht");
+inline const QString GrundBerechtigung = QStringLiteral("keine Berechtigung");
 inline const QString NichtSchreibbar = QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben: %2");
 inline const QString KeinUtf8 = QStringLiteral("Die Datei „%1“ ist kein Text in UTF-8.");
 inline const QString Geoeffnet = QStringLiteral("„%1“ geöffnet.");
@@ -87,6 +92,11 @@ inline const QString Speichermangel = QStringLiteral("Der Speicher reicht nicht 
 inline const QString Veraltet = QStringLiteral(
     "%1 Das Rätsel wurde beim Suchen geändert; die Lösung steht nur im Bericht.");
 inline const QString FehlerVorgaben = QStringLiteral("Vorgaben: %1");
+// A grid's refusals name the field as the page shows it, not the text form.
+inline const QString FeldLeer = QStringLiteral("Das Feld „%1“ ist leer.");
+inline const QString FeldMitZeichen =
+    QStringLiteral("Im Feld „%1“ steht „%2“: ein Feld nimmt nur Symbole, Ziffern und ?.");
+inline const QString FehlerImFeld = QStringLiteral("Feld „%1“: %2");
 inline const QString FehlerZiffern = QStringLiteral("Erlaubte Ziffern: %1");
 
 // The pages of a print or PDF: the puzzle as a reader gets it, then its solution.

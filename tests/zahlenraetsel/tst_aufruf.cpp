@@ -150,10 +150,13 @@ void TRaetselAufrufTest::pdf_data()
                                << "^zahlenraetsel: .*kaputt\\.txt: Zeile \\d+, Spalte \\d+: ";
     QTest::newRow("not UTF-8") << QStringList{"--pdf", "@/latin1.pdf", "@/latin1.txt"} << 1
                                << "^zahlenraetsel: .*latin1\\.txt: kein Text in UTF-8\n$";
+    // The reasons in German, whatever the system's language.
     QTest::newRow("file missing") << QStringList{"--pdf", "@/fehlt.pdf", "@/fehlt.txt"} << 1
-                                  << "^zahlenraetsel: .*fehlt\\.txt: ";
+                                  << "^zahlenraetsel: .*fehlt\\.txt: es gibt sie nicht\n$";
+    QTest::newRow("input a folder") << QStringList{"--pdf", "@/ordner.pdf", "@"} << 1
+                                    << "^zahlenraetsel: .*: sie ist ein Verzeichnis\n$";
     QTest::newRow("output not writable") << QStringList{"--pdf", "@/kein/ordner.pdf", "@/janko.txt"} << 1
-                                         << "^zahlenraetsel: .*ordner\\.pdf: .+\n$";
+                                         << "^zahlenraetsel: .*ordner\\.pdf: den Ordner „.*kein“ gibt es nicht\n$";
     QTest::newRow("no puzzle file") << QStringList{"--pdf", "@/allein.pdf"} << 2
                                     << "^zahlenraetsel: --pdf braucht AUSGABE und DATEI";
     QTest::newRow("nothing after --pdf") << QStringList{"--pdf"} << 2 << "^zahlenraetsel: --pdf braucht";

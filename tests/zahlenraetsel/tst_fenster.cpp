@@ -32,6 +32,7 @@ private slots:
     void fehlerMitStelle();
     void abbrechen();
     void speichernUndOeffnen();
+    void andereSeiteNichtUeberDieDatei();
     void seiteNachInhalt();
     void nachfrage_data();
     void nachfrage();
@@ -189,10 +190,21 @@ void TFensterTest::fehlerMitStelle_data()
     const QStringList janko(JankoZellen.begin(), JankoZellen.end());
     QStringList ohneZelle = janko;
     ohneZelle[4].clear();
-    QTest::newRow("leere Zelle") << "Gitter" << ohneZelle << "" << "" << "Zeile 3, Spalte" << "Zelle22";
+    // A cell's refusal names the cell as the page shows it, not the text form.
+    QTest::newRow("leere Zelle") << "Gitter" << ohneZelle << "" << ""
+                                 << "Das Feld „Zeile 2, Spalte 2“ ist leer." << "Zelle22";
     QStringList geteilt = janko;
     geteilt[7] = QStringLiteral("CB G");
-    QTest::newRow("Zelle mit Leerzeichen") << "Gitter" << geteilt << "" << "" << "Zeile 5, Spalte" << "Zelle32";
+    QTest::newRow("Zelle mit Leerzeichen") << "Gitter" << geteilt << "" << ""
+                                           << "Im Feld „Zeile 3, Spalte 2“ steht „ “" << "Zelle32";
+    QStringList mitZeichen = janko;
+    mitZeichen[0] = QStringLiteral("A1-");
+    QTest::newRow("Zelle mit Rechenzeichen") << "Gitter" << mitZeichen << "" << ""
+                                             << "Im Feld „Zeile 1, Spalte 1“ steht „-“" << "Zelle11";
+    QStringList mitGleich = janko;
+    mitGleich[8] = QStringLiteral("DG=AE");
+    QTest::newRow("Zelle mit Gleichheitszeichen") << "Gitter" << mitGleich << "" << ""
+                                                  << "Im Feld „Zeile 3, Spalte 3“ steht „=“" << "Zelle33";
     QTest::newRow("Vorgabe ohne Ziffer") << "Gitter" << janko << "A=X" << "" << "Vorgaben: „A=X“" << "Vorgaben";
     QTest::newRow("Ziffernbereich verkehrt") << "Gitter" << janko << "" << "1,9-2" << "Erlaubte Ziffern: „9-2“"
                                              << "Ziffern";
@@ -339,6 +351,44 @@ void TFensterTest::speichernUndOeffnen()
     QVERIFY(!fenster_->oeffnen(ordner_.filePath(QStringLiteral("fehlt.txt"))));
     QVERIFY(berichtText().startsWith(QStringLiteral("Die Datei „")));
     QCOMPARE(fenster_->dateipfad(), QFileInfo(divisionPfad).absoluteFilePath());
+}
+
+void TFensterTest::andereSeiteNichtUeberDieDatei()
+{
+    // A grid file opened, then the written page filled and saved: the grid file
+    // stays as it was, the written page goes to a file of its own.
+    const QString gitterPfad = ordner_.filePath(QStringLiteral("gitter.txt"));
+    const QString divisionPfad = ordner_.filePath(QStringLiteral("division.txt"));
+    ZellenTippen(fenster_.get(), JankoZellen);
+    QVERIFY(fenster_->speichernUnter(gitterPfad));
+    QFile gitter(gitterPfad);
+    QVERIFY(gitter.open(QIODevice::ReadOnly));
+    const QByteArray gitterVorher = gitter.readAll();
+    gitter.close();
+    QVERIFY(fenster_->neu());
+    QVERIFY(fenster_->oeffnen(gitterPfad));
+
+    QStringList gefragt;
+    fenster_->setDateiwaehler([&](TRaetselFenster::TDateiwahl art) {
+        gefragt << (art == TRaetselFenster::TDateiwahl::Speichern ? QStringLiteral("Speichern") : QStringLiteral("?"));
+        return divisionPfad;
+    });
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(1);
+    ZeilenTippen(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich")), DivisionZeilen);
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(gefragt, QStringList{QStringLiteral("Speichern")});
+    QVERIFY(gitter.open(QIODevice::ReadOnly));
+    QCOMPARE(gitter.readAll(), gitterVorher);
+    gitter.close();
+    QFile division(divisionPfad);
+    QVERIFY(division.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(division.readAll()), DivisionZeilen.join(u'\n') + u'\n');
+    QCOMPARE(fenster_->dateipfad(), QFileInfo(divisionPfad).absoluteFilePath());
+
+    // Saved again on the same page: no question, the same file.
+    QTest::keyClicks(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich")), QStringLiteral(" "));
+    QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(gefragt.size(), 1);
 }
 
 void TFensterTest::seiteNachInhalt()
