@@ -1,6 +1,7 @@
 #include "Bruteforce.h"
 
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -550,8 +551,15 @@ std::optional<std::uint64_t> OrakelAufwand(std::u32string_view text, const TRege
     if (!puzzle)
         return std::nullopt;
     const TErlaubt erlaubt = ErlaubteZiffern(*puzzle, regeln);
+    // Saturated: a product of many digit counts would wrap around and make a
+    // search of 36^15 assignments look cheap.
     std::uint64_t aufwand = 1;
-    for (const auto& ziffern : erlaubt.Ziffern)
+    for (const auto& ziffern : erlaubt.Ziffern) {
+        if (ziffern.empty())
+            return 0;
+        if (aufwand > std::numeric_limits<std::uint64_t>::max() / ziffern.size())
+            return std::numeric_limits<std::uint64_t>::max();
         aufwand *= ziffern.size();
+    }
     return aufwand;
 }
