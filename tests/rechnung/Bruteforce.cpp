@@ -443,8 +443,10 @@ public:
     void Weiter(int v, std::uint64_t benutzt)
     {
         if (v == P.VariablenZahl) {
-            if (Gilt())
+            if (Gilt()) {
                 Ergebnis.insert(Ergebnis.end(), Belegung.begin(), Belegung.end());
+                ++Zahl;
+            }
             return;
         }
         const bool symbol = v < P.SymbolZahl;
@@ -458,6 +460,7 @@ public:
     }
 
     std::vector<std::uint8_t> Ergebnis;
+    std::size_t Zahl = 0;
 
 private:
     bool Gilt()
@@ -542,6 +545,7 @@ std::optional<TOrakelLoesungen> OrakelLoesen(std::u32string_view text, const TRe
     TSuche suche(*puzzle, regeln, erlaubt);
     suche.Weiter(0, 0);
     loesungen.Ziffern = std::move(suche.Ergebnis);
+    loesungen.Zahl = suche.Zahl;
     return loesungen;
 }
 

@@ -22,11 +22,11 @@
 struct TOrakelLoesungen {
     int VariablenZahl = 0;
     std::vector<std::uint8_t> Ziffern;  // VariablenZahl bytes per solution, ascending
+    // Counted apart from the digits: a puzzle of literal numbers alone that holds
+    // has one solution of no digits.
+    std::size_t Zahl = 0;
 
-    std::size_t Anzahl() const
-    {
-        return VariablenZahl == 0 ? Ziffern.size() : Ziffern.size() / static_cast<std::size_t>(VariablenZahl);
-    }
+    std::size_t Anzahl() const { return Zahl; }
 };
 
 // Every solution of the puzzle under the rules; nullopt when the text is not a

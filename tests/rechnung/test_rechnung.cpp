@@ -65,7 +65,9 @@ std::vector<std::string> AlsFolgen(const std::vector<std::uint8_t>& ziffern, int
 std::vector<std::string> MotorFolgen(const TRechnungsLoesungen& loesungen)
 {
     std::vector<std::string> folgen;
-    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
+    // Solutions of no digits (literal numbers alone) have no strings; the counts
+    // compare them.
+    for (std::size_t i = 0; loesungen.VariablenZahl > 0 && i < loesungen.Anzahl(); ++i) {
         const std::uint8_t* ziffern = loesungen.Loesung(i);
         folgen.push_back(AlsFolgen({ziffern, ziffern + loesungen.VariablenZahl}, loesungen.VariablenZahl).front());
     }
@@ -348,6 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Zellen, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"NulldivisorNurManchmal", U"A/(B-C)=D", Standard(), Einige},
     TVergleichsFall{"NulldivisorImmer", U"A/(B-B)=C", Standard(), Keine},
     TVergleichsFall{"NulldivisorLiteral", U"A:0=B", Standard(), Keine},
+    // Literal numbers alone: one solution of no digits when it holds.
+    TVergleichsFall{"NurZiffernWahr", U"5=9-4", ZurBasis(15), Einige},
+    TVergleichsFall{"NurZiffernFalsch", U"5=9-3", Standard(), Keine},
     TVergleichsFall{"NulldivisorInAndererGleichung", U"A+B=C; D/(A-1)>0", Standard(), Einige},
     TVergleichsFall{"NulldivisorMalNull", U"(A-A)*(B/(C-D))=0", Standard(), Einige},
     TVergleichsFall{"LiteraleNullAmAnfang", U"0A+B=C", Standard(), Keine},
