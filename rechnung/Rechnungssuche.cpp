@@ -885,7 +885,11 @@ public:
         case TRechenart::Zahl: {
             TGross stellenwert = vorzeichen;
             const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
-            for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
+            // Leading zeros add nothing, and their places may pass the range of
+            // the arithmetic: the bound reads a literal number by its value.
+            const auto erste = std::find_if(zellen.begin(), zellen.end(),
+                                            [](const TZelle& z) { return !z.IstZiffer || z.Wert != 0; });
+            for (auto it = zellen.rbegin(); it != std::make_reverse_iterator(erste); ++it) {
                 if (it->IstZiffer)
                     konstante += stellenwert * it->Wert;
                 else

@@ -357,6 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Zellen, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"NulldivisorMalNull", U"(A-A)*(B/(C-D))=0", Standard(), Einige},
     TVergleichsFall{"LiteraleNullAmAnfang", U"0A+B=C", Standard(), Keine},
     TVergleichsFall{"LiteraleNullAmAnfangErlaubt", U"0A+B=C", MitNullen(), Einige},
+    // Places past 2^120 behind leading zeros: the number is 1.
+    TVergleichsFall{"VieleNullenVorEinerZiffer", U"A+0000000000000000000000000000000000000000000001=B", MitNullen(),
+                    Einige},
     TVergleichsFall{"EinzelneNullIstErlaubt", U"A-B=0", GleicheZiffern(), Einige},
     TVergleichsFall{"EinzelneNullAufLinkerSeite", U"0+A=B-C", Standard(), Einige},
     TVergleichsFall{"Umlaute", U"\u00C4\u00D6+\u00FC=\u00DF\u00C4", Standard(), Einige},
