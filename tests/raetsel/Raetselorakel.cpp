@@ -359,6 +359,45 @@ private:
     std::vector<TSchrift> alle_;
 };
 
+
+// Gives the variables of vorne, in turn, every digit they may take (not 0 where
+// nichtNull says so, a symbol none that another symbol has) and calls pruefen for
+// each such assignment; ziffern holds -1 for a variable without a digit.
+void VorneSetzen(const std::vector<int>& vorne, const std::vector<bool>& nichtNull, int symbole,
+                 std::vector<int>& ziffern, const std::function<void()>& pruefen)
+{
+    const std::function<void(std::size_t)> setzen = [&](std::size_t k) {
+        if (k == vorne.size()) {
+            pruefen();
+            return;
+        }
+        const int var = vorne[k];
+        for (int d = nichtNull[static_cast<std::size_t>(var)] ? 1 : 0; d <= 9; ++d) {
+            bool frei = true;
+            for (int s = 0; var < symbole && s < symbole; ++s)
+                frei = frei && ziffern[static_cast<std::size_t>(s)] != d;
+            if (!frei)
+                continue;
+            ziffern[static_cast<std::size_t>(var)] = d;
+            setzen(k + 1);
+            ziffern[static_cast<std::size_t>(var)] = -1;
+        }
+    };
+    setzen(0);
+}
+
+// Sorts solutions ascending, element by element: GCC 12 warns falsely about the
+// memcmp of the default order.
+void Aufsteigend(std::vector<TOrakelloesung>& loesungen)
+{
+    std::sort(loesungen.begin(), loesungen.end(), [](const TOrakelloesung& a, const TOrakelloesung& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return a[i] < b[i];
+        return false;
+    });
+}
+
 }  // namespace
 
 std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
@@ -466,31 +505,8 @@ std::vector<TOrakelloesung> DivisionsOrakel(std::u32string_view text)
                 ziffern[static_cast<std::size_t>(g)] = -1;
         }
     };
-    const std::function<void(std::size_t)> setzen = [&](std::size_t k) {
-        if (k == vorne.size()) {
-            pruefen();
-            return;
-        }
-        const int var = vorne[k];
-        for (int d = nichtNull[static_cast<std::size_t>(var)] ? 1 : 0; d <= 9; ++d) {
-            bool frei = true;
-            for (int s = 0; var < variablen.Symbole() && s < variablen.Symbole(); ++s)
-                frei = frei && ziffern[static_cast<std::size_t>(s)] != d;
-            if (!frei)
-                continue;
-            ziffern[static_cast<std::size_t>(var)] = d;
-            setzen(k + 1);
-            ziffern[static_cast<std::size_t>(var)] = -1;
-        }
-    };
-    setzen(0);
-    // Element by element: GCC 12 warns falsely about the memcmp of the default order.
-    std::sort(loesungen.begin(), loesungen.end(), [](const TOrakelloesung& a, const TOrakelloesung& b) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
-                return a[i] < b[i];
-        return false;
-    });
+    VorneSetzen(vorne, nichtNull, variablen.Symbole(), ziffern, pruefen);
+    Aufsteigend(loesungen);
     return loesungen;
 }
 
@@ -581,29 +597,7 @@ std::vector<TOrakelloesung> MultiplikationsOrakel(std::u32string_view text)
         for (const int g : gesetzt)
             ziffern[static_cast<std::size_t>(g)] = -1;
     };
-    const std::function<void(std::size_t)> setzen = [&](std::size_t k) {
-        if (k == vorne.size()) {
-            pruefen();
-            return;
-        }
-        const int var = vorne[k];
-        for (int d = nichtNull[static_cast<std::size_t>(var)] ? 1 : 0; d <= 9; ++d) {
-            bool frei = true;
-            for (int s = 0; var < variablen.Symbole() && s < variablen.Symbole(); ++s)
-                frei = frei && ziffern[static_cast<std::size_t>(s)] != d;
-            if (!frei)
-                continue;
-            ziffern[static_cast<std::size_t>(var)] = d;
-            setzen(k + 1);
-            ziffern[static_cast<std::size_t>(var)] = -1;
-        }
-    };
-    setzen(0);
-    std::sort(loesungen.begin(), loesungen.end(), [](const TOrakelloesung& p, const TOrakelloesung& q) {
-        for (std::size_t i = 0; i < p.size(); ++i)
-            if (p[i] != q[i])
-                return p[i] < q[i];
-        return false;
-    });
+    VorneSetzen(vorne, nichtNull, variablen.Symbole(), ziffern, pruefen);
+    Aufsteigend(loesungen);
     return loesungen;
 }
