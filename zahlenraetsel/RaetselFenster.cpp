@@ -535,13 +535,30 @@ QString TRaetselFenster::dateiWaehlen(TDateiwahl art)
     case TDateiwahl::Oeffnen:
         return QFileDialog::getOpenFileName(this, RaetselTexte::TitelOeffnen, ordner, RaetselTexte::DateiFilter);
     case TDateiwahl::Speichern:
-        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelSpeichern,
-                                            pfad_.isEmpty() || seiten_->currentIndex() != pfadSeite_ ? ordner : pfad_,
-                                            RaetselTexte::DateiFilter);
+        return speicherortWaehlen(RaetselTexte::TitelSpeichern,
+                                  pfad_.isEmpty() || seiten_->currentIndex() != pfadSeite_ ? ordner : pfad_,
+                                  RaetselTexte::DateiFilter, QStringLiteral("txt"));
     case TDateiwahl::Pdf:
-        return QFileDialog::getSaveFileName(this, RaetselTexte::TitelPdf, ordner, RaetselTexte::PdfFilter);
+        return speicherortWaehlen(RaetselTexte::TitelPdf, ordner, RaetselTexte::PdfFilter, QStringLiteral("pdf"));
     }
     return {};
+}
+
+QString TRaetselFenster::speicherortWaehlen(const QString& titel, const QString& start, const QString& filter,
+                                            const QString& endung)
+{
+    // A dialog of its own rather than getSaveFileName, for the default suffix: a
+    // name typed without one gets it, and the dialog asks before overwriting the
+    // file of the full name.
+    QFileDialog dialog(this, titel, start, filter);
+    dialog.setObjectName(QStringLiteral("Dateidialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(endung);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList gewaehlt = dialog.selectedFiles();
+    return gewaehlt.isEmpty() ? QString() : gewaehlt.first();
 }
 
 bool TRaetselFenster::aenderungenSichern()

@@ -74,6 +74,8 @@ private:
     bool imGitter() const;
 
     QString dateiWaehlen(TDateiwahl art);
+    QString speicherortWaehlen(const QString& titel, const QString& start, const QString& filter,
+                               const QString& endung);
     bool aenderungenSichern();
     bool schreiben(const QString& pfad, bool alsDateiDesFensters);
     // Refuses a grid with an empty cell or a cell holding a blank or an operator,

@@ -1,8 +1,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -40,6 +44,8 @@ private slots:
     void zugang();
     void pdfExport();
     void druckdialog();
+    void endungImDialog_data();
+    void endungImDialog();
 
 private:
     QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
@@ -563,6 +569,79 @@ void TFensterTest::druckdialog()
     QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(titel, QStringLiteral("Drucken"));
     QVERIFY(fenster_->isVisible());
+}
+
+void TFensterTest::endungImDialog_data()
+{
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("vorhanden");
+    const QString speichernUnter = QStringLiteral("SpeichernUnter");
+    const QString pdf = QStringLiteral("Pdf");
+    const QString janko = QStringLiteral("janko");
+    const QString jankoTxt = QStringLiteral("janko.txt");
+    QTest::newRow("Speichern unter, ohne Endung") << speichernUnter << janko << jankoTxt << false;
+    QTest::newRow("Speichern unter, mit Endung") << speichernUnter << jankoTxt << jankoTxt << false;
+    QTest::newRow("Speichern unter, andere Endung") << speichernUnter << QStringLiteral("janko.raetsel")
+                                                    << QStringLiteral("janko.raetsel") << false;
+    // The question before overwriting is asked of the name with the suffix.
+    QTest::newRow("Speichern unter, vorhanden") << speichernUnter << janko << jankoTxt << true;
+    QTest::newRow("PDF, ohne Endung") << pdf << janko << QStringLiteral("janko.pdf") << false;
+}
+
+void TFensterTest::endungImDialog()
+{
+    // The file dialogs of "Speichern unter" and of the PDF export add the
+    // suffix to a name typed without one, as the filter shows.
+    QFETCH(QString, aktion);
+    QFETCH(QString, getippt);
+    QFETCH(QString, datei);
+    QFETCH(bool, vorhanden);
+    QTemporaryDir ziel;
+    QVERIFY(ziel.isValid());
+    if (vorhanden) {
+        QFile alt(ziel.filePath(datei));
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt\n");
+    }
+    ZellenTippen(fenster_.get(), JankoZellen);
+    bool gesehen = false;
+    bool gefragt = false;
+    QTimer zu;
+    zu.setInterval(10);
+    connect(&zu, &QTimer::timeout, this, [&] {
+        if (auto* frage = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            gefragt = true;
+            frage->button(QMessageBox::Yes)->click();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && !gesehen) {
+            gesehen = true;
+            dialog->setDirectory(ziel.path());
+            // Typed into the name field and confirmed with Enter, as a user does.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->reject();
+                return;
+            }
+            name->clear();
+            QTest::keyClicks(name, getippt);
+            // Enter from the event loop, not from within this timer, so that the
+            // question it may bring up finds the timer free to answer it.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        }
+    });
+    zu.start();
+    auto* ausloeser = fenster_->findChild<QAction*>(aktion);
+    QVERIFY(ausloeser);
+    ausloeser->trigger();
+    zu.stop();
+    QVERIFY(gesehen);
+    QCOMPARE(gefragt, vorhanden);
+    QCOMPARE(QDir(ziel.path()).entryList(QDir::Files), QStringList{datei});
+    QVERIFY(QFileInfo(ziel.filePath(datei)).size() > 4);
 }
 
 QTEST_MAIN(TFensterTest)
