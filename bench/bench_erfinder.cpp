@@ -19,7 +19,12 @@
 //   KNOBEL_ENGLISCH_20 is set, since it runs for minutes: the count of the 58
 //   million candidates that pass the window filter, about 6 us each, bounds the
 //   run (about 170 s on 2 threads, 318 s on 1; 234 s and 464 s before the
-//   filter, back to back on the same shared machine).
+//   filter, back to back on the same shared machine). Of the count's time on
+//   N = 20, half goes to the 25 million candidates of ten letters that pass the
+//   filter but have no solution (about 400 nodes each), 59 % to all without a
+//   solution, 18 % to those with exactly one and 24 % to those with more; the
+//   whole run is about three quarters count, 15 % the loop over the sums and 8 %
+//   the filter.
 //
 //   DeutschErste/N: the first N puzzles of 2 or 3 summands from Debian's German
 //   word list (/usr/share/dict/ngerman, package wngerman, 265,356 usable words),
