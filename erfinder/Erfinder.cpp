@@ -305,10 +305,7 @@ public:
             Erweitern(k, maske, klein, gross, laengste, einheit.von, einheit.bis);
         }
         erledigtBisher += einheit.gewicht;
-        erledigt.store(erledigtBisher, std::memory_order_relaxed);
-        kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
-        verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
-        gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
+        Veroeffentlichen(erledigtBisher);
         return std::move(ergebnis);
     }
 
@@ -346,7 +343,26 @@ public:
     std::atomic<std::uint64_t> verworfenGeteilt{0};
     std::atomic<std::uint64_t> gezaehltGeteilt{0};
 
+    // Adds what the writer reads of this worker to its sums.
+    void Ablesen(double& erledigtSumme, std::uint64_t& kandidatenSumme, std::uint64_t& verworfenSumme,
+                 std::uint64_t& gezaehltSumme) const
+    {
+        erledigtSumme += erledigt.load(std::memory_order_relaxed);
+        kandidatenSumme += kandidatenGeteilt.load(std::memory_order_relaxed);
+        verworfenSumme += verworfenGeteilt.load(std::memory_order_relaxed);
+        gezaehltSumme += gezaehltGeteilt.load(std::memory_order_relaxed);
+    }
+
 private:
+    // Publishes the rows done so far and the counters for the writer.
+    void Veroeffentlichen(double erledigtJetzt)
+    {
+        erledigt.store(erledigtJetzt, std::memory_order_relaxed);
+        kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
+        verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
+        gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
+    }
+
     // The row reihe[0..k-1] is chosen: try its sums, then extend it.
     void Weiter(int k, std::uint32_t maske, std::int64_t kleinste, std::int64_t groesste, int laengste)
     {
@@ -368,10 +384,7 @@ private:
             if (letzte) {
                 if (abbrechen.load(std::memory_order_relaxed))
                     return;
-                erledigt.store(teil += 1, std::memory_order_relaxed);
-                kandidatenGeteilt.store(kandidaten, std::memory_order_relaxed);
-                verworfenGeteilt.store(verworfen, std::memory_order_relaxed);
-                gezaehltGeteilt.store(gezaehlt, std::memory_order_relaxed);
+                Veroeffentlichen(teil += 1);
             }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
@@ -987,18 +1000,10 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 std::uint64_t kandidaten = 0;
                 std::uint64_t verworfen = 0;
                 std::uint64_t gezaehlt = 0;
-                for (const auto& s : sucher) {
-                    erledigt += s->erledigt.load(std::memory_order_relaxed);
-                    kandidaten += s->kandidatenGeteilt.load(std::memory_order_relaxed);
-                    verworfen += s->verworfenGeteilt.load(std::memory_order_relaxed);
-                    gezaehlt += s->gezaehltGeteilt.load(std::memory_order_relaxed);
-                }
-                if (eigener) {
-                    erledigt += eigener->erledigt.load(std::memory_order_relaxed);
-                    kandidaten += eigener->kandidatenGeteilt.load(std::memory_order_relaxed);
-                    verworfen += eigener->verworfenGeteilt.load(std::memory_order_relaxed);
-                    gezaehlt += eigener->gezaehltGeteilt.load(std::memory_order_relaxed);
-                }
+                for (const auto& s : sucher)
+                    s->Ablesen(erledigt, kandidaten, verworfen, gezaehlt);
+                if (eigener)
+                    eigener->Ablesen(erledigt, kandidaten, verworfen, gezaehlt);
                 jetzt.Anteil = gesamt > 0 ? std::min(1.0, erledigt / gesamt) : 1.0;
                 jetzt.Kandidaten = kandidaten;
                 jetzt.Verworfen = verworfen;
