@@ -460,7 +460,7 @@ private:
         std::int64_t unten = 0;
         std::int64_t oben = 0;
         std::array<std::int64_t, MaxSymbole> gewichte{};
-        std::array<bool, MaxSymbole> fuehrt{};
+        std::uint32_t fuehrendeGewichte = 0;  // bit i: gewichte[i] is a leading letter's
         std::size_t zahl = 0;
         for (std::uint32_t rest = alle; rest != 0; rest &= rest - 1) {
             const auto b = static_cast<std::size_t>(std::countr_zero(rest));
@@ -469,8 +469,8 @@ private:
             const std::int64_t kleinste = (fuehrend >> b & 1U) != 0 ? 1 : 0;
             unten += g > 0 ? g * kleinste : g * 9;
             oben += g > 0 ? g * 9 : g * kleinste;
-            gewichte[zahl] = g;
-            fuehrt[zahl++] = kleinste != 0;
+            fuehrendeGewichte |= static_cast<std::uint32_t>(kleinste) << zahl;
+            gewichte[zahl++] = g;
         }
         if (unten > 0 || oben < 0)
             return false;
@@ -481,15 +481,9 @@ private:
         if (!loesen)
             return false;
         // The answers of GenauEineLoesung that need no search, here from the weights
-        // at hand: a letter of weight 0 that could take a digit left free, or two
-        // letters that could swap their digits, leave no single solution.
-        for (std::size_t i = 0; i < zahl; ++i) {
-            if (gewichte[i] == 0 && (zahl <= 8 || (zahl == 9 && !fuehrt[i])))
-                return false;
-            for (std::size_t j = i + 1; j < zahl; ++j)
-                if (gewichte[j] == gewichte[i] && fuehrt[j] == fuehrt[i])
-                    return false;
-        }
+        // at hand, before the word tables and the filter.
+        if (!EinzigMoeglich(std::span<const std::int64_t>(gewichte.data(), zahl), fuehrendeGewichte))
+            return false;
 
         // The word tables as the run state builds them: symbols numbered in order of first
         // appearance, summands before the sum.

@@ -114,7 +114,7 @@ public:
     }
 
     const std::array<std::int64_t, Ziffernzahl>& Gewichte() const { return rest[0]; }
-    bool Fuehrend(std::size_t s) const { return (fuehrend >> s & 1U) != 0; }
+    std::uint32_t Fuehrend() const { return fuehrend; }
 
     // Narrows the digits of the symbols to `ziffern` (symbols 0..m-1); the leading
     // letters stay those of the words.
@@ -483,19 +483,8 @@ bool Eine(std::span<const TWort> woerter, int m, const std::array<std::uint16_t,
     if (woerter.size() > HoechsteWortzahl)
         return LoesungsZahl(woerter, m, 2) == 1;
     TZaehlsuche suche(woerter, m);
-    const auto& gewicht = suche.Gewichte();
-    const auto symbole = static_cast<std::size_t>(m);
-    for (std::size_t s = 0; s < symbole; ++s) {
-        // Weight 0: any free digit will do as well. With m <= 8 two digits are free,
-        // one of them not 0; with m = 9 one is, which a symbol that may be 0 can take.
-        if (gewicht[s] == 0 && (m <= 8 || (m == 9 && !suche.Fuehrend(s))))
-            return false;
-        // Equal weights and the same leading rule: swapping the two digits keeps a
-        // solution a solution.
-        for (std::size_t t = s + 1; t < symbole; ++t)
-            if (gewicht[t] == gewicht[s] && suche.Fuehrend(t) == suche.Fuehrend(s))
-                return false;
-    }
+    if (!EinzigMoeglich(std::span(suche.Gewichte()).first(static_cast<std::size_t>(m)), suche.Fuehrend()))
+        return false;
     if (ziffern != nullptr)
         suche.Einschraenken(*ziffern);
     return suche.Zaehlen(2) == 1;

@@ -43,10 +43,29 @@
 // symbols 1..m); throws std::invalid_argument for the same wrong input.
 std::int32_t LoesungenZaehlen(std::span<const TWort> woerter, int m, std::int32_t grenze);
 
-// Whether the puzzle has exactly one solution. Before any search, a puzzle in which
-// two symbols could swap their digits in every solution (equal weights, both or
-// neither leading), or one symbol could take a digit left free (weight 0), has no
-// solution or more than one, and is answered at once.
+// Whether the weights of a puzzle's symbols (their place values in the summands
+// less those in the sum; bit s of fuehrend for a symbol that leads a word) leave
+// room for exactly one solution. Not when two symbols have equal weights and the
+// same leading rule: swapping their digits keeps a solution a solution. Nor when
+// a symbol of weight 0 could take a digit left free as well: with at most 8
+// symbols two digits are free, one of them not 0; with 9 one is, which a symbol
+// that may be 0 can take.
+inline bool EinzigMoeglich(std::span<const std::int64_t> gewichte, std::uint32_t fuehrend)
+{
+    const std::size_t m = gewichte.size();
+    for (std::size_t s = 0; s < m; ++s) {
+        const bool fuehrt = (fuehrend >> s & 1U) != 0;
+        if (gewichte[s] == 0 && (m <= 8 || (m == 9 && !fuehrt)))
+            return false;
+        for (std::size_t t = s + 1; t < m; ++t)
+            if (gewichte[t] == gewichte[s] && ((fuehrend >> t & 1U) != 0) == fuehrt)
+                return false;
+    }
+    return true;
+}
+
+// Whether the puzzle has exactly one solution. A puzzle whose weights leave no
+// room for that (EinzigMoeglich) is answered before any search.
 bool GenauEineLoesung(std::span<const TWort> woerter, int m);
 
 // The same, with the digits each symbol may take narrowed to ziffern[s] (symbol
