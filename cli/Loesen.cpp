@@ -1,14 +1,17 @@
 #include "Loesen.h"
 
 #include <chrono>
+#include <variant>
 
 #include "Berichtsblock.h"
 #include "EinAus.h"
 #include "Eintrag.h"
 #include "Loeser.h"
+#include "Rechnung.h"
 #include "Rechnen.h"
 #include "Status.h"
 #include "Text.h"
+#include "Weg.h"
 
 namespace {
 
@@ -18,21 +21,52 @@ void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-// One puzzle in list notation or as an equation of any shape. An addition of words
-// under the standard rules takes the addition's own search and report, blanks
-// between the words and the operators dropped.
+// The addition's search on the entry, blanks between the words and the operators
+// dropped. A refusal gets the companion's line that says what to fix after it.
+bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+{
+    const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
+    const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+    if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe())) {
+        if (const auto ort = AblehnungsOrt(eintrag))
+            Melden(NachUtf8(*ort) + "\n");
+        return false;
+    }
+    if (lauf.Vorschlag)
+        VorschlaegeBerichten(ohneLeerzeichen, lauf.Regeln, Standardausgabe());
+    return true;
+}
+
+// Words and "+" that are no exact addition ("A+B=C+D", "A=", "A!B"): the engine of
+// every shape solves what its reader takes. What it refuses keeps the refusal that
+// the window gives such an entry, when there is one, as its first line.
+bool WoerterLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+{
+    const auto gelesen = RechnungLesen(eintrag);
+    const auto* fehler = std::get_if<TLesefehler>(&gelesen);
+    if (fehler == nullptr)
+        return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
+    const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
+    const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+    TLoeser loeser;
+    std::string meldung;
+    if (const auto fensterText = loeser.Vorbereiten(teile.Summanden, teile.Summe))
+        meldung = NachUtf8(*fensterText) + "\n";
+    Melden(meldung + NachUtf8(SpaltenAngabe(*fehler)) + "\n");
+    return false;
+}
+
+// One puzzle in list notation or as an equation of any shape. An exact addition of
+// words under the standard rules takes the addition's own search and report.
 bool EintragLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
     bool geloest = false;
-    if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag)) {
-        const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
-        const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-        geloest = AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe());
-        if (geloest && lauf.Vorschlag)
-            VorschlaegeBerichten(ohneLeerzeichen, lauf.Regeln, Standardausgabe());
-    } else {
+    if (lauf.Regeln.SindStandard() && IstGenaueWortaddition(eintrag))
+        geloest = AdditionLoesen(eintrag, lauf);
+    else if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag))
+        geloest = WoerterLoesen(eintrag, lauf);
+    else
         geloest = RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
-    }
     if (geloest && lauf.Loesungsweg)
         LoesungswegBerichten(eintrag, lauf.Regeln, Standardausgabe());
     return geloest;
@@ -153,32 +187,22 @@ int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
     bool nurWoerter = true;
     for (const auto& operand : operanden)
         nurWoerter = nurWoerter && (operand == U"+" || operand == U"=" || IstReinesWort(operand));
-    if (!nurWoerter) {
-        // The operands are the tokens of one equation: "HIP '*' HIP = HURRAY".
-        std::u32string text;
-        for (const auto& operand : operanden) {
-            if (!text.empty())
-                text.push_back(U' ');
-            text.append(operand);
-        }
-        return EintragLoesen(text, lauf) ? StatusErfolg : StatusAbgelehnt;
+    // The operands are the tokens of one equation ("HIP '*' HIP = HURRAY"), or words
+    // and operators, where words side by side before "=" are summands: "SEND MORE = MONEY".
+    std::u32string text;
+    bool wortVorher = false;
+    bool rechts = false;
+    for (const auto& operand : operanden) {
+        const bool wort = operand != U"+" && operand != U"=";
+        if (nurWoerter && wort && wortVorher && rechts)
+            return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
+        if (!text.empty())
+            text.append(nurWoerter && wort && wortVorher ? U"+" : U" ");
+        text.append(operand);
+        wortVorher = wort;
+        rechts = rechts || operand == U"=";
     }
-
-    // Summand words, "=", the sum word; a lone "+" between words is allowed.
-    std::vector<std::u32string> summanden;
-    std::size_t i = 0;
-    for (; i < operanden.size() && operanden[i] != U"="; ++i)
-        if (operanden[i] != U"+")
-            summanden.push_back(operanden[i]);
-    if (i + 2 != operanden.size())
+    if (nurWoerter && !rechts)
         return Nutzungsfehler("Erwartet: SUMMAND... = SUMME");
-    if (!lauf.Regeln.SindStandard() || lauf.Vorschlag || lauf.Loesungsweg) {
-        std::u32string text;
-        for (const auto& summand : summanden)
-            text.append(text.empty() ? U"" : U"+").append(summand);
-        text.append(U"=").append(operanden[i + 1]);
-        return EintragLoesen(text, lauf) ? StatusErfolg : StatusAbgelehnt;
-    }
-    return AufgabeLoesen(summanden, operanden[i + 1], Standardausgabe(), Fehlerausgabe()) ? StatusErfolg
-                                                                                           : StatusAbgelehnt;
+    return EintragLoesen(text, lauf) ? StatusErfolg : StatusAbgelehnt;
 }

@@ -13,41 +13,6 @@
 #include "Loesungsweg.h"
 #include "Vorschlagstext.h"
 
-bool IstWortaddition(std::u32string_view text)
-{
-    int gleich = 0;
-    bool wortVorher = false;   // the last character that was no blank belongs to a word
-    bool leerDazwischen = false;
-    for (const char32_t zeichen : text) {
-        if (IstLeerzeichen(zeichen)) {
-            leerDazwischen = true;
-            continue;
-        }
-        const bool operatorZeichen = zeichen == U'+' || zeichen == U'=';
-        if (!operatorZeichen) {
-            if ((zeichen >= U'0' && zeichen <= U'9') || zeichen == U'?' || IstRechenzeichen(zeichen))
-                return false;
-            if (wortVorher && leerDazwischen)
-                return false;  // two words with only a blank between them
-        }
-        if (zeichen == U'=' && ++gleich > 1)
-            return false;
-        wortVorher = !operatorZeichen;
-        leerDazwischen = false;
-    }
-    // "!=" is a relation, not a word ending in "!".
-    return text.find(U"!=") == std::u32string_view::npos;
-}
-
-std::u32string OhneLeerzeichen(std::u32string_view text)
-{
-    std::u32string ergebnis;
-    for (const char32_t zeichen : text)
-        if (!IstLeerzeichen(zeichen))
-            ergebnis.push_back(zeichen);
-    return ergebnis;
-}
-
 namespace {
 
 // The equations with the digits put in, joined by "; ".

@@ -3,7 +3,7 @@
 // Puzzles of every shape (subtraction, products, quotients, several equations,
 // relations, other bases, fixed symbols): read, solved and reported by the engine
 // in rechnung/. Additions of words under today's rules keep their own search and
-// report (Loesen.h); this file decides which road a puzzle takes.
+// report (Loesen.h); Weg.h decides which road a puzzle takes.
 
 #include <chrono>
 #include <cstdint>
@@ -26,15 +26,6 @@ struct TBerichtsform {
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
     TEinzeilig Einzeilig;
 };
-
-// Whether the text is an addition of words in list notation as the window's list
-// holds them: symbols, "+" and at most one "=", blanks only between a word and an
-// operator (they are dropped). Such a text under the standard rules is solved by
-// the addition's own search, refusals included.
-bool IstWortaddition(std::u32string_view text);
-
-// The text without its blanks.
-std::u32string OhneLeerzeichen(std::u32string_view text);
 
 // Reads, checks and solves a puzzle of any shape and writes its report to
 // `bericht`: each solution's block, then the completion message to `meldungen`,

@@ -3,6 +3,9 @@
 // found must satisfy the relations exactly and the rules; where the brute force
 // of the tests is cheap (its own reader and arithmetic, every assignment tried),
 // the engine must find exactly its solutions, in the same order.
+// The companion's road holds too: a text that it gives to the addition's own search
+// (an exact addition of words) must be read by the engine and get the engine's
+// count under the standard rules.
 // Input: byte 0 the rules (bit 0 equal digits, bit 1 leading zeros, bits 2-7 the
 // base: 2 + value % 35), then the puzzle text (UTF-8, or one code point per byte).
 
@@ -15,10 +18,44 @@
 #include <variant>
 
 #include "Bruteforce.h"
+#include "Eintrag.h"
+#include "Loeser.h"
+#include "Weg.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Fuzzzeichen.h"
 #include "Text.h"
+
+namespace {
+
+// Small exact additions: the addition's search and the engine count alike.
+void WegPruefen(std::u32string_view text)
+{
+    if (!IstGenaueWortaddition(text))
+        return;
+    const auto gelesen = RechnungLesen(text);
+    if (!std::holds_alternative<TRechnung>(gelesen))
+        std::abort();  // the addition's search would solve what the engine refuses
+    const std::u32string ohneLeerzeichen = OhneLeerzeichen(text);
+    const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+    TLoeser loeser;
+    if (loeser.Vorbereiten(teile.Summanden, teile.Summe) || loeser.WortTabellenBauen() || loeser.SymbolZahl() > 6
+        || teile.Summanden.size() > 200)
+        return;
+    const auto vorbereitet = RechnungVorbereiten(std::get<TRechnung>(gelesen), TRegeln{});
+    if (vorbereitet.index() != 0)
+        std::abort();
+    const auto loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 0, [](std::uint64_t) { return false; });
+    if (loesungen.Abgebrochen)
+        return;
+    loeser.LoesungenBehalten = false;
+    loeser.LaufBeginnen();
+    loeser.Permutieren(loeser.SymbolZahl(), 10);
+    if (static_cast<std::size_t>(loeser.LoesungsZahl) != loesungen.Anzahl())
+        std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
@@ -29,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     regeln.FuehrendeNullen = (daten[0] & 2) != 0;
     regeln.Basis = 2 + (daten[0] >> 2) % 35;
     const std::u32string text = FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+    WegPruefen(text);
 
     const auto gelesen = RechnungLesen(text);
     if (!std::holds_alternative<TRechnung>(gelesen))

@@ -36,7 +36,8 @@ TEST(Alphametik, StandardeingabeUeberspringtKoepfeUndMeldetAblehnungen)
     EXPECT_EQ(aufruf.fehler,
               "Fertig mit der Arbeit!\nEs gibt genau eine Lösung.\n"
               "Fertig mit der Suche!\nEs gibt KEINE Lösung.\n"
-              "Oskar Zwirbelmoos läßt grüßen, die unendliche Geschichte(das NICHTS)!\n");
+              "Oskar Zwirbelmoos läßt grüßen, die unendliche Geschichte(das NICHTS)!\n"
+              "Spalte 6: Nach „=“ steht nichts.\n");
 }
 
 TEST(Alphametik, AblehnungenUndFehlbedienung)

@@ -1,0 +1,30 @@
+#pragma once
+
+// Which search a puzzle of words takes: the addition's own search only where it
+// reads the text as the engine of every shape does, and the companion's line
+// that says what to fix when that search refuses a text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whether the text is made of words as the window's list holds them: symbols, "+"
+// and at most one "=", blanks only between a word and an operator (they are
+// dropped). Under the standard rules such a text that the addition's search reads
+// as the engine does (IstGenaueWortaddition) goes to that search; any other keeps
+// the window's refusal, when the addition's search gives one, as its first line.
+bool IstWortaddition(std::u32string_view text);
+
+// Whether the text is an addition that the addition's own search solves exactly as
+// the engine of every shape would: summand words joined by single "+", one "=",
+// one word after it, every word non-empty. "A+B=C+D" is not: that search would read
+// "C+D" as one word with "+" a symbol.
+bool IstGenaueWortaddition(std::u32string_view text);
+
+// The companion's own line after a refusal of an addition of words: where the text
+// breaks and what to fix there ("Spalte 2: Nach „=“ steht nichts." for "A="), the eleventh
+// symbol, or a word that is too long; nullopt when it finds nothing to name.
+std::optional<std::u32string> AblehnungsOrt(std::u32string_view text);
+
+// The text without its blanks.
+std::u32string OhneLeerzeichen(std::u32string_view text);
