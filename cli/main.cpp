@@ -3,9 +3,12 @@
 // This file only picks the job; each job lives in its own file.
 
 #include <algorithm>
+#include <cstddef>
 #include <new>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "Aufruf.h"
 #include "EinAus.h"
@@ -19,7 +22,7 @@
 
 namespace {
 
-// A job chosen by an option in first place; it gets the arguments after it.
+// A job chosen by an option; it gets the other arguments.
 struct TAuftrag {
     std::string_view option;
     int (*ausfuehren)(const TArgumente&);
@@ -35,28 +38,44 @@ constexpr TAuftrag Auftraege[] = {
     {"--schriftlich", SchriftlichLoesen},
 };
 
+const TAuftrag* AuftragZu(std::string_view argument)
+{
+    for (const auto& auftrag : Auftraege)
+        if (auftrag.option == argument)
+            return &auftrag;
+    return nullptr;
+}
+
 int Ausfuehren(int argc, char* argv[])
 {
     const TArgumente argumente(argv + std::min(argc, 1), argv + argc);
-    if (!argumente.empty())
-        for (const auto& auftrag : Auftraege)
-            if (auftrag.option == argumente[0])
-                return auftrag.ausfuehren(TArgumente(argumente.begin() + 1, argumente.end()));
+    // A job's option may stand anywhere before "--", as every other option; the job
+    // gets the arguments without it. No value of an option begins with "--" or is
+    // "-h", so a job's option is never taken for one.
+    const TAuftrag* gewaehlt = nullptr;
+    TArgumente uebrige;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const TAuftrag* auftrag = AuftragZu(argumente[i]);
+        if (argumente[i] == "--") {
+            uebrige.insert(uebrige.end(), argumente.begin() + static_cast<std::ptrdiff_t>(i), argumente.end());
+            break;
+        }
+        if (auftrag == nullptr) {
+            uebrige.push_back(argumente[i]);
+            continue;
+        }
+        if (gewaehlt != nullptr && gewaehlt->ausfuehren != auftrag->ausfuehren)
+            return Nutzungsfehler("Die Optionen " + std::string(gewaehlt->option) + " und "
+                                  + std::string(auftrag->option) + " schließen einander aus.");
+        gewaehlt = auftrag;
+    }
+    if (gewaehlt != nullptr)
+        return gewaehlt->ausfuehren(uebrige);
 
-    // Without a job option: the words of a puzzle. The options of the solving
-    // job; a job's option is known, but belongs in first place.
-    std::vector<TOption> optionen;
-    for (const auto& auftrag : Auftraege)
-        optionen.push_back({auftrag.option.starts_with("--") ? auftrag.option : "",
-                            auftrag.option.starts_with("--") ? "" : auftrag.option, "",
-                            [&auftrag](const std::string&) {
-                                return Nutzungsfehler("Die Option " + std::string(auftrag.option)
-                                                      + " gehört an den Anfang.");
-                            }});
+    // Without a job option: the words of a puzzle, and the options of the solving job.
     TArgumente operanden;
     TLaufRegeln lauf;
-    for (TOption& option : RegelOptionen(lauf))
-        optionen.push_back(std::move(option));
+    const std::vector<TOption> optionen = RegelOptionen(lauf);
     if (const int status = OptionenLesen(argumente, optionen, "", operanden); status >= 0)
         return status;
     return AufgabenLoesen(operanden, lauf);

@@ -2,9 +2,9 @@
 # Installed as /usr/share/bash-completion/completions/alphametik; bash-completion
 # loads it the first time a command line starting with alphametik is completed.
 #
-# alphametik has jobs, chosen by an option in first place (--erfinden, --gitter,
-# --schriftlich, --liste, --help, --version), and solves puzzles when none is
-# given. Each job's options
+# alphametik has jobs, chosen by an option anywhere before "--" (--erfinden,
+# --gitter, --schriftlich, --liste, --help, --version), and solves puzzles when
+# none is given. Each job's options
 # are a table below, one line per option: its name and the kind of its value,
 #   -        no value
 #   frei     a value that cannot be offered (a word, a number)
@@ -14,7 +14,7 @@
 #   a,b      one of the words a, b
 # A long option's value may follow in the next word or after "=".
 
-# Options that choose a job; only in first place, nothing may follow the first four.
+# Options that choose a job, one a call; nothing else may go with the first four.
 _alphametik_auftraege='
     -h            -
     --help        -
@@ -85,26 +85,29 @@ _alphametik()
     local cur prev words cword split
     _init_completion -s || return
 
-    # eine_datei: the job's operand is one file (a word list, a layout) or "-".
-    local tabelle=$_alphametik_loesen anfang=1 eine_datei=false
-    if ((cword > 1)); then
-        case ${words[1]} in
+    # The job, wherever it stands before "--"; eine_datei: its operand is one file
+    # (a word list, a layout) or "-".
+    local tabelle=$_alphametik_loesen auftrag= eine_datei=false i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+            --) break ;;
             -h | --help | --version | --liste) return ;;
             --erfinden)
+                auftrag=${words[i]}
                 tabelle=$_alphametik_erfinden
-                anfang=2
                 eine_datei=true
                 ;;
             --gitter | --schriftlich)
+                auftrag=${words[i]}
                 tabelle=$_alphametik_raetsel
-                anfang=2
                 eine_datei=true
                 ;;
         esac
-    fi
+    done
 
     # The words before the current one: the options with their values, "--", the operands.
-    local i=$anfang art ende=false operanden=0 wert=
+    local art ende=false operanden=0 wert=
+    i=1
     while ((i < cword)); do
         if $ende || [[ ${words[i]} != -?* ]]; then
             ((operanden += 1))
@@ -138,6 +141,9 @@ _alphametik()
         namen=$(_alphametik_namen "$tabelle")
         if ((cword == 1)); then
             namen+=" $(_alphametik_namen "$_alphametik_auftraege") --"
+        elif [[ -z $auftrag ]] && ((operanden == 0)); then
+            # After rules and before any word, the jobs that take rules.
+            namen+=' --gitter --schriftlich'
         elif $eine_datei; then
             namen+=' --'
             ((operanden == 0)) && namen+=' -'

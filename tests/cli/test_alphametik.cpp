@@ -108,7 +108,8 @@ TEST(Alphametik, BlockGroesserAlsDerAusgabepuffer)
 }
 
 // Before "--" an argument that begins with "-" and goes on is an option: an
-// unknown one is refused by name, in either form, wherever it stands.
+// unknown one is refused by name, in either form, wherever it stands; so are two
+// jobs in one call, and arguments given to a job that takes none.
 TEST(Alphametik, UnbekannteOptionenWerdenAbgelehnt)
 {
     struct TFall {
@@ -122,8 +123,13 @@ TEST(Alphametik, UnbekannteOptionenWerdenAbgelehnt)
              TFall{"SEND MORE = MONEY -x", "alphametik: Unbekannte Option -x." + hilfe},
              TFall{"-SEND+MORE=MONEY", "alphametik: Unbekannte Option -SEND+MORE=MONEY." + hilfe},
              TFall{"--laut SEND MORE = MONEY", "alphametik: Unbekannte Option --laut." + hilfe},
-             TFall{"SEND -h", "alphametik: Die Option -h gehört an den Anfang." + hilfe},
-             TFall{"SEND --erfinden", "alphametik: Die Option --erfinden gehört an den Anfang." + hilfe},
+             TFall{"SEND -h", "alphametik: --help erwartet keine weiteren Argumente." + hilfe},
+             TFall{"--ziffern 1-9 --liste", "alphametik: --liste erwartet keine weiteren Argumente." + hilfe},
+             TFall{"--gitter - --schriftlich",
+                   "alphametik: Die Optionen --gitter und --schriftlich schließen einander aus." + hilfe},
+             TFall{"SEND --erfinden --version",
+                   "alphametik: Die Optionen --erfinden und --version schließen einander aus." + hilfe},
+             TFall{"--basis 16 -h --liste", "alphametik: Die Optionen -h und --liste schließen einander aus." + hilfe},
          }) {
         const TAufruf aufruf = Aufrufen(fall.argumente);
         EXPECT_EQ(aufruf.status, 2) << fall.argumente;
@@ -269,4 +275,38 @@ TEST(Alphametik, SpeichermangelEndetMitMeldungUndEigenemStatus)
     std::filesystem::remove(eingabe);
     std::filesystem::remove(fehler);
 #endif
+}
+
+// Options stand in any order before "--", a job's option among them: the job gets
+// every other argument, its rules before or after it.
+TEST(Alphametik, OptionenInBeliebigerReihenfolge)
+{
+    const std::string gitter = std::string(BEISPIELE) + "/gitter-buchstaben.txt";
+    const std::string division = std::string(BEISPIELE) + "/division-buchstaben.txt";
+    struct TFall {
+        std::string vorn;
+        std::string umgestellt;
+    };
+    for (const auto& fall : {
+             TFall{"--schriftlich --ziffern 0,2-9 " + division, "--ziffern 0,2-9 --schriftlich " + division},
+             TFall{"--schriftlich --ziffern 0,2-9 " + division, division + " --ziffern=0,2-9 --schriftlich"},
+             TFall{"--gitter --gleiche-ziffern " + gitter, "--gleiche-ziffern " + gitter + " --gitter"},
+             TFall{"--help", "-h --help"},
+             TFall{"--erfinden --hoechstens 2 --summanden 2 " + std::string(WORTLISTEN) + "/maler.txt",
+                   "--hoechstens 2 " + std::string(WORTLISTEN) + "/maler.txt --erfinden --summanden=2"},
+         }) {
+        const TAufruf vorn = Aufrufen(fall.vorn);
+        const TAufruf umgestellt = Aufrufen(fall.umgestellt);
+        EXPECT_EQ(vorn.status, 0) << fall.vorn << ": " << vorn.fehler;
+        EXPECT_NE(vorn.aus, "") << fall.vorn;
+        EXPECT_EQ(umgestellt.status, vorn.status) << fall.umgestellt;
+        EXPECT_EQ(OhneLaufzeit(umgestellt.aus), OhneLaufzeit(vorn.aus)) << fall.umgestellt;
+        EXPECT_EQ(umgestellt.fehler, vorn.fehler) << fall.umgestellt;
+    }
+
+    // After "--" a job's name is a word of the puzzle, not the job.
+    const TAufruf woerter = Aufrufen("-- --liste");
+    EXPECT_EQ(woerter.status, 2);
+    EXPECT_TRUE(woerter.aus.empty());
+    EXPECT_TRUE(woerter.fehler.starts_with("Spalte 1: Die Gleichung hat kein Gleichheitszeichen")) << woerter.fehler;
 }

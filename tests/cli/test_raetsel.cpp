@@ -164,7 +164,10 @@ TEST(Raetsel, AblehnungenUndRueckgabewerte)
              TFall{"--gitter --loesungsweg " + janko, "", 2, "alphametik: Unbekannte Option --loesungsweg für --gitter." + hilfe},
              TFall{"--gitter --basis 99 " + janko, "", 2,
                    "alphametik: Falscher Wert für --basis: \"99\" (erwartet: eine Zahl von 2 bis 36)." + hilfe},
-             TFall{"SEND --gitter " + janko, "", 2, "alphametik: Die Option --gitter gehört an den Anfang." + hilfe},
+             TFall{"SEND --gitter " + janko, "", 2,
+                   "alphametik: --gitter braucht genau eine Datei (oder - für die Standardeingabe)." + hilfe},
+             TFall{janko + " --gitter --schriftlich", "", 2,
+                   "alphametik: Die Optionen --gitter und --schriftlich schließen einander aus." + hilfe},
          }) {
         const TAufruf aufruf = Aufrufen(fall.argumente, fall.eingabe);
         EXPECT_EQ(aufruf.status, fall.status) << fall.argumente;

@@ -67,11 +67,20 @@ faelle=(
     "alphametik --schriftlich --l|"
     "alphametik |"
     "alphametik SEN|"
-    # The jobs stand alone or in first place only.
+    # A job may stand anywhere before "--": after rules those that take rules are
+    # offered, the job's options and file after it wherever it stands.
     "alphametik --liste |"
     "alphametik --help -|"
     "alphametik --version w|"
+    "alphametik --basis 12 --liste |"
     "alphametik SEND --e|"
+    "alphametik --vorschlag --g|--gitter --gleiche-ziffern"
+    "alphametik --ziffern 0,2-9 --s|--schriftlich"
+    "alphametik --ziffern 0,2-9 --schriftlich |$dateien"
+    "alphametik --ziffern 0,2-9 --schriftlich w|woerter.txt wortliste"
+    "alphametik --gitter woerter.txt --b|--basis"
+    "alphametik --summanden 2 --erfinden --v|--verschieden"
+    "alphametik --gitter -- --schriftlich |"
     # The solving options: anywhere among the words; a range of numbers for the base.
     "alphametik --v|--version --vorgabe --vorschlag"
     "alphametik --basis 3|3 30 31 32 33 34 35 36"

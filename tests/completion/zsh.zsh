@@ -48,6 +48,13 @@ faelle=(
   "alphametik --schriftlich --vorschlag w|woerter.txt wortliste"
   "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
+  # A job may stand anywhere before "--"; after rules those that take rules are offered.
+  "alphametik --ziffern 0,2-9 --s|--schriftlich"
+  "alphametik --ziffern 0,2-9 --schriftlich -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag"
+  "alphametik --basis 12 -|--fuehrende-nullen --gitter --gleiche-ziffern --loesungsweg --schriftlich --vorgabe --vorschlag --ziffern"
+  "alphametik --vorschlag --gitter w|woerter.txt wortliste"
+  "alphametik --summanden 2 --erfinden --v|--verschieden"
+  "alphametik --basis 12 --liste -|"
   "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
   "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
