@@ -26,6 +26,8 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
     TArgumente dateien;
     if (const int status = OptionenLesen(argumente, optionen, job, dateien); status >= 0)
         return status;
+    if (const int status = ZiffernWerteLesen(lauf); status >= 0)
+        return status;
     if (dateien.size() != 1)
         return Nutzungsfehler(std::string(job) + " braucht genau eine Datei (oder - für die Standardeingabe).");
 

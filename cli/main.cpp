@@ -78,6 +78,8 @@ int Ausfuehren(int argc, char* argv[])
     const std::vector<TOption> optionen = RegelOptionen(lauf);
     if (const int status = OptionenLesen(argumente, optionen, "", operanden); status >= 0)
         return status;
+    if (const int status = ZiffernWerteLesen(lauf); status >= 0)
+        return status;
     return AufgabenLoesen(operanden, lauf);
 }
 

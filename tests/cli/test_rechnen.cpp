@@ -129,6 +129,61 @@ TEST(Rechnen, FalscheWerteDerRegeln)
     }
 }
 
+// In a base over 10 a digit of --vorgabe and --ziffern may be written as the report
+// writes it (A to Z, lowercase too) as well as by its decimal number, and --basis
+// may come after them.
+TEST(Rechnen, ZiffernUeberNeunWieImBericht)
+{
+    struct TFall {
+        std::string zahlen;
+        std::string zeichen;
+    };
+    for (const auto& fall : {
+             TFall{"--basis 16 --ziffern 1-15 'AB+BA=CC'", "--basis 16 --ziffern 1-F 'AB+BA=CC'"},
+             TFall{"--basis 16 --ziffern 1-15 'AB+BA=CC'", "--ziffern 1-F --basis 16 'AB+BA=CC'"},
+             TFall{"--basis 16 --ziffern 0,1,10-15 'A+B=CD'", "--ziffern 0,1,A-f --basis=16 'A+B=CD'"},
+             TFall{"--basis 36 --vorgabe D=32 'D+D=EF'", "--vorgabe D=W --basis 36 'D+D=EF'"},
+             TFall{"--basis 36 --vorgabe D=32,E=1 'D+D=EF'", "--basis 36 --vorgabe D=w,E=1 'D+D=EF'"},
+         }) {
+        const TAufruf zahlen = Aufrufen(fall.zahlen);
+        const TAufruf zeichen = Aufrufen(fall.zeichen);
+        EXPECT_EQ(zahlen.status, 0) << fall.zahlen << ": " << zahlen.fehler;
+        EXPECT_NE(zahlen.aus.find("1-te Lösung"), std::string::npos) << fall.zahlen;
+        EXPECT_EQ(zeichen.status, 0) << fall.zeichen << ": " << zeichen.fehler;
+        EXPECT_EQ(OhneLaufzeit(zeichen.aus), OhneLaufzeit(zahlen.aus)) << fall.zeichen;
+    }
+
+    // The layouts read their rules alike (this grid has no solution in base 12).
+    const std::string gitter = std::string(BEISPIELE) + "/gitter-buchstaben.txt";
+    const TAufruf zahl = Aufrufen("--basis 12 --vorgabe A=11 --gitter " + gitter);
+    const TAufruf buchstabe = Aufrufen("--vorgabe A=B --gitter --basis 12 " + gitter);
+    EXPECT_EQ(zahl.status, 0) << zahl.fehler;
+    EXPECT_EQ(buchstabe.status, 0) << buchstabe.fehler;
+    EXPECT_EQ(OhneLaufzeit(buchstabe.aus), OhneLaufzeit(zahl.aus));
+
+    struct TAblehnung {
+        std::string argumente;
+        std::string meldung;
+    };
+    const std::string hilfe = "\nMehr mit: alphametik --help\n";
+    for (const auto& fall : {
+             TAblehnung{"--vorgabe D=W 'D+D=EF'",
+                        "alphametik: Falscher Wert für --vorgabe: \"D=W\" (W ist keine Ziffer der Basis 10)." + hilfe},
+             TAblehnung{"--ziffern 1-G --basis 16 'A=B'",
+                        "alphametik: Falscher Wert für --ziffern: \"1-G\" (G ist keine Ziffer der Basis 16)." + hilfe},
+             TAblehnung{"--basis 36 --ziffern 1-ZZ 'A=B'",
+                        "alphametik: Falscher Wert für --ziffern: \"1-ZZ\" (erwartet: Ziffern und Bereiche von 0 bis "
+                        "35, über 9 auch A bis Z der Basis, etwa 1-9, 0,2-9 oder 1-F)." + hilfe},
+             TAblehnung{"--schriftlich --vorgabe K=A -",
+                        "alphametik: Falscher Wert für --vorgabe: \"K=A\" (A ist keine Ziffer der Basis 10)." + hilfe},
+         }) {
+        const TAufruf aufruf = Aufrufen(fall.argumente);
+        EXPECT_EQ(aufruf.status, 2) << fall.argumente;
+        EXPECT_EQ(aufruf.aus, "") << fall.argumente;
+        EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.argumente;
+    }
+}
+
 // The hints come after the report, for an addition as for any other shape, and
 // each names the solution it leaves by its number in the report.
 TEST(Rechnen, VorschlaegeNachDemBericht)
