@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <variant>
 
 #include "Gleichung.h"
 #include "Rechnung.h"
@@ -56,9 +55,7 @@ bool IstGenaueWortaddition(std::u32string_view text)
 
 std::optional<std::u32string> AblehnungsOrt(std::u32string_view text)
 {
-    if (const auto gelesen = RechnungLesen(text); const auto* fehler = std::get_if<TLesefehler>(&gelesen))
-        return SpaltenAngabe(*fehler);
-    // The reader takes it: the addition's own bounds, in the order it checks them.
+    // The addition's own bounds, in the order it checks them.
     std::u32string symbole;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t zeichen = text[i];

@@ -21,9 +21,9 @@ bool IstWortaddition(std::u32string_view text);
 // "C+D" as one word with "+" a symbol.
 bool IstGenaueWortaddition(std::u32string_view text);
 
-// The companion's own line after a refusal of an addition of words: where the text
-// breaks and what to fix there ("Spalte 2: Nach „=“ steht nichts." for "A="), the eleventh
-// symbol, or a word that is too long; nullopt when it finds nothing to name.
+// The companion's own line after the addition's search refused an exact addition
+// (which the engine's reader always takes): the column of the eleventh symbol or
+// of a word that is too long, and what to fix; nullopt when it finds neither.
 std::optional<std::u32string> AblehnungsOrt(std::u32string_view text);
 
 // The text without its blanks.
