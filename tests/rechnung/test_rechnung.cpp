@@ -729,3 +729,59 @@ TEST(Rechnung, TiefeUndLangeAufgaben)
     zuLang.append(U"=B");
     EXPECT_TRUE(std::holds_alternative<TLesefehler>(lesen(zuLang)));
 }
+
+namespace {
+
+// n distinct code points from erstes on that are no blanks and no surrogates; with
+// nurSymbole, no operators either (nor "!", which is one before "=").
+std::u32string VerschiedeneZeichen(std::size_t n, char32_t erstes, bool nurSymbole)
+{
+    std::u32string zeichen;
+    for (char32_t c = erstes; zeichen.size() < n; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || IstLeerzeichen(c))
+            continue;
+        if (nurSymbole && (IstRechenzeichen(c) || c == U'!' || (c >= U'0' && c <= U'9') || c == U'?'))
+            continue;
+        zeichen.push_back(c);
+    }
+    return zeichen;
+}
+
+}  // namespace
+
+// A line of a million distinct characters: the reader stops at its first error,
+// whatever follows it; a line of as many distinct symbols is read whole, every
+// repeated symbol found again, and then refused by the rules.
+TEST(Rechnung, ZeileVonEinerMillionVerschiedenenZeichen)
+{
+    // "!\"#$%&'" is a number of seven symbols, and "(" follows it in column 8.
+    const auto gelesen = RechnungLesen(VerschiedeneZeichen(1000000, U'!', false) + U"=A");
+    ASSERT_TRUE(std::holds_alternative<TLesefehler>(gelesen));
+    EXPECT_EQ(Utf8(SpaltenAngabe(std::get<TLesefehler>(gelesen))), "Spalte 8: Vor „(“ fehlt ein Rechenzeichen.");
+
+    // The symbols, then "=" and the same symbols backwards.
+    const std::u32string symbole = VerschiedeneZeichen(1000000, U'A', true);
+    const auto symbolzeile = RechnungLesen(symbole + U"=" + std::u32string(symbole.rbegin(), symbole.rend()));
+    ASSERT_TRUE(std::holds_alternative<TRechnung>(symbolzeile));
+    const TRechnung& rechnung = std::get<TRechnung>(symbolzeile);
+    EXPECT_EQ(rechnung.Symbole, symbole);
+    ASSERT_EQ(rechnung.Zahlen.size(), 2U);
+    const std::vector<TZelle>& links = rechnung.Zahlen[0].Zellen;
+    const std::vector<TZelle>& rechts = rechnung.Zahlen[1].Zellen;
+    ASSERT_EQ(links.size(), symbole.size());
+    ASSERT_EQ(rechts.size(), symbole.size());
+    std::size_t falsch = 0;
+    for (std::size_t i = 0; i < symbole.size(); ++i)
+        if (links[i].IstZiffer || static_cast<std::size_t>(links[i].Wert) != i
+            || static_cast<std::size_t>(rechts[symbole.size() - 1 - i].Wert) != i)
+            ++falsch;
+    EXPECT_EQ(falsch, 0U);
+    for (const bool verschieden : {true, false}) {
+        TRegeln regeln;
+        regeln.Verschieden = verschieden;
+        const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+        ASSERT_TRUE(std::holds_alternative<TRegelfehler>(vorbereitet));
+        EXPECT_NE(std::get<TRegelfehler>(vorbereitet).Text.find(U"1000000"), std::u32string::npos)
+            << Utf8(std::get<TRegelfehler>(vorbereitet).Text);
+    }
+}
