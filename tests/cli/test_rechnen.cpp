@@ -119,6 +119,21 @@ TEST(Rechnen, AblehnungenNennenUrsacheUndStelle)
     }
 }
 
+// Powers whose values are small, in bases whose digits are large: solved, not
+// refused as too large.
+TEST(Rechnen, KleinePotenzenGrosserBasen)
+{
+    for (const auto& [argumente, meldung] : {
+             std::pair{"--basis 16 'C^(C-C)=1'", "Es gibt 15 Lösungen."},
+             std::pair{"--basis 16 'F^(C-F)=A'", "Es gibt 2 Lösungen."},
+             std::pair{"--basis 36 '7^(C-C)=C'", "Es gibt genau eine Lösung."},
+         }) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(aufruf.fehler, std::string("Fertig mit der Arbeit!\n") + meldung + "\n") << argumente;
+    }
+}
+
 // A line of a million distinct characters on standard input, operators and digits
 // among them: refused at its first error, in column 8, as a short puzzle is.
 TEST(Rechnen, ZeileVonEinerMillionVerschiedenenZeichen)
