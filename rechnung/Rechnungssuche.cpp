@@ -1138,56 +1138,26 @@ private:
 
     // For an expression of numbers joined by + and - (and unary minus): the range
     // of its value from its coefficients per variable, so that a variable that
-    // cancels out (C-C) adds nothing; nullopt for any other expression.
+    // cancels out (C-C) adds nothing; nullopt for any other expression. Called for
+    // an exponent within the limit, whose coefficients are then within it too.
     std::optional<TIntervall> LinearerBereich(int knoten) const
     {
-        std::vector<std::pair<int, double>> terme;
-        double konstante = 0;
-        if (!LinearSammeln(knoten, 1, terme, konstante))
+        std::vector<TGross> koeffizienten(static_cast<std::size_t>(v_.Variablen), 0);
+        TGross konstante = 0;
+        if (!Linear(knoten, 1, koeffizienten, konstante))
             return std::nullopt;
-        std::sort(terme.begin(), terme.end());
-        double unten = konstante;
-        double oben = konstante;
-        for (std::size_t i = 0; i < terme.size();) {
-            const int var = terme[i].first;
-            double koeffizient = 0;
-            for (; i < terme.size() && terme[i].first == var; ++i)
-                koeffizient += terme[i].second;
-            const auto v = static_cast<std::size_t>(var);
-            const double kleinste = koeffizient * v_.KleinsteZiffer[v];
-            const double groesste = koeffizient * v_.GroessteZiffer[v];
+        double unten = static_cast<double>(konstante);
+        double oben = unten;
+        for (std::size_t var = 0; var < koeffizienten.size(); ++var) {
+            if (koeffizienten[var] == 0)
+                continue;
+            const auto koeffizient = static_cast<double>(koeffizienten[var]);
+            const double kleinste = koeffizient * v_.KleinsteZiffer[var];
+            const double groesste = koeffizient * v_.GroessteZiffer[var];
             unten += std::min(kleinste, groesste);
             oben += std::max(kleinste, groesste);
         }
         return Geweitet(unten, oben);
-    }
-
-    bool LinearSammeln(int knoten, double vorzeichen, std::vector<std::pair<int, double>>& terme,
-                       double& konstante) const
-    {
-        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
-        switch (k.Art) {
-        case TRechenart::Zahl: {
-            double stellenwert = vorzeichen;
-            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
-            for (auto it = zellen.rbegin(); it != zellen.rend(); ++it) {
-                if (it->IstZiffer)
-                    konstante += stellenwert * it->Wert;
-                else
-                    terme.emplace_back(it->Wert, stellenwert);
-                stellenwert *= v_.Basis;
-            }
-            return true;
-        }
-        case TRechenart::Negativ:
-            return LinearSammeln(k.Links, -vorzeichen, terme, konstante);
-        case TRechenart::Plus:
-        case TRechenart::Minus:
-            return LinearSammeln(k.Links, vorzeichen, terme, konstante)
-                && LinearSammeln(k.Rechts, k.Art == TRechenart::Plus ? vorzeichen : -vorzeichen, terme, konstante);
-        default:
-            return false;
-        }
     }
 
     void Schritte(int knoten, TProgramm& p, std::size_t& tiefe)
