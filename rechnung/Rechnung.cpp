@@ -3,7 +3,9 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -31,104 +33,94 @@ std::u32string SpaltenText(std::size_t spalte)
     return Zahltext(static_cast<std::int64_t>(spalte));
 }
 
-// Splits the text into tokens and numbers the symbols and unknowns.
+// Splits the text into tokens, one at a time as the parser asks for them, so that
+// a text is read only up to its first error; numbers the symbols and unknowns.
 class TZerleger {
 public:
-    explicit TZerleger(std::u32string_view text) : text_(text) {}
+    TZerleger(std::u32string_view text, TRechnung& rechnung) : text_(text), r_(rechnung) {}
 
-    std::variant<std::vector<TToken>, TLesefehler> Zerlegen(TRechnung& rechnung)
+    TToken Naechstes()
     {
-        std::vector<TToken> tokens;
-        std::vector<std::pair<int, int>> unbekannte;  // (number, cell) of each "?"
-        std::size_t i = 0;
-        while (i < text_.size()) {
-            const char32_t z = text_[i];
-            const std::size_t spalte = i + 1;
-            if (IstLeerzeichen(z)) {
-                ++i;
-                continue;
-            }
-            if (IstRechenzeichenAn(i)) {
-                TToken t;
-                t.Spalte = spalte;
-                t.Text = std::u32string(1, z);
-                const char32_t folgt = i + 1 < text_.size() ? text_[i + 1] : 0;
-                ++i;
-                switch (z) {
-                case U'+': t.Art = TTokenart::Plus; break;
-                case U'-': case U'−': case U'–': t.Art = TTokenart::Minus; break;
-                case U'*': case U'×': case U'·': case U'⋅': t.Art = TTokenart::Mal; break;
-                case U'/': case U':': case U'÷': t.Art = TTokenart::Durch; break;
-                case U'^': t.Art = TTokenart::Hoch; break;
-                case U'(': t.Art = TTokenart::Auf; break;
-                case U')': t.Art = TTokenart::Zu; break;
-                case U';': t.Art = TTokenart::Trenner; break;
-                case U'=': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Gleich; break;
-                case U'≠': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Ungleich; break;
-                case U'≤': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::KleinerGleich; break;
-                case U'≥': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::GroesserGleich; break;
-                case U'<':
-                case U'>':
-                    t.Art = TTokenart::Vergleich;
-                    if (folgt == U'=') {
-                        t.Vergleich = z == U'<' ? TVergleich::KleinerGleich : TVergleich::GroesserGleich;
-                        t.Text.push_back(folgt);
-                        ++i;
-                    } else {
-                        t.Vergleich = z == U'<' ? TVergleich::Kleiner : TVergleich::Groesser;
-                    }
-                    break;
-                case U'!':
-                    // Only "!=" is an operator; IstRechenzeichen says so.
-                    t.Art = TTokenart::Vergleich;
-                    t.Vergleich = TVergleich::Ungleich;
+        while (i_ < text_.size() && IstLeerzeichen(text_[i_]))
+            ++i_;
+        TToken t;
+        t.Spalte = i_ + 1;
+        if (i_ == text_.size())
+            return t;
+        const char32_t z = text_[i_];
+        if (IstRechenzeichenAn(i_)) {
+            t.Text = std::u32string(1, z);
+            const char32_t folgt = i_ + 1 < text_.size() ? text_[i_ + 1] : 0;
+            ++i_;
+            switch (z) {
+            case U'+': t.Art = TTokenart::Plus; break;
+            case U'-': case U'−': case U'–': t.Art = TTokenart::Minus; break;
+            case U'*': case U'×': case U'·': case U'⋅': t.Art = TTokenart::Mal; break;
+            case U'/': case U':': case U'÷': t.Art = TTokenart::Durch; break;
+            case U'^': t.Art = TTokenart::Hoch; break;
+            case U'(': t.Art = TTokenart::Auf; break;
+            case U')': t.Art = TTokenart::Zu; break;
+            case U';': t.Art = TTokenart::Trenner; break;
+            case U'=': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Gleich; break;
+            case U'≠': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::Ungleich; break;
+            case U'≤': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::KleinerGleich; break;
+            case U'≥': t.Art = TTokenart::Vergleich; t.Vergleich = TVergleich::GroesserGleich; break;
+            case U'<':
+            case U'>':
+                t.Art = TTokenart::Vergleich;
+                if (folgt == U'=') {
+                    t.Vergleich = z == U'<' ? TVergleich::KleinerGleich : TVergleich::GroesserGleich;
                     t.Text.push_back(folgt);
-                    ++i;
-                    break;
-                default: break;
-                }
-                tokens.push_back(std::move(t));
-                continue;
-            }
-            // A number: cells up to the next blank or operator.
-            TToken t;
-            t.Art = TTokenart::Zahl;
-            t.Spalte = spalte;
-            t.Zahl = static_cast<int>(rechnung.Zahlen.size());
-            TZahl zahl;
-            while (i < text_.size() && !IstLeerzeichen(text_[i]) && !IstRechenzeichenAn(i)) {
-                const char32_t c = text_[i];
-                t.Text.push_back(c);
-                TZelle zelle;
-                if (c >= U'0' && c <= U'9') {
-                    zelle.IstZiffer = true;
-                    zelle.Wert = static_cast<int>(c - U'0');
-                } else if (c == U'?') {
-                    unbekannte.emplace_back(t.Zahl, static_cast<int>(zahl.Zellen.size()));
+                    ++i_;
                 } else {
-                    auto stelle = rechnung.Symbole.find(c);
-                    if (stelle == std::u32string::npos) {
-                        stelle = rechnung.Symbole.size();
-                        rechnung.Symbole.push_back(c);
-                    }
-                    zelle.Wert = static_cast<int>(stelle);
+                    t.Vergleich = z == U'<' ? TVergleich::Kleiner : TVergleich::Groesser;
                 }
-                zahl.Zellen.push_back(zelle);
-                ++i;
+                break;
+            case U'!':
+                // Only "!=" is an operator; IstRechenzeichen says so.
+                t.Art = TTokenart::Vergleich;
+                t.Vergleich = TVergleich::Ungleich;
+                t.Text.push_back(folgt);
+                ++i_;
+                break;
+            default: break;
             }
-            rechnung.Zahlen.push_back(std::move(zahl));
-            tokens.push_back(std::move(t));
+            return t;
         }
-        for (std::size_t u = 0; u < unbekannte.size(); ++u) {
-            const auto [zahl, zelle] = unbekannte[u];
-            rechnung.Zahlen[static_cast<std::size_t>(zahl)].Zellen[static_cast<std::size_t>(zelle)].Wert =
-                rechnung.SymbolZahl() + static_cast<int>(u);
+        // A number: cells up to the next blank or operator.
+        t.Art = TTokenart::Zahl;
+        t.Zahl = static_cast<int>(r_.Zahlen.size());
+        TZahl zahl;
+        const std::size_t anfang = i_;
+        while (i_ < text_.size() && !IstLeerzeichen(text_[i_]) && !IstRechenzeichenAn(i_)) {
+            const char32_t c = text_[i_];
+            TZelle zelle;
+            if (c >= U'0' && c <= U'9') {
+                zelle.IstZiffer = true;
+                zelle.Wert = static_cast<int>(c - U'0');
+            } else if (c == U'?') {
+                unbekannte_.emplace_back(t.Zahl, static_cast<int>(zahl.Zellen.size()));
+            } else {
+                zelle.Wert = Symbol(c);
+            }
+            zahl.Zellen.push_back(zelle);
+            ++i_;
         }
-        rechnung.UnbekannteZahl = static_cast<int>(unbekannte.size());
-        TToken ende;
-        ende.Spalte = text_.size() + 1;
-        tokens.push_back(ende);
-        return tokens;
+        t.Text = std::u32string(text_.substr(anfang, i_ - anfang));
+        r_.Zahlen.push_back(std::move(zahl));
+        return t;
+    }
+
+    // Gives the unknowns "?" their variables, after every symbol; once the whole
+    // text is read.
+    void UnbekannteNummerieren()
+    {
+        for (std::size_t u = 0; u < unbekannte_.size(); ++u) {
+            const auto [zahl, zelle] = unbekannte_[u];
+            r_.Zahlen[static_cast<std::size_t>(zahl)].Zellen[static_cast<std::size_t>(zelle)].Wert =
+                r_.SymbolZahl() + static_cast<int>(u);
+        }
+        r_.UnbekannteZahl = static_cast<int>(unbekannte_.size());
     }
 
 private:
@@ -140,14 +132,41 @@ private:
         return IstRechenzeichen(text_[i]);
     }
 
+    // The variable of a symbol, a new one at its first appearance. A puzzle has a
+    // few symbols, which a look along them finds fastest; a text of very many
+    // (a line of distinct characters) is looked up in a table, so that reading it
+    // stays linear in its length.
+    int Symbol(char32_t c)
+    {
+        constexpr std::size_t Wenige = 64;
+        if (r_.Symbole.size() < Wenige) {
+            const auto stelle = r_.Symbole.find(c);
+            if (stelle != std::u32string::npos)
+                return static_cast<int>(stelle);
+        } else {
+            if (tabelle_.empty())
+                for (std::size_t s = 0; s < r_.Symbole.size(); ++s)
+                    tabelle_.emplace(r_.Symbole[s], static_cast<int>(s));
+            const auto stelle = tabelle_.find(c);
+            if (stelle != tabelle_.end())
+                return stelle->second;
+            tabelle_.emplace(c, r_.SymbolZahl());
+        }
+        r_.Symbole.push_back(c);
+        return r_.SymbolZahl() - 1;
+    }
 
     std::u32string_view text_;
+    TRechnung& r_;
+    std::size_t i_ = 0;
+    std::vector<std::pair<int, int>> unbekannte_;  // (number, cell) of each "?"
+    std::unordered_map<char32_t, int> tabelle_;    // symbol to variable, once there are many
 };
 
 // Recursive descent over the tokens, by the usual precedence.
 class TLeser {
 public:
-    TLeser(std::vector<TToken> tokens, TRechnung& rechnung) : t_(std::move(tokens)), r_(rechnung) {}
+    TLeser(std::u32string_view text, TRechnung& rechnung) : zerleger_(text, rechnung), r_(rechnung) {}
 
     std::optional<TLesefehler> Lesen()
     {
@@ -163,6 +182,7 @@ public:
         }
         if (r_.Gleichungen.empty())
             return TLesefehler{1, U"Die Aufgabe ist leer."};
+        zerleger_.UnbekannteNummerieren();
         // A long chain of operators makes a deep tree as well (A-B-C-... nests to the
         // left); its depth is bounded like the nesting.
         std::vector<std::size_t> tiefe(r_.Knoten.size(), 1);
@@ -179,7 +199,14 @@ public:
     }
 
 private:
-    const TToken& Aktuell() const { return t_[pos_]; }
+    // The token at pos_, split off the text when the parser first gets there. The
+    // tokens read stay in a deque, whose elements keep their place as it grows.
+    const TToken& Aktuell()
+    {
+        while (t_.size() <= pos_)
+            t_.push_back(zerleger_.Naechstes());
+        return t_[pos_];
+    }
 
     bool Fehler(std::size_t spalte, std::u32string text)
     {
@@ -375,7 +402,8 @@ private:
     static constexpr std::size_t MaxVerschachtelung = 200;
     static constexpr std::size_t MaxBaumtiefe = 2000;
 
-    std::vector<TToken> t_;
+    TZerleger zerleger_;
+    std::deque<TToken> t_;
     TRechnung& r_;
     std::size_t pos_ = 0;
     std::size_t verschachtelung_ = 0;
@@ -417,10 +445,7 @@ std::u32string_view VergleichsText(TVergleich art)
 std::variant<TRechnung, TLesefehler> RechnungLesen(std::u32string_view text)
 {
     TRechnung rechnung;
-    auto zerlegt = TZerleger(text).Zerlegen(rechnung);
-    if (auto* fehler = std::get_if<TLesefehler>(&zerlegt))
-        return *fehler;
-    TLeser leser(std::move(std::get<std::vector<TToken>>(zerlegt)), rechnung);
+    TLeser leser(text, rechnung);
     if (auto fehler = leser.Lesen())
         return *fehler;
     return rechnung;

@@ -84,7 +84,10 @@ struct TLesefehler {
 // Reads a puzzle. Every text that is not a well-formed chain of relations is
 // refused: unbalanced parentheses, an operator without an operand, a side of a
 // relation with nothing on it, two numbers without an operator between them, an
-// equation without a relation, no equation at all.
+// equation without a relation, no equation at all. The text is split into tokens
+// only as far as the parser gets, so that a refusal comes at its first error however
+// long the text goes on, and the symbols are looked up in a table once there are
+// many: reading takes time linear in the text's length.
 std::variant<TRechnung, TLesefehler> RechnungLesen(std::u32string_view text);
 
 // Whether the character is a blank that separates tokens: a space or a tab. A

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -103,10 +104,12 @@ struct TLinear {
     TGross Konstante = 0;
 };
 
-// Bits of the largest absolute numerator and denominator of an expression.
+// Bits of the largest absolute numerator and denominator of an expression, and a
+// range of its value (infinite ends where nothing better is known).
 struct TSchranke {
     double Zaehler = 0;
     double Nenner = 0;
+    TIntervall Wert{-Unendlich, Unendlich};
 };
 
 constexpr double GrenzBits = 120;
@@ -775,74 +778,50 @@ class TUebersetzer {
 public:
     TUebersetzer(const TRechnung& r, TVorbereiteteRechnung& v) : r_(r), v_(v) {}
 
-    // Compiles the expression at a node into a new program; returns its index.
+    // Compiles the expression at a node into a program (once per node: an
+    // exponent's program serves the bound and the search); returns its index.
     int Programm(int knoten)
     {
+        const auto i = static_cast<std::size_t>(knoten);
+        if (programme_.size() < r_.Knoten.size())
+            programme_.resize(r_.Knoten.size(), -1);
+        if (programme_[i] >= 0)
+            return programme_[i];
         const int index = static_cast<int>(v_.Programme.size());
         v_.Programme.emplace_back();
         TProgramm p;
         std::size_t tiefe = 0;
         Schritte(knoten, p, tiefe);
         v_.Programme[static_cast<std::size_t>(index)] = std::move(p);
+        programme_[i] = index;
         return index;
     }
 
-    TSchranke Schranke(int knoten) const
+    // The bound of an expression, worked out once per node. Numbers by their length
+    // (a literal number by its value: an exponent 3 allows 3, not 9); sums, products
+    // and quotients by the bits of their formal fractions; a power by the largest
+    // natural number its exponent can be, which the exponent's range gives: interval
+    // arithmetic on the digits each variable may take, and for an exponent that is
+    // linear in the digits (C-F, C-C) its exact range from the coefficients.
+    const TSchranke& Schranke(int knoten)
     {
-        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
-        const double b = std::log2(static_cast<double>(v_.Basis));
-        switch (k.Art) {
-        case TRechenart::Zahl: {
-            // A literal number by its value (an exponent 3 allows 3, not 9), a
-            // number with variables by its length.
-            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
-            double wert = 0;
-            for (const TZelle& zelle : zellen) {
-                if (!zelle.IstZiffer)
-                    return TSchranke{b * static_cast<double>(zellen.size()), 0};
-                wert = wert * static_cast<double>(v_.Basis) + zelle.Wert;
-            }
-            return TSchranke{wert < 1 ? 0 : std::log2(wert) * (1 + 1e-12), 0};
+        const auto i = static_cast<std::size_t>(knoten);
+        if (schranken_.size() < r_.Knoten.size()) {
+            schranken_.resize(r_.Knoten.size());
+            bekannt_.resize(r_.Knoten.size(), false);
         }
-        case TRechenart::Negativ:
-            return Schranke(k.Links);
-        case TRechenart::Plus:
-        case TRechenart::Minus: {
-            const TSchranke a = Schranke(k.Links);
-            const TSchranke c = Schranke(k.Rechts);
-            // log2(2^x + 2^y), so that a sum of n terms grows by log2(n) bits, not n.
-            const double x = a.Zaehler + c.Nenner;
-            const double y = c.Zaehler + a.Nenner;
-            const double summe = std::max(x, y) + std::log2(1 + std::exp2(std::min(x, y) - std::max(x, y))) + 1e-9;
-            return TSchranke{summe, a.Nenner + c.Nenner};
+        if (!bekannt_[i]) {
+            schranken_[i] = NeueSchranke(knoten);
+            bekannt_[i] = true;
         }
-        case TRechenart::Mal: {
-            const TSchranke a = Schranke(k.Links);
-            const TSchranke c = Schranke(k.Rechts);
-            return TSchranke{a.Zaehler + c.Zaehler, a.Nenner + c.Nenner};
-        }
-        case TRechenart::Durch: {
-            const TSchranke a = Schranke(k.Links);
-            const TSchranke c = Schranke(k.Rechts);
-            return TSchranke{a.Zaehler + c.Nenner, a.Nenner + c.Zaehler};
-        }
-        case TRechenart::Hoch: {
-            const TSchranke a = Schranke(k.Links);
-            const TSchranke e = Schranke(k.Rechts);
-            if (e.Zaehler > 20)
-                return TSchranke{std::numeric_limits<double>::infinity(), 0};
-            const double hoechstens = std::floor(std::exp2(e.Zaehler) + 1e-9);
-            return TSchranke{a.Zaehler * hoechstens, a.Nenner * hoechstens};
-        }
-        }
-        return {};
+        return schranken_[i];
     }
 
     // Whether no value met while evaluating the expression can pass the limit.
-    bool InGrenzen(int knoten) const
+    bool InGrenzen(int knoten)
     {
         const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
-        const TSchranke s = Schranke(knoten);
+        const TSchranke& s = Schranke(knoten);
         if (!(s.Zaehler <= GrenzBits) || !(s.Nenner <= GrenzBits))
             return false;
         if (k.Links >= 0 && !InGrenzen(k.Links))
@@ -964,6 +943,223 @@ public:
     }
 
 private:
+    TSchranke NeueSchranke(int knoten)
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
+        const double b = std::log2(static_cast<double>(v_.Basis));
+        switch (k.Art) {
+        case TRechenart::Zahl: {
+            const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
+            const double basis = static_cast<double>(v_.Basis);
+            bool literal = true;
+            double unten = 0;
+            double oben = 0;
+            for (const TZelle& zelle : zellen) {
+                const auto var = static_cast<std::size_t>(zelle.Wert);
+                literal = literal && zelle.IstZiffer;
+                unten = unten * basis + (zelle.IstZiffer ? zelle.Wert : v_.KleinsteZiffer[var]);
+                oben = oben * basis + (zelle.IstZiffer ? zelle.Wert : v_.GroessteZiffer[var]);
+            }
+            if (!literal)
+                return TSchranke{b * static_cast<double>(zellen.size()), 0, Geweitet(unten, oben)};
+            return TSchranke{oben < 1 ? 0 : std::log2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
+        }
+        case TRechenart::Negativ: {
+            TSchranke a = Schranke(k.Links);
+            a.Wert = TIntervall{-a.Wert.Oben, -a.Wert.Unten};
+            return a;
+        }
+        case TRechenart::Plus:
+        case TRechenart::Minus: {
+            const TSchranke& a = Schranke(k.Links);
+            const TSchranke& c = Schranke(k.Rechts);
+            // log2(2^x + 2^y), so that a sum of n terms grows by log2(n) bits, not n.
+            const double x = a.Zaehler + c.Nenner;
+            const double y = c.Zaehler + a.Nenner;
+            const double summe = std::max(x, y) + std::log2(1 + std::exp2(std::min(x, y) - std::max(x, y))) + 1e-9;
+            const TBefehl art = k.Art == TRechenart::Plus ? TBefehl::Plus : TBefehl::Minus;
+            return Begrenzt(TSchranke{summe, a.Nenner + c.Nenner,
+                                      TVorbereiteteRechnung::Verknuepft(art, a.Wert, c.Wert)});
+        }
+        case TRechenart::Mal: {
+            const TSchranke& a = Schranke(k.Links);
+            const TSchranke& c = Schranke(k.Rechts);
+            return Begrenzt(TSchranke{a.Zaehler + c.Zaehler, a.Nenner + c.Nenner, Produkt(a.Wert, c.Wert)});
+        }
+        case TRechenart::Durch: {
+            const TSchranke& a = Schranke(k.Links);
+            const TSchranke& c = Schranke(k.Rechts);
+            return Begrenzt(TSchranke{a.Zaehler + c.Nenner, a.Nenner + c.Zaehler,
+                                      TVorbereiteteRechnung::Verknuepft(TBefehl::Durch, a.Wert, c.Wert)});
+        }
+        case TRechenart::Hoch: {
+            const TSchranke a = Schranke(k.Links);
+            const TSchranke e = Schranke(k.Rechts);
+            if (!(e.Zaehler <= GrenzBits))
+                return TSchranke{Unendlich, Unendlich, {-Unendlich, Unendlich}};
+            // The exponent's largest natural value: below 0 the power is never
+            // computed (an exponent must be natural), which takes it as k = 0.
+            TIntervall bereich = e.Wert;
+            if (const auto linear = LinearerBereich(k.Rechts)) {
+                bereich.Unten = std::max(bereich.Unten, linear->Unten);
+                bereich.Oben = std::min(bereich.Oben, linear->Oben);
+            }
+            const double hoechstens =
+                std::max(0.0, std::floor(std::min(std::exp2(e.Zaehler), bereich.Oben * (1 + 1e-12)) + 1e-9));
+            const auto potenz = [&a](double n) {
+                const auto mal = [n](double bits) { return bits == 0 ? 0 : bits * n; };
+                TSchranke p{mal(a.Zaehler), mal(a.Nenner), {-Unendlich, Unendlich}};
+                const double betrag = std::max(std::abs(a.Wert.Unten), std::abs(a.Wert.Oben));
+                if (betrag <= 1)
+                    p.Wert = TIntervall{-1, 1};
+                else if (a.Wert.Unten >= 0)
+                    p.Wert = Geweitet(0, std::pow(betrag, n));
+                else
+                    p.Wert = Geweitet(-std::pow(betrag, n), std::pow(betrag, n));
+                return Begrenzt(p);
+            };
+            const auto passt = [](const TSchranke& p) { return p.Zaehler <= GrenzBits && p.Nenner <= GrenzBits; };
+            // Where the ranges leave the power too large, the assignments are tried:
+            // of the exponent alone, then of base and exponent together.
+            TSchranke p = potenz(hoechstens);
+            if (!passt(p) && hoechstens > 0)
+                if (const auto genau = GroessterExponent(k.Rechts))
+                    p = potenz(std::min(hoechstens, *genau));
+            if (!passt(p))
+                if (const auto genau = PotenzGenau(knoten))
+                    return *genau;
+            return p;
+        }
+        }
+        return {};
+    }
+
+    // The value range narrowed by the bits of the numerator: the denominator of a
+    // value is a nonzero integer, so that |value| <= |numerator|.
+    static TSchranke Begrenzt(TSchranke s)
+    {
+        if (s.Zaehler < 1000) {
+            const double betrag = std::exp2(s.Zaehler) * (1 + 1e-12);
+            s.Wert.Unten = std::max(s.Wert.Unten, -betrag);
+            s.Wert.Oben = std::min(s.Wert.Oben, betrag);
+        }
+        if (std::isnan(s.Wert.Unten) || std::isnan(s.Wert.Oben))
+            s.Wert = TIntervall{-Unendlich, Unendlich};
+        return s;
+    }
+
+    // Calls tun(z) for every assignment of the digits each variable of the
+    // expression may take (distinct or not: more assignments than the search tries),
+    // the other variables left 0; false, without a call, when there are more than
+    // 65,536 of them, or once a puzzle's powers have had four million together (so
+    // that a text of very many powers is prepared quickly all the same).
+    template <class TTun>
+    bool JedeZuordnung(int knoten, TTun tun)
+    {
+        constexpr std::uint64_t HoechstensZuordnungen = 1U << 16;
+        constexpr std::uint64_t HoechstensInsgesamt = 1U << 22;
+        std::vector<bool> menge(static_cast<std::size_t>(v_.Variablen), false);
+        Variablen(knoten, 0, menge);
+        std::vector<int> variablen;
+        std::uint64_t zuordnungen = 1;
+        for (std::size_t var = 0; var < menge.size(); ++var) {
+            if (!menge[var])
+                continue;
+            variablen.push_back(static_cast<int>(var));
+            zuordnungen *= static_cast<std::uint64_t>(std::max(1, std::popcount(v_.Erlaubt[var])));
+            if (zuordnungen > HoechstensZuordnungen)
+                return false;
+        }
+        if (zuordnungenBisher_ + zuordnungen > HoechstensInsgesamt)
+            return false;
+        zuordnungenBisher_ += zuordnungen;
+        std::vector<std::uint8_t> z(static_cast<std::size_t>(v_.Variablen), 0);
+        for (const int var : variablen)
+            z[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(v_.KleinsteZiffer[static_cast<std::size_t>(var)]);
+        while (true) {
+            tun(z.data());
+            // The next assignment, the last variable fastest, over its allowed digits.
+            std::size_t i = variablen.size();
+            for (; i > 0; --i) {
+                const auto var = static_cast<std::size_t>(variablen[i - 1]);
+                const std::uint64_t hoeher = v_.Erlaubt[var] & ~((std::uint64_t{2} << z[var]) - 1);
+                if (hoeher != 0) {
+                    z[var] = static_cast<std::uint8_t>(std::countr_zero(hoeher));
+                    break;
+                }
+                z[var] = static_cast<std::uint8_t>(v_.KleinsteZiffer[var]);
+            }
+            if (i == 0)
+                return true;
+        }
+    }
+
+    // The largest natural value of an exponent with few variables, with its own
+    // program, whose arithmetic the bounds of its nodes keep exact; 0 when no
+    // assignment makes it natural.
+    std::optional<double> GroessterExponent(int exponent)
+    {
+        if (!InGrenzen(exponent))
+            return std::nullopt;
+        const int programm = Programm(exponent);
+        TGross groesster = 0;
+        const bool gezaehlt = JedeZuordnung(exponent, [&](const std::uint8_t* z) {
+            TGross k = 0;
+            if (v_.Exponent(programm, z, k))
+                groesster = std::max(groesster, k);
+        });
+        return gezaehlt ? std::optional<double>(static_cast<double>(groesster)) : std::nullopt;
+    }
+
+    // The bits of the largest numerator and denominator of a power of few
+    // variables, base and exponent taken together (C^(B-C-A) is largest for a
+    // small C): for each assignment, the exponent times the bits of the base's
+    // numerator and denominator, which the program of the base gives exactly.
+    std::optional<TSchranke> PotenzGenau(int potenz)
+    {
+        const TKnoten& k = r_.Knoten[static_cast<std::size_t>(potenz)];
+        if (!InGrenzen(k.Links) || !InGrenzen(k.Rechts))
+            return std::nullopt;
+        const int basis = Programm(k.Links);
+        const int exponent = Programm(k.Rechts);
+        const auto bits = [](TGross x) { return x < -1 || x > 1 ? std::log2(std::abs(static_cast<double>(x))) : 0.0; };
+        TSchranke groesste{0, 0, {-Unendlich, Unendlich}};
+        const bool gezaehlt = JedeZuordnung(potenz, [&](const std::uint8_t* z) {
+            TBruch b;
+            TGross n = 0;
+            if (!v_.Exakt(basis, z, b) || !v_.Exponent(exponent, z, n))
+                return;
+            const auto mal = static_cast<double>(n) * (1 + 1e-12);
+            groesste.Zaehler = std::max(groesste.Zaehler, bits(b.Zaehler) * mal);
+            groesste.Nenner = std::max(groesste.Nenner, bits(b.Nenner) * mal);
+        });
+        return gezaehlt ? std::optional<TSchranke>(Begrenzt(groesste)) : std::nullopt;
+    }
+
+    // For an expression of numbers joined by + and - (and unary minus): the range
+    // of its value from its coefficients per variable, so that a variable that
+    // cancels out (C-C) adds nothing; nullopt for any other expression. Called for
+    // an exponent within the limit, whose coefficients are then within it too.
+    std::optional<TIntervall> LinearerBereich(int knoten) const
+    {
+        std::vector<TGross> koeffizienten(static_cast<std::size_t>(v_.Variablen), 0);
+        TGross konstante = 0;
+        if (!Linear(knoten, 1, koeffizienten, konstante))
+            return std::nullopt;
+        double unten = static_cast<double>(konstante);
+        double oben = unten;
+        for (std::size_t var = 0; var < koeffizienten.size(); ++var) {
+            if (koeffizienten[var] == 0)
+                continue;
+            const auto koeffizient = static_cast<double>(koeffizienten[var]);
+            const double kleinste = koeffizient * v_.KleinsteZiffer[var];
+            const double groesste = koeffizient * v_.GroessteZiffer[var];
+            unten += std::min(kleinste, groesste);
+            oben += std::max(kleinste, groesste);
+        }
+        return Geweitet(unten, oben);
+    }
+
     void Schritte(int knoten, TProgramm& p, std::size_t& tiefe)
     {
         const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
@@ -999,6 +1195,10 @@ private:
 
     const TRechnung& r_;
     TVorbereiteteRechnung& v_;
+    std::vector<TSchranke> schranken_;  // per node, once worked out
+    std::vector<bool> bekannt_;
+    std::vector<int> programme_;        // per node: its program, or -1
+    std::uint64_t zuordnungenBisher_ = 0;  // assignments tried for the bounds of powers
 };
 
 

@@ -48,9 +48,19 @@
 // search collects them and sorts them at the end (one byte per variable each).
 //
 // Exactness: before the search, the largest absolute value of every numerator and
-// denominator in every relation is bounded from the number lengths; a puzzle whose
-// bound passes 2^120 (about 36 decimal digits) is refused, so the 128-bit
-// arithmetic of the checks cannot overflow.
+// denominator in every relation is bounded; a puzzle whose bound passes 2^120
+// (about 36 decimal digits) is refused, so the 128-bit arithmetic of the checks
+// cannot overflow. Numbers are bounded by their length (a literal number by its
+// value), sums, products and quotients by the bits of their operands' fractions,
+// a power by its base's bits times the largest natural value of its exponent.
+// That largest value comes from the exponent's range: interval arithmetic on the
+// digits each variable may take, the exact range of an exponent linear in the
+// digits (C-C is 0, C-F at most 15 in base 16), and, for an exponent of at most
+// 65,536 assignments of its variables' digits, the maximum over all of them. A
+// power whose bound still passes the limit and whose base and exponent have at
+// most 65,536 assignments together is bounded by the largest power over them
+// (C^(B-C-A) is largest for a small C). Distinct digits are not taken into
+// account, and a fraction is raised unreduced: (B/B)^K counts B^K twice.
 
 // The prepared puzzle; made by RechnungVorbereiten.
 class TVorbereiteteRechnung;

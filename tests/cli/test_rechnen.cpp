@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Aufrufen.h"
+#include "Text.h"
 
 // Puzzles of every shape through the companion: the report of each solution (the
 // equations with digits put in, then the symbols, their digits and the number),
@@ -115,6 +117,36 @@ TEST(Rechnen, AblehnungenNennenUrsacheUndStelle)
         EXPECT_EQ(aufruf.aus, "") << fall.argumente;
         EXPECT_EQ(aufruf.fehler, fall.meldung) << fall.argumente;
     }
+}
+
+// Powers whose values are small, in bases whose digits are large: solved, not
+// refused as too large.
+TEST(Rechnen, KleinePotenzenGrosserBasen)
+{
+    for (const auto& [argumente, meldung] : {
+             std::pair{"--basis 16 'C^(C-C)=1'", "Es gibt 15 Lösungen."},
+             std::pair{"--basis 16 'F^(C-F)=A'", "Es gibt 2 Lösungen."},
+             std::pair{"--basis 36 '7^(C-C)=C'", "Es gibt genau eine Lösung."},
+         }) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(aufruf.fehler, std::string("Fertig mit der Arbeit!\n") + meldung + "\n") << argumente;
+    }
+}
+
+// A line of a million distinct characters on standard input, operators and digits
+// among them: refused at its first error, in column 8, as a short puzzle is.
+TEST(Rechnen, ZeileVonEinerMillionVerschiedenenZeichen)
+{
+    std::u32string zeichen;
+    for (char32_t c = U'!'; zeichen.size() < 1000000; ++c)
+        if (!(c >= 0xD800 && c <= 0xDFFF) && c != U'\r' && c != 0x2028 && c != 0x2029)
+            zeichen.push_back(c);
+    const TAufruf aufruf = Aufrufen("", NachUtf8(zeichen) + "=A\n");
+    EXPECT_EQ(aufruf.status, 2);
+    EXPECT_EQ(aufruf.aus, "");
+    EXPECT_TRUE(aufruf.fehler.starts_with("Spalte 8: Vor „(“ fehlt ein Rechenzeichen.\n")) << aufruf.fehler.substr(0, 200);
+    EXPECT_EQ(std::count(aufruf.fehler.begin(), aufruf.fehler.end(), '\n'), 1) << "one line, one refusal";
 }
 
 TEST(Rechnen, FalscheWerteDerRegeln)

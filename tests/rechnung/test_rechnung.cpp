@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -338,6 +339,27 @@ INSTANTIATE_TEST_SUITE_P(PotenzenUndVorzeichen, GegenBruteforce, ::testing::Valu
     TVergleichsFall{"VerschachtelteKlammern", U"((A))+(B-(C-D))=E", Standard(), Einige}),
     TFallName{});
 
+// Powers whose exponent is small though its numbers are not: the exponent's range
+// from the digits (C-F is at most 15 in base 16) or from its coefficients (C-C is
+// 0), in large bases; with negative exponents (no solution) and 0^0 = 1.
+INSTANTIATE_TEST_SUITE_P(PotenzenGrosserBasen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"HochDifferenzGleicherInBasis16", U"C^(C-C)=1", ZurBasis(16), Einige},
+    TVergleichsFall{"HochDifferenzInBasis16", U"F^(C-F)=A", ZurBasis(16), Einige},
+    TVergleichsFall{"LiteralHochDifferenzGleicherInBasis36", U"7^(C-C)=C", ZurBasis(36), Einige},
+    TVergleichsFall{"HochDifferenzGleicherInBasis36", U"C^(C-C)=1", ZurBasis(36), Einige},
+    TVergleichsFall{"ZweistelligHochDifferenzGleicherPlusEins", U"AB^(C-C+1)=AB", ZurBasis(36), Einige},
+    TVergleichsFall{"NegativeExponentenInBasis16", U"A^(B-C)=D", ZurBasis(16), Einige},
+    TVergleichsFall{"NegativeExponentenMitGleichenInBasis12", U"A^(B-C)=DA", ZurBasis(12, false), Einige},
+    TVergleichsFall{"NullHochNullInBasis16", U"(A-A)^(B-C)=D", ZurBasis(16, true, true), Einige},
+    TVergleichsFall{"NullHochNullUnterDifferenzInBasis36", U"(A-B)^(C-C)=D", ZurBasis(36, true, true), Einige},
+    TVergleichsFall{"NegativeBasisUngeraderExponent", U"(A-B)^(C-C+3)=-D", ZurBasis(16), Einige},
+    TVergleichsFall{"BruchExponentInBasis16", U"A^(B/C)=D", ZurBasis(16), Einige},
+    TVergleichsFall{"BruchHochDifferenz", U"(A/B)^(C-D)=1/E", ZurBasis(11), Einige},
+    TVergleichsFall{"ExponentMitVorgabe", U"A^(B-C)=DE", ZurBasis(16, true, false), Einige},
+    TVergleichsFall{"DifferenzHochDifferenz", U"(A-B)^(B-A)=C", ZurBasis(16, false, true), Einige},
+    TVergleichsFall{"ProduktImExponentenOhneLoesung", U"A^(B*C-C*B)=D+E", ZurBasis(8), Keine}),
+    TFallName{});
+
 INSTANTIATE_TEST_SUITE_P(Zellen, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"ZifferAmWortanfang", U"AB+AB=1CC", Standard(), Einige},
     TVergleichsFall{"ZiffernInWoertern", U"A0+B=C1", GleicheZiffern(), Einige},
@@ -557,6 +579,88 @@ TEST(GegenBruteforceZufall, VieleKleineRechnungenMitZufallsregeln)
     EXPECT_GE(mitLoesungen, 100);
 }
 
+// Random powers in bases over 10 whose exponents are differences, sums that cancel,
+// quotients, products of differences: the engine takes those whose values stay
+// small (which a bound from the numbers' lengths would refuse) and finds exactly
+// the brute force's solutions, and it refuses a power as too large only where the
+// brute force finds an assignment under the rules that takes it past 2^120.
+TEST(GegenBruteforceZufall, PotenzenGrosserBasen)
+{
+    std::mt19937 zufall(20270104);
+    const auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    int verglichen = 0;
+    int abgelehnt = 0;
+    for (int versuch = 0; versuch < 2000 && verglichen < 200; ++versuch) {
+        const int basen[] = {11, 12, 16, 20, 36};
+        TRegeln regeln;
+        regeln.Basis = basen[zahl(0, 4)];
+        regeln.Verschieden = zahl(0, 3) != 0;
+        regeln.FuehrendeNullen = zahl(0, 2) == 0;
+        const int n = zahl(2, regeln.Basis > 16 ? 3 : 4);
+        // The text is written as a pattern: each "S" a random symbol of the first
+        // n letters, each "X" one symbol drawn once per pattern, drawn in order.
+        std::u32string text;
+        char32_t x = 0;
+        const auto schreiben = [&](std::u32string_view muster) {
+            for (const char32_t c : muster) {
+                if (c == U'S') {
+                    text.push_back(static_cast<char32_t>(U'A' + zahl(0, n - 1)));
+                } else if (c == U'X') {
+                    if (x == 0)
+                        x = static_cast<char32_t>(U'A' + zahl(0, n - 1));
+                    text.push_back(x);
+                } else {
+                    text.push_back(c);
+                }
+            }
+        };
+        // No fraction as a base: the engine raises its numerator and denominator
+        // unreduced, so that (B/B)^k may pass its limit where the brute force,
+        // which reduces, stays small.
+        static const char32_t* const basen_[] = {U"S", U"2", U"7", U"(S-S)", U"(S+S)"};
+        static const char32_t* const exponenten[] = {U"S-S", U"X-X+S", U"S-S-S", U"S/S", U"(S-S)*(S-S)",
+                                                      U"X*S-S*X+2", U"9-S"};
+        static const char32_t* const beziehungen[] = {U"=", U"=", U"=", U"<", U">="};
+        static const char32_t* const rechte[] = {U"S", U"SS", U"-SS", U"1"};
+        schreiben(basen_[zahl(0, 4)]);
+        schreiben(U"^(");
+        schreiben(exponenten[zahl(0, 6)]);
+        schreiben(U")");
+        const std::u32string potenz = text;
+        schreiben(beziehungen[zahl(0, 4)]);
+        schreiben(rechte[zahl(0, 3)]);
+        const auto aufwand = OrakelAufwand(text, regeln);
+        ASSERT_TRUE(aufwand.has_value()) << Utf8(text);
+        if (*aufwand > 50000)
+            continue;
+        const TMotorErgebnis motor = MotorLoesen(text, regeln);
+        if (motor.Regelfehler) {
+            // Refused as too large only where the power really passes 2^120 for
+            // an assignment under the rules: the brute force finds one for
+            // ±power >= 2^120 (120 written in digits of every base), or leaves its
+            // own 128 bits on the way.
+            ++abgelehnt;
+            const auto gross = [&regeln](const std::u32string& raetsel) {
+                try {
+                    return OrakelLoesen(raetsel, regeln)->Anzahl() > 0;
+                } catch (const std::overflow_error&) {
+                    return true;
+                }
+            };
+            const std::u32string grenze = U">=2^(7*7+7*7+9+9+4)";
+            EXPECT_TRUE(gross(potenz + grenze) || gross(U"-" + potenz + grenze))
+                << Utf8(text) << ", " << Beschreibung(regeln) << ": " << *motor.Regelfehler;
+            continue;
+        }
+        ++verglichen;
+        MitOrakelVergleichen(text, regeln);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_EQ(verglichen, 200);
+    EXPECT_GT(abgelehnt, 0) << "no refusal was held against the brute force";
+}
+
 struct TLeseFall {
     const char* name;
     std::u32string text;
@@ -642,6 +746,10 @@ INSTANTIATE_TEST_SUITE_P(Ablehnungen, Vorbereiten, ::testing::Values(
     TRegelFall{"LeereZiffernmenge", U"A+B=C", MitMenge(0)},
     TRegelFall{"ZiffernmengeNurAusserhalbDerBasis", U"A+B=C", [] { TRegeln r = MitMenge(Menge({8, 9})); r.Basis = 8; return r; }()},
     TRegelFall{"ProduktLangerWoerter", U"ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO=A", GleicheZiffern()},
+    // BC-DE reaches 35·36+34-36 = 1258 (B=Z, C=Y, D=1, E=0), A^1258 far past 2^120.
+    TRegelFall{"PotenzMitGrossemExponenten", U"A^(BC-DE)=F", ZurBasis(36, true, true)},
+    // A^(A·(B-A)+2) is 4^62 for A=4, B=10: just past 2^120.
+    TRegelFall{"PotenzKnappUeberDerGrenze", U"A^(B*B-A*B+2)>=BC", ZurBasis(11)},
     TRegelFall{"ProduktLangerWoerterMitBruch", U"ABCDEFGHIJKLMNO/ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO*ABCDEFGHIJKLMNO=A", GleicheZiffern()}),
     TFallName{});
 // clang-format on
@@ -728,4 +836,60 @@ TEST(Rechnung, TiefeUndLangeAufgaben)
         zuLang += U"-A";
     zuLang.append(U"=B");
     EXPECT_TRUE(std::holds_alternative<TLesefehler>(lesen(zuLang)));
+}
+
+namespace {
+
+// n distinct code points from erstes on that are no blanks and no surrogates; with
+// nurSymbole, no operators either (nor "!", which is one before "=").
+std::u32string VerschiedeneZeichen(std::size_t n, char32_t erstes, bool nurSymbole)
+{
+    std::u32string zeichen;
+    for (char32_t c = erstes; zeichen.size() < n; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || IstLeerzeichen(c))
+            continue;
+        if (nurSymbole && (IstRechenzeichen(c) || c == U'!' || (c >= U'0' && c <= U'9') || c == U'?'))
+            continue;
+        zeichen.push_back(c);
+    }
+    return zeichen;
+}
+
+}  // namespace
+
+// A line of a million distinct characters: the reader stops at its first error,
+// whatever follows it; a line of as many distinct symbols is read whole, every
+// repeated symbol found again, and then refused by the rules.
+TEST(Rechnung, ZeileVonEinerMillionVerschiedenenZeichen)
+{
+    // "!\"#$%&'" is a number of seven symbols, and "(" follows it in column 8.
+    const auto gelesen = RechnungLesen(VerschiedeneZeichen(1000000, U'!', false) + U"=A");
+    ASSERT_TRUE(std::holds_alternative<TLesefehler>(gelesen));
+    EXPECT_EQ(Utf8(SpaltenAngabe(std::get<TLesefehler>(gelesen))), "Spalte 8: Vor „(“ fehlt ein Rechenzeichen.");
+
+    // The symbols, then "=" and the same symbols backwards.
+    const std::u32string symbole = VerschiedeneZeichen(1000000, U'A', true);
+    const auto symbolzeile = RechnungLesen(symbole + U"=" + std::u32string(symbole.rbegin(), symbole.rend()));
+    ASSERT_TRUE(std::holds_alternative<TRechnung>(symbolzeile));
+    const TRechnung& rechnung = std::get<TRechnung>(symbolzeile);
+    EXPECT_EQ(rechnung.Symbole, symbole);
+    ASSERT_EQ(rechnung.Zahlen.size(), 2U);
+    const std::vector<TZelle>& links = rechnung.Zahlen[0].Zellen;
+    const std::vector<TZelle>& rechts = rechnung.Zahlen[1].Zellen;
+    ASSERT_EQ(links.size(), symbole.size());
+    ASSERT_EQ(rechts.size(), symbole.size());
+    std::size_t falsch = 0;
+    for (std::size_t i = 0; i < symbole.size(); ++i)
+        if (links[i].IstZiffer || static_cast<std::size_t>(links[i].Wert) != i
+            || static_cast<std::size_t>(rechts[symbole.size() - 1 - i].Wert) != i)
+            ++falsch;
+    EXPECT_EQ(falsch, 0U);
+    for (const bool verschieden : {true, false}) {
+        TRegeln regeln;
+        regeln.Verschieden = verschieden;
+        const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+        ASSERT_TRUE(std::holds_alternative<TRegelfehler>(vorbereitet));
+        EXPECT_NE(std::get<TRegelfehler>(vorbereitet).Text.find(U"1000000"), std::u32string::npos)
+            << Utf8(std::get<TRegelfehler>(vorbereitet).Text);
+    }
 }
