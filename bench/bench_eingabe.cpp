@@ -19,6 +19,7 @@
 #include "Rechnung.h"
 #include "Regeln.h"
 #include "Text.h"
+#include "Weg.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void RechnungAblehnen(benchmark::State& state, bool nurSymbole)
     TAusgabe meldungen(nullgeraet, 1 << 12, "/dev/null");
     for (auto _ : state) {
         const auto eintrag = AusUtf8(zeile);
-        benchmark::DoNotOptimize(IstWortaddition(*eintrag));
+        benchmark::DoNotOptimize(IstGenaueWortaddition(*eintrag));
         if (RechnungLoesenUndBerichten(*eintrag, TRegeln{}, bericht, meldungen, false)) {
             state.SkipWithError("not refused by the engine of every shape");
             break;
