@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
@@ -122,17 +122,20 @@ void TAlphametic::createFenster()
 
     setPalette(Formfarben());
 
-    Flaeche = new QWidget(this);
+    // The form keeps its size. Where the screen's free area is too small for it
+    // (large fonts on a small screen), the window is as large as fits and the
+    // form scrolls in it; a control that gets the focus is scrolled into view.
+    Flaeche = new QWidget;
     Flaeche->setObjectName(QStringLiteral("Flaeche"));
     Flaeche->setAutoFillBackground(true);
-    setCentralWidget(Flaeche);
-
-    setFixedSize(Arbeitsflaeche);
-    // The frame is not known before the window is shown, so the client area
-    // stands for it; move() places the frame's corner, which keeps the title bar
-    // on the screen even so. moveEvent() looks again once the frame is there.
-    if (const QScreen* bildschirm = screen())
-        move(Fensterlage(bildschirm->availableGeometry(), frameGeometry().size()));
+    Flaeche->setFixedSize(Arbeitsflaeche);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("FlaecheRollen"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    rollen->setWidget(Flaeche);
+    setCentralWidget(rollen);
+    new TEinpassung(this, Arbeitsflaeche, true);
 }
 
 void TAlphametic::createEingaben()
@@ -391,23 +394,6 @@ void TAlphametic::closeEvent(QCloseEvent* ereignis)
     if (laufAktiv_)
         Lauf.Abbrechen();
     QMainWindow::closeEvent(ereignis);
-}
-
-void TAlphametic::moveEvent(QMoveEvent* ereignis)
-{
-    QMainWindow::moveEvent(ereignis);
-    // The window manager puts its frame around the window once it is shown. The
-    // first time the frame is known: if it reaches past the screen's free area,
-    // the window is placed once more with the frame's real size. Later moves are
-    // the user's.
-    if (rahmenGeprueft_ || !isVisible() || frameGeometry() == geometry())
-        return;
-    rahmenGeprueft_ = true;
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        if (!frei.contains(frameGeometry()))
-            move(Fensterlage(frei, frameGeometry().size()));
-    }
 }
 
 std::vector<std::u32string> TAlphametic::SummandenZeilen() const

@@ -45,7 +45,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
-    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void createFenster();
@@ -92,5 +91,4 @@ private:
 
     TLoeser Lauf;
     bool laufAktiv_ = false;
-    bool rahmenGeprueft_ = false;  // placed once more with the frame's real size, if needed
 };

@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -107,10 +106,20 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         farben.setColor(gruppe, QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
     setPalette(farben);
-    auto* flaeche = new QWidget(this);
+    // The whole form scrolls where the screen's free area is smaller than its
+    // least size (large fonts on a small screen); a field that gets the focus is
+    // scrolled into view.
+    flaeche_ = new QWidget;
+    QWidget* flaeche = flaeche_;
     flaeche->setObjectName(QStringLiteral("Flaeche"));
     auto* spalte = new QVBoxLayout(flaeche);
-    setCentralWidget(flaeche);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("FlaecheRollen"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(flaeche);
+    setCentralWidget(rollen);
 
     createSeiten();
     spalte->addWidget(seiten_);
@@ -161,7 +170,7 @@ TRaetselFenster::~TRaetselFenster()
 
 void TRaetselFenster::createSeiten()
 {
-    seiten_ = new QTabWidget(centralWidget());
+    seiten_ = new QTabWidget(flaeche_);
     seiten_->setObjectName(QStringLiteral("Seiten"));
     // The grid scrolls where the window is smaller than it (large fonts on a small
     // screen), so that the window still fits the screen.
@@ -192,11 +201,11 @@ void TRaetselFenster::createSeiten()
 
 void TRaetselFenster::createRegeln()
 {
-    vorgaben_ = new QLineEdit(centralWidget());
+    vorgaben_ = new QLineEdit(flaeche_);
     vorgaben_->setObjectName(QStringLiteral("Vorgaben"));
     vorgaben_->setAccessibleName(RaetselTexte::NameVorgaben);
     vorgaben_->setPlaceholderText(RaetselTexte::VorgabenTipp);
-    ziffern_ = new QLineEdit(centralWidget());
+    ziffern_ = new QLineEdit(flaeche_);
     ziffern_->setObjectName(QStringLiteral("Ziffern"));
     ziffern_->setAccessibleName(RaetselTexte::NameZiffern);
     ziffern_->setPlaceholderText(RaetselTexte::ZiffernTipp);
@@ -207,7 +216,7 @@ void TRaetselFenster::createRegeln()
 
 void TRaetselFenster::createLaufteile()
 {
-    QWidget* flaeche = centralWidget();
+    QWidget* flaeche = flaeche_;
     loesenKnopf_ = new QPushButton(RaetselTexte::Loesen, flaeche);
     loesenKnopf_->setObjectName(QStringLiteral("Loesen"));
     loesenKnopf_->setAccessibleDescription(RaetselTexte::BeschreibungLoesen);
@@ -304,13 +313,8 @@ void TRaetselFenster::createMenue()
 
 void TRaetselFenster::fensterPlatzieren()
 {
-    const QScreen* bildschirm = screen();
-    if (!bildschirm)
-        return;
-    const QRect frei = bildschirm->availableGeometry();
-    const QSize wunsch = sizeHint().expandedTo(QSize(720, 640));
-    resize(wunsch.boundedTo(frei.size()));
-    move(Fensterlage(frei, frameGeometry().size()));
+    const QSize form = flaeche_->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+    new TEinpassung(this, form.expandedTo(QSize(720, 640)), false);
 }
 
 bool TRaetselFenster::imGitter() const

@@ -92,6 +92,7 @@ private:
     void fortschrittZeigen();
     TDruckbild druckbild() const;
 
+    QWidget* flaeche_ = nullptr;  // the form inside the window's scroll area
     QTabWidget* seiten_ = nullptr;
     TGitterSeite* gitter_ = nullptr;
     QPlainTextEdit* schriftlich_ = nullptr;

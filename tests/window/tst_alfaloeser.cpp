@@ -98,8 +98,9 @@ void TStartTest::fenster()
                             .arg(fenster_->x()).arg(fenster_->y()).arg(fenster_->width()).arg(fenster_->height())
                             .arg(bildschirm.width()).arg(bildschirm.height())));
 
-    QCOMPARE(fenster_->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(fenster_->centralWidget()->autoFillBackground());
+    const auto* flaeche = fenster_->findChild<QWidget*>(QStringLiteral("Flaeche"));
+    QCOMPARE(flaeche->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(flaeche->autoFillBackground());
     const QImage bild = fenster_->grab().toImage();
     QCOMPARE(bild.pixelColor(400, 3), QColor(Qt::white));
     QCOMPARE(bild.pixelColor(176, 300), QColor(Qt::white));
@@ -143,7 +144,7 @@ void TStartTest::lage()
     QFETCH(QRect, erwartet);
     auto* teil = fenster_->findChild<QWidget*>(name);
     QVERIFY(teil);
-    QCOMPARE(teil->parentWidget(), fenster_->centralWidget());
+    QCOMPARE(teil->parentWidget(), fenster_->findChild<QWidget*>(QStringLiteral("Flaeche")));
     QVERIFY(teil->isVisible());
     const QRect lage = teil->geometry();
     QCOMPARE(lage.topLeft(), erwartet.topLeft());
