@@ -751,7 +751,9 @@ bool TRaetselFenster::pdfExportieren(const QString& pfad)
 void TRaetselFenster::drucken()
 {
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(RaetselTexte::Anwendungstitel);
+    // The document's name is the print job's, and the print dialog makes the
+    // name of a PDF file from it (its suffix replaced by .pdf).
+    drucker.setDocName(pfad_.isEmpty() ? RaetselTexte::Unbenannt : QFileInfo(pfad_).fileName());
     QPrintDialog dialog(&drucker, this);
     dialog.setObjectName(QStringLiteral("Druckdialog"));
     if (dialog.exec() != QDialog::Accepted)

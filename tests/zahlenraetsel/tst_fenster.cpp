@@ -12,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
+
+#include "Druckbild.h"
 
 #include "QtTexte.h"
 #include "Raetselhilfe.h"
@@ -44,6 +48,7 @@ private slots:
     void zugang();
     void pdfExport();
     void druckdialog();
+    void druckRand();
     void endungImDialog_data();
     void endungImDialog();
 
@@ -554,21 +559,50 @@ void TFensterTest::pdfExport()
 
 void TFensterTest::druckdialog()
 {
-    // Ctrl+P opens Qt's print dialog; cancelled, it prints nothing and the window
-    // goes on.
+    // Ctrl+P opens Qt's print dialog with the puzzle's name as the document's
+    // (from which the dialog makes its PDF file's name); cancelled, it prints
+    // nothing and the window goes on.
     QString titel;
+    QString dokument;
     QTimer zu;
     zu.setInterval(10);
-    connect(&zu, &QTimer::timeout, this, [&titel] {
+    connect(&zu, &QTimer::timeout, this, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             titel = dialog->windowTitle();
+            dokument = dialog->printer()->docName();
             dialog->reject();
         }
     });
     zu.start();
     QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(titel, QStringLiteral("Drucken"));
+    QCOMPARE(dokument, QStringLiteral("Unbenannt"));
     QVERIFY(fenster_->isVisible());
+
+    ZellenTippen(fenster_.get(), JankoZellen);
+    QVERIFY(fenster_->speichernUnter(ordner_.filePath(QStringLiteral("janko 2.txt"))));
+    dokument.clear();
+    fenster_->findChild<QAction*>(QStringLiteral("Drucken"))->trigger();
+    QCOMPARE(dokument, QStringLiteral("janko 2.txt"));
+}
+
+void TFensterTest::druckRand()
+{
+    // A printer (here one that prints to a PDF file, as the print dialog offers)
+    // and the PDF export paint within the same margins, whatever the printer's own.
+    const TDruckbild bild = DruckbildAus(QStringLiteral("AB + C = D\n"), false, 0, {});
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner_.filePath(QStringLiteral("gedruckt.pdf")));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(DruckbildMalen(drucker, bild));
+    QPdfWriter pdf(ordner_.filePath(QStringLiteral("exportiert.pdf")));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(DruckbildMalen(pdf, bild));
+    const QMarginsF rand(20, 20, 20, 20);
+    QCOMPARE(drucker.pageLayout().margins(QPageLayout::Millimeter), rand);
+    QCOMPARE(pdf.pageLayout().margins(QPageLayout::Millimeter), rand);
+    QCOMPARE(drucker.pageLayout().paintRect(QPageLayout::Millimeter), pdf.pageLayout().paintRect(QPageLayout::Millimeter));
 }
 
 void TFensterTest::endungImDialog_data()
