@@ -33,6 +33,7 @@
 #include "Sammlung.h"
 #include "Text.h"
 #include "Texte.h"
+#include "Zugangsname.h"
 
 namespace {
 
@@ -206,7 +207,9 @@ void TAlphametic::createBeschriftungen()
     Beschriften(LabelS, Texte::Summe);
 
     LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::BeschreibungAnzahl, {696, 8});
-    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), Texte::BeschreibungFortschritt, {24, 416});
+    // The progress line says what it is in its name, as it is empty at first.
+    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), {}, {24, 416});
+    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
 }
 
 void TAlphametic::createMenue()
@@ -329,6 +332,7 @@ void TAlphametic::LoesenAusfuehren()
         return;
     }
     Beschriften(Label1, Texte::HundertProzent);
+    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
     warteCursor.dismiss();
     QApplication::restoreOverrideCursor();
 
@@ -423,8 +427,10 @@ void TAlphametic::FortschrittZeigen(int prozent)
 {
     // Most calls repeat the last percentage; only a new one is laid out again.
     const QString text = QString::number(prozent) + Texte::ProzentEndung;
-    if (Label1->text() != text)
+    if (Label1->text() != text) {
         Beschriften(Label1, text);
+        ZweckUndTextNennen(Label1, Texte::NameFortschritt);
+    }
     QCoreApplication::processEvents();
 }
 

@@ -47,6 +47,7 @@
 #include "Rechnung.h"
 #include "Regeltext.h"
 #include "Rechnungssuche.h"
+#include "Zugangsname.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ void TRaetselFenster::createLaufteile()
 
     status_ = new QLabel(flaeche);
     status_->setObjectName(QStringLiteral("Status"));
-    status_->setAccessibleName(RaetselTexte::NameStatus);
+    ZweckUndTextNennen(status_, RaetselTexte::NameStatus);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -500,6 +501,7 @@ void TRaetselFenster::ergebnisLeeren()
 void TRaetselFenster::meldungZeigen(const QString& text)
 {
     status_->setText(text);
+    ZweckUndTextNennen(status_, RaetselTexte::NameStatus);
 }
 
 void TRaetselFenster::fehlerZeigen(const QString& text, QWidget* feld)
@@ -592,7 +594,7 @@ bool TRaetselFenster::neu()
     laden_ = false;
     ergebnisLeeren();
     bericht_->clear();
-    status_->clear();
+    meldungZeigen({});
     pfad_.clear();
     setWindowModified(false);
     titelSetzen();

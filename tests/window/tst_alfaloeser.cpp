@@ -195,13 +195,14 @@ void TStartTest::zugaenglicheNamen()
         QString vorgelesen;  // empty: a name of its own, not checked here
         QString beschreibung;
     };
-    // Labels and the button are read by their visible text; the boxes and the list,
-    // which have no text of their own, by a name that tells them apart.
+    // Labels and the button are read by their visible text, the progress line
+    // (empty at first) by its purpose; the boxes and the list, which have no text
+    // of their own, by a name that tells them apart.
     const QList<TErwartet> teile = {
         {"LabelAlle", QAccessible::StaticText, QStringLiteral("Summanden"), {}},
         {"LabelS", QAccessible::StaticText, QStringLiteral("Summe"), {}},
         {"LabelA", QAccessible::StaticText, QStringLiteral("469 Aufgaben"), QStringLiteral("Anzahl der Aufgaben")},
-        {"Label1", QAccessible::StaticText, QString(), QStringLiteral("Fortschritt der Suche")},
+        {"Label1", QAccessible::StaticText, QStringLiteral("Fortschritt der Suche"), {}},
         {"Button1", QAccessible::Button, QStringLiteral("Lösen"), QStringLiteral("Sucht alle Lösungen der Aufgabe")},
         {"SummandenEingabe", QAccessible::EditableText, {}, {}},
         {"EditS", QAccessible::EditableText, {}, {}},

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -495,6 +496,7 @@ void TFensterTest::zugang()
 {
     // Every field has a name for a screen reader; the cells and choosers say
     // where they stand.
+    QStringList gesprochen;
     for (QWidget* teil : fenster_->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(teil) || qobject_cast<QComboBox*>(teil) || qobject_cast<QPlainTextEdit*>(teil)
             || qobject_cast<QProgressBar*>(teil)) {
@@ -503,12 +505,23 @@ void TFensterTest::zugang()
             QVERIFY2(!teil->accessibleName().isEmpty(), qPrintable(teil->objectName()));
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teil);
             QVERIFY(zugang);
-            // Qt on Linux reports a chooser's current text as its name and leaves
-            // the rest to a label's relation; the other fields report their own.
-            if (!qobject_cast<QComboBox*>(teil))
+            // Qt on Linux reports a chooser's current text as its name and its
+            // place through the label it is "labelled by"; the other fields
+            // report their own name.
+            if (qobject_cast<QComboBox*>(teil)) {
+                const auto labels = zugang->relations(QAccessible::Label);
+                QVERIFY2(labels.size() == 1, qPrintable(teil->objectName()));
+                QCOMPARE(labels.first().first->text(QAccessible::Name), teil->accessibleName());
+                gesprochen.append(labels.first().first->text(QAccessible::Name));
+            } else {
                 QCOMPARE(zugang->text(QAccessible::Name), teil->accessibleName());
+            }
         }
     }
+    // The six choosers are told apart by what a screen reader says of them.
+    QCOMPARE(gesprochen.size(), 6);
+    gesprochen.removeDuplicates();
+    QCOMPARE(gesprochen.size(), 6);
     QCOMPARE(Zelle(fenster_.get(), 1, 2)->accessibleName(), QStringLiteral("Zeile 1, Spalte 2"));
     QCOMPARE(Zelle(fenster_.get(), 3, 1)->accessibleName(), QStringLiteral("Zeile 3, Spalte 1"));
     QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2"))->accessibleName(),
@@ -516,6 +529,15 @@ void TFensterTest::zugang()
     QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3"))->accessibleName(),
              QStringLiteral("Rechenzeichen Spalte 3"));
     QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->accessibleName(), QStringLiteral("Bericht"));
+    // The status line says what it is, and what it shows now.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Teil<QLabel>(fenster_.get(), QStringLiteral("Status")));
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Meldung"));
+    ZellenTippen(fenster_.get(), JankoZellen);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    const QString meldung = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text();
+    QVERIFY(!meldung.isEmpty());
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Meldung: ") + meldung);
     QCOMPARE(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung23"))->accessibleName(),
              QStringLiteral("Lösung Zeile 2, Spalte 3"));
 
