@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -159,6 +160,7 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
 
     titelSetzen();
     fensterPlatzieren();
+    ersteStelleFokussieren();
 }
 
 TRaetselFenster::~TRaetselFenster()
@@ -318,6 +320,14 @@ void TRaetselFenster::fensterPlatzieren()
     new TEinpassung(this, form.expandedTo(QSize(720, 640)), false);
 }
 
+void TRaetselFenster::ersteStelleFokussieren()
+{
+    if (imGitter())
+        gitter_->feld(0)->setFocus(Qt::OtherFocusReason);
+    else
+        schriftlich_->setFocus(Qt::OtherFocusReason);
+}
+
 bool TRaetselFenster::imGitter() const
 {
     return seiten_->currentIndex() == 0;
@@ -366,6 +376,8 @@ void TRaetselFenster::loesen()
         return;
     const auto start = std::chrono::steady_clock::now();
     ergebnisLeeren();
+    // Nothing of the last run (its report or its refusal) stands beside the new one.
+    bericht_->clear();
 
     const auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String());
     if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
@@ -577,6 +589,11 @@ bool TRaetselFenster::aenderungenSichern()
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("Nachfrage"));
     frage.setDefaultButton(QMessageBox::Save);
+    // Qt's German texts of these buttons have no access keys: each gets its first
+    // letter (Speichern, Verwerfen, Abbrechen are told apart by it).
+    for (QAbstractButton* knopf : frage.buttons())
+        if (!knopf->text().contains(u'&'))
+            knopf->setText(u'&' + knopf->text());
     switch (frage.exec()) {
     case QMessageBox::Save: return speichern();
     case QMessageBox::Discard: return true;
@@ -598,6 +615,7 @@ bool TRaetselFenster::neu()
     pfad_.clear();
     setWindowModified(false);
     titelSetzen();
+    ersteStelleFokussieren();
     return true;
 }
 

@@ -40,6 +40,9 @@ private slots:
     void fehlerMitStelle_data();
     void fehlerMitStelle();
     void abbrechen();
+    void neuerLaufLeertBericht();
+    void cursorInErsterZelle();
+    void nachfrageTasten();
     void speichernUndOeffnen();
     void andereSeiteNichtUeberDieDatei();
     void seiteNachInhalt();
@@ -299,6 +302,84 @@ void TFensterTest::abbrechen()
     loesenKlicken();
     QVERIFY(fenster_->laufAktiv());
     fenster_.reset();
+}
+
+void TFensterTest::neuerLaufLeertBericht()
+{
+    // A refusal of the rules stands in the report; the next run starts with an
+    // empty report, not with that refusal beside its progress.
+    ZellenTippen(fenster_.get(), LangeZellen);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen1")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen3")), 2);
+    for (int s = 1; s <= 3; ++s)
+        ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    auto* ziffern = Teil<QLineEdit>(fenster_.get(), QStringLiteral("Ziffern"));
+    QTest::keyClicks(ziffern, QStringLiteral("9-2"));
+    loesenKlicken();
+    QVERIFY(!fenster_->laufAktiv());
+    QVERIFY2(berichtText().contains(QStringLiteral("9-2")), qPrintable(berichtText()));
+
+    ziffern->clear();
+    loesenKlicken();
+    QVERIFY(fenster_->laufAktiv());
+    QCOMPARE(berichtText(), QString());
+    QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QTRY_VERIFY(!fenster_->laufAktiv());
+}
+
+void TFensterTest::cursorInErsterZelle()
+{
+    // At start the cursor stands in the first cell, ready for typing.
+    QCOMPARE(fenster_->focusWidget(), Zelle(fenster_.get(), 1, 1));
+    QTest::keyClicks(fenster_->focusWidget(), QStringLiteral("AB"));
+    QCOMPARE(Zelle(fenster_.get(), 1, 1)->text(), QStringLiteral("AB"));
+
+    // After Neu as well, wherever it was; on the written page, in its box.
+    Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->setFocus();
+    {
+        TAntworter antworter(QMessageBox::Discard);
+        QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(antworter.titel.size(), 1);
+    }
+    QTRY_COMPARE(fenster_->focusWidget(), Zelle(fenster_.get(), 1, 1));
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(1);
+    Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben"))->setFocus();
+    QVERIFY(fenster_->neu());
+    QTRY_COMPARE(fenster_->focusWidget(), Teil<QWidget>(fenster_.get(), QStringLiteral("Schriftlich")));
+}
+
+void TFensterTest::nachfrageTasten()
+{
+    // The question's buttons keep Qt's German texts and get access keys: Alt+V
+    // discards the changes.
+    QTest::keyClicks(Zelle(fenster_.get(), 2, 2), QStringLiteral("XY"));
+    QStringList knoepfe;
+    QElapsedTimer seitDerTaste;
+    QTimer taste;
+    taste.setInterval(10);
+    connect(&taste, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // The key clicks its button with a short animation; still there long
+        // after: cancelled, so that the test fails rather than waits.
+        if (!knoepfe.isEmpty()) {
+            if (seitDerTaste.elapsed() > 3000)
+                box->button(QMessageBox::Cancel)->click();
+            return;
+        }
+        seitDerTaste.start();
+        for (QAbstractButton* knopf : box->buttons())
+            knoepfe.append(knopf->text());
+        QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
+    });
+    taste.start();
+    QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen")}));
+    QCOMPARE(Zelle(fenster_.get(), 2, 2)->text(), QString());
+    QVERIFY(!fenster_->isWindowModified());
 }
 
 void TFensterTest::speichernUndOeffnen()
