@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -667,12 +668,17 @@ void TFensterTest::druckdialog()
     // nothing and the window goes on.
     QString titel;
     QString dokument;
+    QString pdfName;
     QTimer zu;
     zu.setInterval(10);
     connect(&zu, &QTimer::timeout, this, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             titel = dialog->windowTitle();
             dokument = dialog->printer()->docName();
+            // The file name that the dialog offers for printing to a PDF file
+            // (only on X11 does Qt make one up).
+            if (const auto* datei = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                pdfName = QFileInfo(datei->text()).fileName();
             dialog->reject();
         }
     });
@@ -687,6 +693,8 @@ void TFensterTest::druckdialog()
     dokument.clear();
     fenster_->findChild<QAction*>(QStringLiteral("Drucken"))->trigger();
     QCOMPARE(dokument, QStringLiteral("janko 2.txt"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(pdfName, QStringLiteral("janko 2.pdf"));
 }
 
 void TFensterTest::druckRand()
