@@ -209,7 +209,7 @@ void TAlphametic::createBeschriftungen()
     LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::BeschreibungAnzahl, {696, 8});
     // The progress line says what it is in its name, as it is empty at first.
     Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), {}, {24, 416});
-    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
+    FortschrittSchreiben({});
 }
 
 void TAlphametic::createMenue()
@@ -331,8 +331,7 @@ void TAlphametic::LoesenAusfuehren()
         Lauf.Protokoll.reset();
         return;
     }
-    Beschriften(Label1, Texte::HundertProzent);
-    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
+    FortschrittSchreiben(Texte::HundertProzent);
     warteCursor.dismiss();
     QApplication::restoreOverrideCursor();
 
@@ -423,14 +422,18 @@ void TAlphametic::Beschriften(QLabel* label, const QString& text)
     label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), LabelHoehe);
 }
 
+void TAlphametic::FortschrittSchreiben(const QString& text)
+{
+    Beschriften(Label1, text);
+    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
+}
+
 void TAlphametic::FortschrittZeigen(int prozent)
 {
     // Most calls repeat the last percentage; only a new one is laid out again.
     const QString text = QString::number(prozent) + Texte::ProzentEndung;
-    if (Label1->text() != text) {
-        Beschriften(Label1, text);
-        ZweckUndTextNennen(Label1, Texte::NameFortschritt);
-    }
+    if (Label1->text() != text)
+        FortschrittSchreiben(text);
     QCoreApplication::processEvents();
 }
 

@@ -64,6 +64,8 @@ private:
     std::u32string SummenZeile() const;
     void Ausrichten(Qt::Alignment ausrichtung);
     void Beschriften(QLabel* label, const QString& text);
+    // The progress line's text, and its name for screen readers with it.
+    void FortschrittSchreiben(const QString& text);
     void FortschrittZeigen(int prozent);
     void FehlerZeigen(const QString& text, bool wiederholen);
     void AbschlussZeigen(const QString& text);
