@@ -7,10 +7,12 @@
 set -euo pipefail
 
 # Compiler, CMake (with pkg-config, which Qt's CMake files call), Qt with its German
-# texts, and the fonts the window asks for.
+# texts, the headers of xkbcommon (without them every configure reports three times
+# "Could NOT find XKB", which Qt's CMake files look for though the programs need
+# nothing of it), and the fonts the window asks for.
 bauen=(
     g++ cmake make pkgconf
-    qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n
     fonts-dejavu-core fonts-liberation
 )
 # GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window

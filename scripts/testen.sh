@@ -32,7 +32,7 @@ cmake -S . -B build-sanitizer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=ON -
 cmake --build build-sanitizer -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/window/lsan-unterdrueckungen.txt:print_suppressions=0" \
-    ctest --test-dir build-sanitizer --output-on-failure --no-tests=error -j"$jobs" --label-exclude slow -E '^window\.x11\.'
+    ctest --test-dir build-sanitizer --output-on-failure --no-tests=error -j"$jobs" --label-exclude slow -E '^(window|zahlenraetsel)\.x11\.'
 
 echo "== Fuzzer =="
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF \

@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextOption>
@@ -33,6 +33,7 @@
 #include "Sammlung.h"
 #include "Text.h"
 #include "Texte.h"
+#include "Zugangsname.h"
 
 namespace {
 
@@ -122,17 +123,20 @@ void TAlphametic::createFenster()
 
     setPalette(Formfarben());
 
-    Flaeche = new QWidget(this);
+    // The form keeps its size. Where the screen's free area is too small for it
+    // (large fonts on a small screen), the window is as large as fits and the
+    // form scrolls in it; a control that gets the focus is scrolled into view.
+    Flaeche = new QWidget;
     Flaeche->setObjectName(QStringLiteral("Flaeche"));
     Flaeche->setAutoFillBackground(true);
-    setCentralWidget(Flaeche);
-
-    setFixedSize(Arbeitsflaeche);
-    // The frame is not known before the window is shown, so the client area
-    // stands for it; move() places the frame's corner, which keeps the title bar
-    // on the screen even so. moveEvent() looks again once the frame is there.
-    if (const QScreen* bildschirm = screen())
-        move(Fensterlage(bildschirm->availableGeometry(), frameGeometry().size()));
+    Flaeche->setFixedSize(Arbeitsflaeche);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("FlaecheRollen"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    rollen->setWidget(Flaeche);
+    setCentralWidget(rollen);
+    new TEinpassung(this, Arbeitsflaeche, true);
 }
 
 void TAlphametic::createEingaben()
@@ -203,7 +207,9 @@ void TAlphametic::createBeschriftungen()
     Beschriften(LabelS, Texte::Summe);
 
     LabelA = Beschriftung(Flaeche, QStringLiteral("LabelA"), Texte::BeschreibungAnzahl, {696, 8});
-    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), Texte::BeschreibungFortschritt, {24, 416});
+    // The progress line says what it is in its name, as it is empty at first.
+    Label1 = Beschriftung(Flaeche, QStringLiteral("Label1"), {}, {24, 416});
+    FortschrittSchreiben({});
 }
 
 void TAlphametic::createMenue()
@@ -325,7 +331,7 @@ void TAlphametic::LoesenAusfuehren()
         Lauf.Protokoll.reset();
         return;
     }
-    Beschriften(Label1, Texte::HundertProzent);
+    FortschrittSchreiben(Texte::HundertProzent);
     warteCursor.dismiss();
     QApplication::restoreOverrideCursor();
 
@@ -393,23 +399,6 @@ void TAlphametic::closeEvent(QCloseEvent* ereignis)
     QMainWindow::closeEvent(ereignis);
 }
 
-void TAlphametic::moveEvent(QMoveEvent* ereignis)
-{
-    QMainWindow::moveEvent(ereignis);
-    // The window manager puts its frame around the window once it is shown. The
-    // first time the frame is known: if it reaches past the screen's free area,
-    // the window is placed once more with the frame's real size. Later moves are
-    // the user's.
-    if (rahmenGeprueft_ || !isVisible() || frameGeometry() == geometry())
-        return;
-    rahmenGeprueft_ = true;
-    if (const QScreen* bildschirm = screen()) {
-        const QRect frei = bildschirm->availableGeometry();
-        if (!frei.contains(frameGeometry()))
-            move(Fensterlage(frei, frameGeometry().size()));
-    }
-}
-
 std::vector<std::u32string> TAlphametic::SummandenZeilen() const
 {
     return BoxZeilen(SummandenEingabe);
@@ -433,12 +422,18 @@ void TAlphametic::Beschriften(QLabel* label, const QString& text)
     label->resize(text.isEmpty() ? 0 : label->sizeHint().width(), LabelHoehe);
 }
 
+void TAlphametic::FortschrittSchreiben(const QString& text)
+{
+    Beschriften(Label1, text);
+    ZweckUndTextNennen(Label1, Texte::NameFortschritt);
+}
+
 void TAlphametic::FortschrittZeigen(int prozent)
 {
     // Most calls repeat the last percentage; only a new one is laid out again.
     const QString text = QString::number(prozent) + Texte::ProzentEndung;
     if (Label1->text() != text)
-        Beschriften(Label1, text);
+        FortschrittSchreiben(text);
     QCoreApplication::processEvents();
 }
 

@@ -45,7 +45,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
-    void moveEvent(QMoveEvent* ereignis) override;
 
 private:
     void createFenster();
@@ -65,6 +64,8 @@ private:
     std::u32string SummenZeile() const;
     void Ausrichten(Qt::Alignment ausrichtung);
     void Beschriften(QLabel* label, const QString& text);
+    // The progress line's text, and its name for screen readers with it.
+    void FortschrittSchreiben(const QString& text);
     void FortschrittZeigen(int prozent);
     void FehlerZeigen(const QString& text, bool wiederholen);
     void AbschlussZeigen(const QString& text);
@@ -92,5 +93,4 @@ private:
 
     TLoeser Lauf;
     bool laufAktiv_ = false;
-    bool rahmenGeprueft_ = false;  // placed once more with the frame's real size, if needed
 };

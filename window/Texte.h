@@ -46,7 +46,7 @@ inline const QString NameAufgaben = QStringLiteral("Aufgabensammlung");
 // Descriptions for screen readers of the controls that are named by their own
 // visible text.
 inline const QString BeschreibungAnzahl = QStringLiteral("Anzahl der Aufgaben");
-inline const QString BeschreibungFortschritt = QStringLiteral("Fortschritt der Suche");
+inline const QString NameFortschritt = QStringLiteral("Fortschritt der Suche");
 inline const QString BeschreibungLoesen = QStringLiteral("Sucht alle Lösungen der Aufgabe");
 
 // The command line, answered before the window exists. The help keeps the shape

@@ -76,6 +76,10 @@ void SeiteMalen(QPainter& maler, const QRectF& flaeche, const QString& titel, co
 
 bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild)
 {
+    // The same margins on paper and in a PDF, whatever the printer's defaults.
+    geraet.setPageMargins(QMarginsF(DruckRandMillimeter, DruckRandMillimeter, DruckRandMillimeter,
+                                    DruckRandMillimeter),
+                          QPageLayout::Millimeter);
     QPainter maler;
     if (!maler.begin(&geraet))
         return false;
@@ -98,7 +102,6 @@ QString PdfSchreiben(const QString& pfad, const TDruckbild& bild)
         pdf.setTitle(RaetselTexte::Anwendungstitel);
         pdf.setCreator(RaetselTexte::Anwendungstitel);
         pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         if (!DruckbildMalen(pdf, bild))
             return DateiGrund(pfad, datei, true);
     }

@@ -19,8 +19,12 @@ struct TDruckbild {
 // solutions; geloest false when there is no report for this text.
 TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen, const QStringList& ausgefuellt);
 
-// Paints both pages onto the device (a printer or a PDF writer): a title, then the
-// lines in a fixed-width font. False when the device cannot be painted on.
+// The margin on every side of a printed or exported page.
+inline constexpr double DruckRandMillimeter = 20;
+
+// Paints both pages onto the device (a printer or a PDF writer) within margins of
+// DruckRandMillimeter: a title, then the lines in a fixed-width font. False when
+// the device cannot be painted on.
 bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild);
 
 // Writes both pages as a PDF of A4 pages to the file pfad (replaced when it is

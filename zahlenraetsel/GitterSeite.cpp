@@ -129,6 +129,13 @@ QComboBox* TGitterSeite::createZeichenwahl(const QString& name, const QString& z
     auto* wahl = new QComboBox(this);
     wahl->setObjectName(name);
     wahl->setAccessibleName(zugang);
+    // Qt on Linux reports a chooser's current operator as its name and its label
+    // through the "labelled by" relation: a label of its own, not shown, as the
+    // grid has no room for one, says where the chooser stands.
+    auto* label = new QLabel(zugang, this);
+    label->setObjectName(name + QStringLiteral("Label"));
+    label->setBuddy(wahl);
+    label->hide();
     wahl->addItems({RaetselTexte::Plus, RaetselTexte::Minus, RaetselTexte::Mal, RaetselTexte::Durch});
     connect(wahl, &QComboBox::currentIndexChanged, this, [this] {
         if (!setzen_)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -48,6 +48,7 @@
 #include "Rechnung.h"
 #include "Regeltext.h"
 #include "Rechnungssuche.h"
+#include "Zugangsname.h"
 
 namespace {
 
@@ -107,10 +108,20 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         farben.setColor(gruppe, QPalette::PlaceholderText, QColor(0x59, 0x59, 0x59));
     setPalette(farben);
-    auto* flaeche = new QWidget(this);
+    // The whole form scrolls where the screen's free area is smaller than its
+    // least size (large fonts on a small screen); a field that gets the focus is
+    // scrolled into view.
+    flaeche_ = new QWidget;
+    QWidget* flaeche = flaeche_;
     flaeche->setObjectName(QStringLiteral("Flaeche"));
     auto* spalte = new QVBoxLayout(flaeche);
-    setCentralWidget(flaeche);
+    auto* rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("FlaecheRollen"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setFocusPolicy(Qt::NoFocus);
+    rollen->setWidgetResizable(true);
+    rollen->setWidget(flaeche);
+    setCentralWidget(rollen);
 
     createSeiten();
     spalte->addWidget(seiten_);
@@ -149,6 +160,7 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
 
     titelSetzen();
     fensterPlatzieren();
+    ersteStelleFokussieren();
 }
 
 TRaetselFenster::~TRaetselFenster()
@@ -161,7 +173,7 @@ TRaetselFenster::~TRaetselFenster()
 
 void TRaetselFenster::createSeiten()
 {
-    seiten_ = new QTabWidget(centralWidget());
+    seiten_ = new QTabWidget(flaeche_);
     seiten_->setObjectName(QStringLiteral("Seiten"));
     // The grid scrolls where the window is smaller than it (large fonts on a small
     // screen), so that the window still fits the screen.
@@ -192,11 +204,11 @@ void TRaetselFenster::createSeiten()
 
 void TRaetselFenster::createRegeln()
 {
-    vorgaben_ = new QLineEdit(centralWidget());
+    vorgaben_ = new QLineEdit(flaeche_);
     vorgaben_->setObjectName(QStringLiteral("Vorgaben"));
     vorgaben_->setAccessibleName(RaetselTexte::NameVorgaben);
     vorgaben_->setPlaceholderText(RaetselTexte::VorgabenTipp);
-    ziffern_ = new QLineEdit(centralWidget());
+    ziffern_ = new QLineEdit(flaeche_);
     ziffern_->setObjectName(QStringLiteral("Ziffern"));
     ziffern_->setAccessibleName(RaetselTexte::NameZiffern);
     ziffern_->setPlaceholderText(RaetselTexte::ZiffernTipp);
@@ -207,7 +219,7 @@ void TRaetselFenster::createRegeln()
 
 void TRaetselFenster::createLaufteile()
 {
-    QWidget* flaeche = centralWidget();
+    QWidget* flaeche = flaeche_;
     loesenKnopf_ = new QPushButton(RaetselTexte::Loesen, flaeche);
     loesenKnopf_->setObjectName(QStringLiteral("Loesen"));
     loesenKnopf_->setAccessibleDescription(RaetselTexte::BeschreibungLoesen);
@@ -227,7 +239,7 @@ void TRaetselFenster::createLaufteile()
 
     status_ = new QLabel(flaeche);
     status_->setObjectName(QStringLiteral("Status"));
-    status_->setAccessibleName(RaetselTexte::NameStatus);
+    ZweckUndTextNennen(status_, RaetselTexte::NameStatus);
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -304,13 +316,16 @@ void TRaetselFenster::createMenue()
 
 void TRaetselFenster::fensterPlatzieren()
 {
-    const QScreen* bildschirm = screen();
-    if (!bildschirm)
-        return;
-    const QRect frei = bildschirm->availableGeometry();
-    const QSize wunsch = sizeHint().expandedTo(QSize(720, 640));
-    resize(wunsch.boundedTo(frei.size()));
-    move(Fensterlage(frei, frameGeometry().size()));
+    const QSize form = flaeche_->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+    new TEinpassung(this, form.expandedTo(QSize(720, 640)), false);
+}
+
+void TRaetselFenster::ersteStelleFokussieren()
+{
+    if (imGitter())
+        gitter_->feld(0)->setFocus(Qt::OtherFocusReason);
+    else
+        schriftlich_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRaetselFenster::imGitter() const
@@ -361,6 +376,8 @@ void TRaetselFenster::loesen()
         return;
     const auto start = std::chrono::steady_clock::now();
     ergebnisLeeren();
+    // Nothing of the last run (its report or its refusal) stands beside the new one.
+    bericht_->clear();
 
     const auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String());
     if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
@@ -496,6 +513,7 @@ void TRaetselFenster::ergebnisLeeren()
 void TRaetselFenster::meldungZeigen(const QString& text)
 {
     status_->setText(text);
+    ZweckUndTextNennen(status_, RaetselTexte::NameStatus);
 }
 
 void TRaetselFenster::fehlerZeigen(const QString& text, QWidget* feld)
@@ -571,6 +589,11 @@ bool TRaetselFenster::aenderungenSichern()
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("Nachfrage"));
     frage.setDefaultButton(QMessageBox::Save);
+    // Qt's German texts of these buttons have no access keys: each gets its first
+    // letter (Speichern, Verwerfen, Abbrechen are told apart by it).
+    for (QAbstractButton* knopf : frage.buttons())
+        if (!knopf->text().contains(u'&'))
+            knopf->setText(u'&' + knopf->text());
     switch (frage.exec()) {
     case QMessageBox::Save: return speichern();
     case QMessageBox::Discard: return true;
@@ -588,10 +611,11 @@ bool TRaetselFenster::neu()
     laden_ = false;
     ergebnisLeeren();
     bericht_->clear();
-    status_->clear();
+    meldungZeigen({});
     pfad_.clear();
     setWindowModified(false);
     titelSetzen();
+    ersteStelleFokussieren();
     return true;
 }
 
@@ -747,7 +771,9 @@ bool TRaetselFenster::pdfExportieren(const QString& pfad)
 void TRaetselFenster::drucken()
 {
     QPrinter drucker(QPrinter::HighResolution);
-    drucker.setDocName(RaetselTexte::Anwendungstitel);
+    // The document's name is the print job's, and the print dialog makes the
+    // name of a PDF file from it (its suffix replaced by .pdf).
+    drucker.setDocName(pfad_.isEmpty() ? RaetselTexte::Unbenannt : QFileInfo(pfad_).fileName());
     QPrintDialog dialog(&drucker, this);
     dialog.setObjectName(QStringLiteral("Druckdialog"));
     if (dialog.exec() != QDialog::Accepted)

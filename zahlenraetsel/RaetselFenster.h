@@ -71,6 +71,9 @@ private:
     void createLaufteile();
     void createMenue();
     void fensterPlatzieren();
+    // The cursor into the first field of the current page: the first cell of the
+    // grid, the written layout's box.
+    void ersteStelleFokussieren();
     bool imGitter() const;
 
     QString dateiWaehlen(TDateiwahl art);
@@ -92,6 +95,7 @@ private:
     void fortschrittZeigen();
     TDruckbild druckbild() const;
 
+    QWidget* flaeche_ = nullptr;  // the form inside the window's scroll area
     QTabWidget* seiten_ = nullptr;
     TGitterSeite* gitter_ = nullptr;
     QPlainTextEdit* schriftlich_ = nullptr;

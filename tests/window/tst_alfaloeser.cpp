@@ -98,8 +98,9 @@ void TStartTest::fenster()
                             .arg(fenster_->x()).arg(fenster_->y()).arg(fenster_->width()).arg(fenster_->height())
                             .arg(bildschirm.width()).arg(bildschirm.height())));
 
-    QCOMPARE(fenster_->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
-    QVERIFY(fenster_->centralWidget()->autoFillBackground());
+    const auto* flaeche = fenster_->findChild<QWidget*>(QStringLiteral("Flaeche"));
+    QCOMPARE(flaeche->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(flaeche->autoFillBackground());
     const QImage bild = fenster_->grab().toImage();
     QCOMPARE(bild.pixelColor(400, 3), QColor(Qt::white));
     QCOMPARE(bild.pixelColor(176, 300), QColor(Qt::white));
@@ -143,7 +144,7 @@ void TStartTest::lage()
     QFETCH(QRect, erwartet);
     auto* teil = fenster_->findChild<QWidget*>(name);
     QVERIFY(teil);
-    QCOMPARE(teil->parentWidget(), fenster_->centralWidget());
+    QCOMPARE(teil->parentWidget(), fenster_->findChild<QWidget*>(QStringLiteral("Flaeche")));
     QVERIFY(teil->isVisible());
     const QRect lage = teil->geometry();
     QCOMPARE(lage.topLeft(), erwartet.topLeft());
@@ -194,13 +195,14 @@ void TStartTest::zugaenglicheNamen()
         QString vorgelesen;  // empty: a name of its own, not checked here
         QString beschreibung;
     };
-    // Labels and the button are read by their visible text; the boxes and the list,
-    // which have no text of their own, by a name that tells them apart.
+    // Labels and the button are read by their visible text, the progress line
+    // (empty at first) by its purpose; the boxes and the list, which have no text
+    // of their own, by a name that tells them apart.
     const QList<TErwartet> teile = {
         {"LabelAlle", QAccessible::StaticText, QStringLiteral("Summanden"), {}},
         {"LabelS", QAccessible::StaticText, QStringLiteral("Summe"), {}},
         {"LabelA", QAccessible::StaticText, QStringLiteral("469 Aufgaben"), QStringLiteral("Anzahl der Aufgaben")},
-        {"Label1", QAccessible::StaticText, QString(), QStringLiteral("Fortschritt der Suche")},
+        {"Label1", QAccessible::StaticText, QStringLiteral("Fortschritt der Suche"), {}},
         {"Button1", QAccessible::Button, QStringLiteral("Lösen"), QStringLiteral("Sucht alle Lösungen der Aufgabe")},
         {"SummandenEingabe", QAccessible::EditableText, {}, {}},
         {"EditS", QAccessible::EditableText, {}, {}},

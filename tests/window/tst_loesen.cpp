@@ -256,6 +256,7 @@ void TLoesenTest::fortschritt()
     // A screen reader reads the percentage that the label shows.
     QStringList vorgelesen;
     TLaufBeobachter beobachter([&] {
+        // A screen reader hears what the line is and what it shows.
         if (anzeigen.isEmpty() || anzeigen.last() != label1_->text())
             anzeigen.append(label1_->text());
         if (const QString name = Zugang(label1_)->text(QAccessible::Name); vorgelesen.isEmpty() || vorgelesen.last() != name)
@@ -268,9 +269,13 @@ void TLoesenTest::fortschritt()
     Loesen();
     QCOMPARE(waechter.gesehen.size(), 1);
     QCOMPARE(label1_->text(), QStringLiteral("100 %"));
-    QCOMPARE(Zugang(label1_)->text(QAccessible::Name), QStringLiteral("100 %"));
+    QCOMPARE(Zugang(label1_)->text(QAccessible::Name), QStringLiteral("Fortschritt der Suche: 100 %"));
     QVERIFY(immerWarteCursor);
-    QCOMPARE(vorgelesen, anzeigen);
+    QStringList erwartetVorgelesen;
+    for (const QString& anzeige : anzeigen)
+        erwartetVorgelesen.append(anzeige.isEmpty() ? QStringLiteral("Fortschritt der Suche")
+                                                    : QStringLiteral("Fortschritt der Suche: ") + anzeige);
+    QCOMPARE(vorgelesen, erwartetVorgelesen);
 
     if (letzteAnzeige.isEmpty()) {
         QCOMPARE(anzeigen, QStringList());

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QtTest>
@@ -116,19 +117,30 @@ void TDarstellungTest::dunklesSchema()
 void TDarstellungTest::lage()
 {
     const QRect frei = fenster_->screen()->availableGeometry();
-    const QRect rahmen = fenster_->frameGeometry();
-    // The title bar and the menu on the screen; the window no larger than the screen.
-    QVERIFY2(frei.contains(rahmen.topLeft()), qPrintable(QStringLiteral("%1,%2 in %3x%4")
-                                                         .arg(rahmen.x()).arg(rahmen.y())
-                                                         .arg(frei.width()).arg(frei.height())));
-    QVERIFY(fenster_->width() <= frei.width());
-    QVERIFY(fenster_->height() <= frei.height());
+    // The whole frame on the screen, also with large fonts on a small screen.
+    QTRY_VERIFY2(frei.contains(fenster_->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(fenster_->frameGeometry().x()).arg(fenster_->frameGeometry().y())
+                                .arg(fenster_->frameGeometry().width()).arg(fenster_->frameGeometry().height())
+                                .arg(frei.width()).arg(frei.height())));
     // Every cell of the grid can be seen: none is squeezed below its text.
     for (int i = 0; i < 9; ++i) {
         QLineEdit* zelle = Zelle(fenster_.get(), i / 3 + 1, i % 3 + 1);
         QVERIFY(zelle->isVisible());
         QVERIFY(zelle->height() >= zelle->fontMetrics().height());
         QVERIFY(zelle->width() >= zelle->fontMetrics().horizontalAdvance(QStringLiteral("DGAE")));
+    }
+    // Where the form is larger than the window, it scrolls: the fields reached by
+    // Tab come into view, down to the report at the bottom.
+    auto* rollen = Teil<QScrollArea>(fenster_.get(), QStringLiteral("FlaecheRollen"));
+    QVERIFY(rollen);
+    Teil<QWidget>(fenster_.get(), QStringLiteral("Vorgaben"))->setFocus();
+    for (const char* name : {"Ziffern", "Loesen", "Bericht"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* feld = QApplication::focusWidget();
+        QCOMPARE(feld->objectName(), QString::fromLatin1(name));
+        QVERIFY2(rollen->viewport()->rect().intersects(QRect(feld->mapTo(rollen->viewport(), QPoint(0, 0)), feld->size())),
+                 name);
     }
 }
 

@@ -1,7 +1,9 @@
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
+
+#include "Druckbild.h"
 
 #include "QtTexte.h"
 #include "Raetselhilfe.h"
@@ -35,6 +41,9 @@ private slots:
     void fehlerMitStelle_data();
     void fehlerMitStelle();
     void abbrechen();
+    void neuerLaufLeertBericht();
+    void cursorInErsterZelle();
+    void nachfrageTasten();
     void speichernUndOeffnen();
     void andereSeiteNichtUeberDieDatei();
     void seiteNachInhalt();
@@ -44,6 +53,7 @@ private slots:
     void zugang();
     void pdfExport();
     void druckdialog();
+    void druckRand();
     void endungImDialog_data();
     void endungImDialog();
 
@@ -295,6 +305,84 @@ void TFensterTest::abbrechen()
     fenster_.reset();
 }
 
+void TFensterTest::neuerLaufLeertBericht()
+{
+    // A refusal of the rules stands in the report; the next run starts with an
+    // empty report, not with that refusal beside its progress.
+    ZellenTippen(fenster_.get(), LangeZellen);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen1")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 2);
+    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen3")), 2);
+    for (int s = 1; s <= 3; ++s)
+        ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    auto* ziffern = Teil<QLineEdit>(fenster_.get(), QStringLiteral("Ziffern"));
+    QTest::keyClicks(ziffern, QStringLiteral("9-2"));
+    loesenKlicken();
+    QVERIFY(!fenster_->laufAktiv());
+    QVERIFY2(berichtText().contains(QStringLiteral("9-2")), qPrintable(berichtText()));
+
+    ziffern->clear();
+    loesenKlicken();
+    QVERIFY(fenster_->laufAktiv());
+    QCOMPARE(berichtText(), QString());
+    QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen")), Qt::LeftButton);
+    QTRY_VERIFY(!fenster_->laufAktiv());
+}
+
+void TFensterTest::cursorInErsterZelle()
+{
+    // At start the cursor stands in the first cell, ready for typing.
+    QCOMPARE(fenster_->focusWidget(), Zelle(fenster_.get(), 1, 1));
+    QTest::keyClicks(fenster_->focusWidget(), QStringLiteral("AB"));
+    QCOMPARE(Zelle(fenster_.get(), 1, 1)->text(), QStringLiteral("AB"));
+
+    // After Neu as well, wherever it was; on the written page, in its box.
+    Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->setFocus();
+    {
+        TAntworter antworter(QMessageBox::Discard);
+        QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(antworter.titel.size(), 1);
+    }
+    QTRY_COMPARE(fenster_->focusWidget(), Zelle(fenster_.get(), 1, 1));
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(1);
+    Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben"))->setFocus();
+    QVERIFY(fenster_->neu());
+    QTRY_COMPARE(fenster_->focusWidget(), Teil<QWidget>(fenster_.get(), QStringLiteral("Schriftlich")));
+}
+
+void TFensterTest::nachfrageTasten()
+{
+    // The question's buttons keep Qt's German texts and get access keys: Alt+V
+    // discards the changes.
+    QTest::keyClicks(Zelle(fenster_.get(), 2, 2), QStringLiteral("XY"));
+    QStringList knoepfe;
+    QElapsedTimer seitDerTaste;
+    QTimer taste;
+    taste.setInterval(10);
+    connect(&taste, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // The key clicks its button with a short animation; still there long
+        // after: cancelled, so that the test fails rather than waits.
+        if (!knoepfe.isEmpty()) {
+            if (seitDerTaste.elapsed() > 3000)
+                box->button(QMessageBox::Cancel)->click();
+            return;
+        }
+        seitDerTaste.start();
+        for (QAbstractButton* knopf : box->buttons())
+            knoepfe.append(knopf->text());
+        QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
+    });
+    taste.start();
+    QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+    knoepfe.sort();
+    QCOMPARE(knoepfe, (QStringList{QStringLiteral("&Abbrechen"), QStringLiteral("&Speichern"), QStringLiteral("&Verwerfen")}));
+    QCOMPARE(Zelle(fenster_.get(), 2, 2)->text(), QString());
+    QVERIFY(!fenster_->isWindowModified());
+}
+
 void TFensterTest::speichernUndOeffnen()
 {
     const QString gitterPfad = ordner_.filePath(QStringLiteral("gitter.txt"));
@@ -490,6 +578,7 @@ void TFensterTest::zugang()
 {
     // Every field has a name for a screen reader; the cells and choosers say
     // where they stand.
+    QStringList gesprochen;
     for (QWidget* teil : fenster_->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(teil) || qobject_cast<QComboBox*>(teil) || qobject_cast<QPlainTextEdit*>(teil)
             || qobject_cast<QProgressBar*>(teil)) {
@@ -498,12 +587,23 @@ void TFensterTest::zugang()
             QVERIFY2(!teil->accessibleName().isEmpty(), qPrintable(teil->objectName()));
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teil);
             QVERIFY(zugang);
-            // Qt on Linux reports a chooser's current text as its name and leaves
-            // the rest to a label's relation; the other fields report their own.
-            if (!qobject_cast<QComboBox*>(teil))
+            // Qt on Linux reports a chooser's current text as its name and its
+            // place through the label it is "labelled by"; the other fields
+            // report their own name.
+            if (qobject_cast<QComboBox*>(teil)) {
+                const auto labels = zugang->relations(QAccessible::Label);
+                QVERIFY2(labels.size() == 1, qPrintable(teil->objectName()));
+                QCOMPARE(labels.first().first->text(QAccessible::Name), teil->accessibleName());
+                gesprochen.append(labels.first().first->text(QAccessible::Name));
+            } else {
                 QCOMPARE(zugang->text(QAccessible::Name), teil->accessibleName());
+            }
         }
     }
+    // The six choosers are told apart by what a screen reader says of them.
+    QCOMPARE(gesprochen.size(), 6);
+    gesprochen.removeDuplicates();
+    QCOMPARE(gesprochen.size(), 6);
     QCOMPARE(Zelle(fenster_.get(), 1, 2)->accessibleName(), QStringLiteral("Zeile 1, Spalte 2"));
     QCOMPARE(Zelle(fenster_.get(), 3, 1)->accessibleName(), QStringLiteral("Zeile 3, Spalte 1"));
     QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2"))->accessibleName(),
@@ -511,6 +611,15 @@ void TFensterTest::zugang()
     QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3"))->accessibleName(),
              QStringLiteral("Rechenzeichen Spalte 3"));
     QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->accessibleName(), QStringLiteral("Bericht"));
+    // The status line says what it is, and what it shows now.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Teil<QLabel>(fenster_.get(), QStringLiteral("Status")));
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Meldung"));
+    ZellenTippen(fenster_.get(), JankoZellen);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    const QString meldung = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text();
+    QVERIFY(!meldung.isEmpty());
+    QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Meldung: ") + meldung);
     QCOMPARE(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Loesung23"))->accessibleName(),
              QStringLiteral("Lösung Zeile 2, Spalte 3"));
 
@@ -554,21 +663,57 @@ void TFensterTest::pdfExport()
 
 void TFensterTest::druckdialog()
 {
-    // Ctrl+P opens Qt's print dialog; cancelled, it prints nothing and the window
-    // goes on.
+    // Ctrl+P opens Qt's print dialog with the puzzle's name as the document's
+    // (from which the dialog makes its PDF file's name); cancelled, it prints
+    // nothing and the window goes on.
     QString titel;
+    QString dokument;
+    QString pdfName;
     QTimer zu;
     zu.setInterval(10);
-    connect(&zu, &QTimer::timeout, this, [&titel] {
+    connect(&zu, &QTimer::timeout, this, [&] {
         if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
             titel = dialog->windowTitle();
+            dokument = dialog->printer()->docName();
+            // The file name that the dialog offers for printing to a PDF file
+            // (only on X11 does Qt make one up).
+            if (const auto* datei = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                pdfName = QFileInfo(datei->text()).fileName();
             dialog->reject();
         }
     });
     zu.start();
     QTest::keyClick(fenster_.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(titel, QStringLiteral("Drucken"));
+    QCOMPARE(dokument, QStringLiteral("Unbenannt"));
     QVERIFY(fenster_->isVisible());
+
+    ZellenTippen(fenster_.get(), JankoZellen);
+    QVERIFY(fenster_->speichernUnter(ordner_.filePath(QStringLiteral("janko 2.txt"))));
+    dokument.clear();
+    fenster_->findChild<QAction*>(QStringLiteral("Drucken"))->trigger();
+    QCOMPARE(dokument, QStringLiteral("janko 2.txt"));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(pdfName, QStringLiteral("janko 2.pdf"));
+}
+
+void TFensterTest::druckRand()
+{
+    // A printer (here one that prints to a PDF file, as the print dialog offers)
+    // and the PDF export paint within the same margins, whatever the printer's own.
+    const TDruckbild bild = DruckbildAus(QStringLiteral("AB + C = D\n"), false, 0, {});
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner_.filePath(QStringLiteral("gedruckt.pdf")));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(DruckbildMalen(drucker, bild));
+    QPdfWriter pdf(ordner_.filePath(QStringLiteral("exportiert.pdf")));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QVERIFY(DruckbildMalen(pdf, bild));
+    const QMarginsF rand(20, 20, 20, 20);
+    QCOMPARE(drucker.pageLayout().margins(QPageLayout::Millimeter), rand);
+    QCOMPARE(pdf.pageLayout().margins(QPageLayout::Millimeter), rand);
+    QCOMPARE(drucker.pageLayout().paintRect(QPageLayout::Millimeter), pdf.pageLayout().paintRect(QPageLayout::Millimeter));
 }
 
 void TFensterTest::endungImDialog_data()
