@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -1172,10 +1173,16 @@ void Ordnen(TVorbereiteteRechnung& v)
 // The depth-first search over the ordered variables.
 class TSucher {
 public:
-    TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt)
-        : v_(v), grenze_(grenze), fortschritt_(fortschritt), ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
+    // fest: the digits of the first variables (0, 1, ...), each bound to its digit;
+    // behalten false: the solutions are counted only; knotenBisher: the nodes of
+    // runs before this one, which the progress hook counts on from.
+    TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt,
+            std::span<const std::uint8_t> fest = {}, bool behalten = true, std::uint64_t knotenBisher = 0)
+        : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), behalten_(behalten),
+          ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size())
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
+          knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
     }
@@ -1188,16 +1195,19 @@ public:
             if (!v_.Pruefen(v_.Pruefungen[static_cast<std::size_t>(p)], ziffern_.data(), gesetzt_.data(), stapel_))
                 return std::move(ergebnis_);
         Tiefe(0);
-        ergebnis_.Knoten = knoten_;
+        ergebnis_.Knoten = knoten_ - knotenBisher_;
         return std::move(ergebnis_);
     }
+
+    // The solutions found so far.
+    std::uint64_t Gefunden() const { return ergebnis_.Zahl; }
 
 private:
     void Tiefe(std::size_t d)
     {
         if (d == v_.Reihenfolge.size()) {
-            ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(),
-                                     ziffern_.begin() + v_.Variablen);
+            if (behalten_)
+                ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(), ziffern_.begin() + v_.Variablen);
             ++ergebnis_.Zahl;
             if (grenze_ != 0 && ergebnis_.Anzahl() >= grenze_)
                 halt_ = true;
@@ -1206,6 +1216,8 @@ private:
         const int var = v_.Reihenfolge[d];
         const bool gebunden = v_.Verschieden && var < v_.Symbole;
         std::uint64_t maske = v_.Erlaubt[static_cast<std::size_t>(var)];
+        if (static_cast<std::size_t>(var) < fest_.size())
+            maske &= std::uint64_t{1} << fest_[static_cast<std::size_t>(var)];
         if (gebunden)
             maske &= ~belegt_;
         const auto& pruefungen = v_.PruefungenNach[d];
@@ -1317,6 +1329,8 @@ private:
     const TVorbereiteteRechnung& v_;
     std::size_t grenze_;
     const TRechnungsFortschritt& fortschritt_;
+    std::span<const std::uint8_t> fest_;
+    bool behalten_;
     std::vector<std::uint8_t> ziffern_;
     std::vector<std::uint8_t> gesetzt_;
     std::vector<TRest> stapel_;
@@ -1336,7 +1350,8 @@ private:
     };
     std::vector<TFilterBilanz> filterBilanz_;
     std::uint64_t belegt_ = 0;
-    std::uint64_t knoten_ = 0;
+    std::uint64_t knotenBisher_;
+    std::uint64_t knoten_;
     bool halt_ = false;
     TRechnungsLoesungen ergebnis_;
 };
@@ -1527,28 +1542,133 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
     return std::shared_ptr<const TVorbereiteteRechnung>(std::move(v));
 }
 
-TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze,
-                                   const TRechnungsFortschritt& fortschritt)
+namespace {
+
+// The solutions of a run in ascending order of their digit strings, as indices:
+// rows of equal length compared bytewise.
+std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen)
 {
-    TRechnungsLoesungen loesungen = TSucher(vorbereitet, grenze, fortschritt).Suchen();
-    // Sorted by their digit strings: rows of equal length compared bytewise.
     const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
-    const std::size_t anzahl = loesungen.Anzahl();
-    if (breite == 0 || anzahl < 2)
-        return loesungen;
-    std::vector<std::size_t> index(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        index[i] = i;
+    std::vector<std::uint32_t> index(loesungen.Anzahl());
+    for (std::size_t i = 0; i < index.size(); ++i)
+        index[i] = static_cast<std::uint32_t>(i);
+    if (breite == 0)
+        return index;
     const std::uint8_t* daten = loesungen.Ziffern.data();
     std::sort(index.begin(), index.end(), [daten, breite](std::size_t a, std::size_t b) {
         return std::lexicographical_compare(daten + a * breite, daten + (a + 1) * breite, daten + b * breite,
                                             daten + (b + 1) * breite);
     });
+    return index;
+}
+
+// The streamed run: the search of one block of solutions, those whose first
+// variables have the digits of `fest`; a block of more than `grenze` solutions
+// is searched again as one block for each digit of the next variable, in
+// ascending order. So at most grenze + 1 solutions are held at any time.
+class TStrom {
+public:
+    TStrom(const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
+           std::size_t grenze)
+        : v_(v), empfang_(empfang), fortschritt_(fortschritt), grenze_(grenze)
+    {
+    }
+
+    TDurchlauf Laufen()
+    {
+        std::vector<std::uint8_t> fest;
+        Block(fest);
+        return ergebnis_;
+    }
+
+private:
+    // False when the run is to stop.
+    bool Block(std::vector<std::uint8_t>& fest)
+    {
+        // Each block's nodes counted on from those before it: the progress hook
+        // comes every 65536 nodes of the whole run, however small the blocks.
+        TRechnungsLoesungen block = TSucher(v_, grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten).Suchen();
+        ergebnis_.Knoten += block.Knoten;
+        if (block.Abgebrochen) {
+            ergebnis_.Abgebrochen = true;
+            return false;
+        }
+        if (block.Anzahl() <= grenze_ || fest.size() == static_cast<std::size_t>(v_.Variablen)) {
+            for (const std::uint32_t i : Sortiert(block)) {
+                ++ergebnis_.Zahl;
+                if (!empfang_(block.Loesung(i))) {
+                    ergebnis_.Angehalten = true;
+                    return false;
+                }
+            }
+            return true;
+        }
+        block = {};
+        const std::size_t var = fest.size();
+        std::uint64_t maske = v_.Erlaubt[var];
+        if (v_.Verschieden && var < static_cast<std::size_t>(v_.Symbole))
+            for (const std::uint8_t ziffer : fest)
+                maske &= ~(std::uint64_t{1} << ziffer);
+        for (; maske != 0; maske &= maske - 1) {
+            fest.push_back(static_cast<std::uint8_t>(std::countr_zero(maske)));
+            const bool weiter = Block(fest);
+            fest.pop_back();
+            if (!weiter)
+                return false;
+        }
+        return true;
+    }
+
+    const TVorbereiteteRechnung& v_;
+    const TLoesungsEmpfang& empfang_;
+    const TRechnungsFortschritt& fortschritt_;
+    std::size_t grenze_;
+    TDurchlauf ergebnis_;
+};
+
+}  // namespace
+
+TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze,
+                                   const TRechnungsFortschritt& fortschritt)
+{
+    TRechnungsLoesungen loesungen = TSucher(vorbereitet, grenze, fortschritt).Suchen();
+    const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
+    const std::size_t anzahl = loesungen.Anzahl();
+    if (breite == 0 || anzahl < 2)
+        return loesungen;
+    const std::vector<std::uint32_t> index = Sortiert(loesungen);
+    const std::uint8_t* daten = loesungen.Ziffern.data();
     std::vector<std::uint8_t> sortiert(loesungen.Ziffern.size());
     for (std::size_t i = 0; i < anzahl; ++i)
         std::copy_n(daten + index[i] * breite, breite, sortiert.begin() + static_cast<std::ptrdiff_t>(i * breite));
     loesungen.Ziffern = std::move(sortiert);
     return loesungen;
+}
+
+TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
+                               const TRechnungsFortschritt& fortschritt, std::size_t blockBytes)
+{
+    const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen) + sizeof(std::uint32_t);
+    const std::size_t grenze = std::clamp<std::size_t>(blockBytes / breite, 1, std::numeric_limits<std::uint32_t>::max() - 1);
+    return TStrom(vorbereitet, empfang, fortschritt, grenze).Laufen();
+}
+
+TDurchlauf RechnungZaehlen(const TVorbereiteteRechnung& vorbereitet, std::uint64_t grenze,
+                           const TZaehlFortschritt& fortschritt)
+{
+    TRechnungsFortschritt knotenFortschritt;
+    TSucher sucher(vorbereitet, static_cast<std::size_t>(grenze), knotenFortschritt, {}, false);
+    if (fortschritt)
+        knotenFortschritt = [&fortschritt, &sucher](std::uint64_t knoten) {
+            return fortschritt(knoten, sucher.Gefunden());
+        };
+    const TRechnungsLoesungen gezaehlt = sucher.Suchen();
+    TDurchlauf ergebnis;
+    ergebnis.Zahl = gezaehlt.Anzahl();
+    ergebnis.Knoten = gezaehlt.Knoten;
+    ergebnis.Abgebrochen = gezaehlt.Abgebrochen;
+    ergebnis.Angehalten = grenze != 0 && ergebnis.Zahl >= grenze;
+    return ergebnis;
 }
 
 bool RelationenErfuellt(const TVorbereiteteRechnung& vorbereitet, const std::uint8_t* ziffern)
