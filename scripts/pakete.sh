@@ -7,10 +7,10 @@
 set -euo pipefail
 
 # Compiler, CMake (with pkg-config, which Qt's CMake files call), Qt with its German
-# texts, and the fonts the window asks for.
+# texts, the JSON library of the companion's --json, and the fonts the window asks for.
 bauen=(
     g++ cmake make pkgconf
-    qt6-base-dev libgl-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev qt6-translations-l10n nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation
 )
 # GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window
