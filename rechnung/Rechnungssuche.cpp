@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -1048,6 +1049,8 @@ void TrivialeWeglassen(TVorbereiteteRechnung& v)
 
 // Orders the variables greedily by the checks (see the header) and attaches each
 // check to the depth of its last variable.
+void TiefenZuordnen(TVorbereiteteRechnung& v);
+
 void Ordnen(TVorbereiteteRechnung& v)
 {
     const std::size_t n = static_cast<std::size_t>(v.Variablen);
@@ -1099,6 +1102,17 @@ void Ordnen(TVorbereiteteRechnung& v)
             position[var] = static_cast<int>(v.Reihenfolge.size());
             v.Reihenfolge.push_back(static_cast<int>(var));
         }
+    TiefenZuordnen(v);
+}
+
+// Which checks and filters run at which depth of the order in v.Reihenfolge.
+void TiefenZuordnen(TVorbereiteteRechnung& v)
+{
+    const std::size_t n = static_cast<std::size_t>(v.Variablen);
+    std::vector<int> position(n, -1);
+    for (std::size_t d = 0; d < v.Reihenfolge.size(); ++d)
+        position[static_cast<std::size_t>(v.Reihenfolge[d])] = static_cast<int>(d);
+    v.PruefungenVorher.clear();
     v.PruefungenNach.assign(v.Reihenfolge.size(), {});
     for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
         int tiefe = -1;
@@ -1545,20 +1559,32 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 namespace {
 
 // The solutions of a run in ascending order of their digit strings, as indices:
-// rows of equal length compared bytewise.
+// a radix sort from the last variable to the first, one stable counting pass per
+// variable whose digits are not all the same (a digit is below 64), so that a
+// block costs a few passes over its solutions rather than a comparison sort's.
 std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen)
 {
     const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
-    std::vector<std::uint32_t> index(loesungen.Anzahl());
-    for (std::size_t i = 0; i < index.size(); ++i)
+    const std::size_t anzahl = loesungen.Anzahl();
+    std::vector<std::uint32_t> index(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
         index[i] = static_cast<std::uint32_t>(i);
-    if (breite == 0)
+    if (breite == 0 || anzahl < 2)
         return index;
     const std::uint8_t* daten = loesungen.Ziffern.data();
-    std::sort(index.begin(), index.end(), [daten, breite](std::size_t a, std::size_t b) {
-        return std::lexicographical_compare(daten + a * breite, daten + (a + 1) * breite, daten + b * breite,
-                                            daten + (b + 1) * breite);
-    });
+    std::vector<std::uint32_t> hilf(anzahl);
+    for (std::size_t spalte = breite; spalte-- > 0;) {
+        std::array<std::uint32_t, 65> anfang{};
+        for (std::size_t i = 0; i < anzahl; ++i)
+            ++anfang[daten[i * breite + spalte] + 1U];
+        if (std::find(anfang.begin(), anfang.end(), static_cast<std::uint32_t>(anzahl)) != anfang.end())
+            continue;  // one digit throughout
+        for (std::size_t z = 1; z < anfang.size(); ++z)
+            anfang[z] += anfang[z - 1];
+        for (const std::uint32_t i : index)
+            hilf[anfang[daten[i * breite + spalte]]++] = i;
+        index.swap(hilf);
+    }
     return index;
 }
 
@@ -1587,7 +1613,8 @@ private:
     {
         // Each block's nodes counted on from those before it: the progress hook
         // comes every 65536 nodes of the whole run, however small the blocks.
-        TRechnungsLoesungen block = TSucher(v_, grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten).Suchen();
+        TRechnungsLoesungen block =
+            TSucher(Geordnet(fest.size()), grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten).Suchen();
         ergebnis_.Knoten += block.Knoten;
         if (block.Abgebrochen) {
             ergebnis_.Abgebrochen = true;
@@ -1619,11 +1646,36 @@ private:
         return true;
     }
 
+    // The puzzle searched with its first k variables first, in their order, then
+    // the others in the order of the search: with their digits fixed, they cost
+    // nothing there, and every check that reads them prunes as early as it can.
+    // Made once for each k.
+    const TVorbereiteteRechnung& Geordnet(std::size_t k)
+    {
+        if (k == 0)
+            return v_;
+        if (geordnet_.size() <= k)
+            geordnet_.resize(k + 1);
+        if (!geordnet_[k]) {
+            auto kopie = std::make_unique<TVorbereiteteRechnung>(v_);
+            kopie->Reihenfolge.clear();
+            for (std::size_t var = 0; var < k; ++var)
+                kopie->Reihenfolge.push_back(static_cast<int>(var));
+            for (const int var : v_.Reihenfolge)
+                if (static_cast<std::size_t>(var) >= k)
+                    kopie->Reihenfolge.push_back(var);
+            TiefenZuordnen(*kopie);
+            geordnet_[k] = std::move(kopie);
+        }
+        return *geordnet_[k];
+    }
+
     const TVorbereiteteRechnung& v_;
     const TLoesungsEmpfang& empfang_;
     const TRechnungsFortschritt& fortschritt_;
     std::size_t grenze_;
     TDurchlauf ergebnis_;
+    std::vector<std::unique_ptr<TVorbereiteteRechnung>> geordnet_;
 };
 
 }  // namespace
@@ -1648,7 +1700,8 @@ TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std
 TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
                                const TRechnungsFortschritt& fortschritt, std::size_t blockBytes)
 {
-    const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen) + sizeof(std::uint32_t);
+    // The digits, and the two index arrays of the sort.
+    const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen) + 2 * sizeof(std::uint32_t);
     const std::size_t grenze = std::clamp<std::size_t>(blockBytes / breite, 1, std::numeric_limits<std::uint32_t>::max() - 1);
     return TStrom(vorbereitet, empfang, fortschritt, grenze).Laufen();
 }

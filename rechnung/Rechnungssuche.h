@@ -46,19 +46,20 @@
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The
 // search meets them in its own order of variables, so RechnungLoesen collects them
-// and sorts them at the end (one byte per variable each). RechnungDurchlaufen
+// (one byte per variable each) and sorts them at the end, by radix. RechnungDurchlaufen
 // keeps that order while it streams, in blocks of a prefix of the variables in
 // their order: it searches all solutions at once as long as they are at most a
 // block's worth (a few MiB of digits); past that it stops and searches again, for
 // each digit of variable 0 in ascending order, the solutions with that digit, and
-// so on down the variables while a block is still too large. Each block that
-// fits is sorted and handed on before the next one is searched. So memory stays
+// so on down the variables while a block is still too large; a block with its
+// first k variables fixed is searched with those k first, then the others in the
+// search's order. Each block that fits is sorted and handed on before the next
+// one is searched. So memory stays
 // within one block whatever the number of solutions, and the first solution comes
 // after at most a few blocks' search; a puzzle with fewer solutions than a block
 // is searched once, as by RechnungLoesen. A block searched again costs what its
-// first search cost up to the limit, and the levels before its variables are
-// walked again for each digit: for sums, whose search starts at the units, about
-// the solutions of the block once more.
+// first search cost up to the limit: '????+????=1????' (48,996,000 solutions)
+// costs about 1.5 times the count alone (RechnungZaehlen).
 //
 // Exactness: before the search, the largest absolute value of every numerator and
 // denominator in every relation is bounded from the number lengths; a puzzle whose
