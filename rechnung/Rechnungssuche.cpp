@@ -1188,11 +1188,12 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
 class TSucher {
 public:
     // fest: the digits of the first variables (0, 1, ...), each bound to its digit;
-    // behalten false: the solutions are counted only; knotenBisher: the nodes of
+    // gruppe: the digits that the variable after them may take; behalten false: the solutions are counted only; knotenBisher: the nodes of
     // runs before this one, which the progress hook counts on from.
     TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt,
-            std::span<const std::uint8_t> fest = {}, bool behalten = true, std::uint64_t knotenBisher = 0)
-        : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), behalten_(behalten),
+            std::span<const std::uint8_t> fest = {}, bool behalten = true, std::uint64_t knotenBisher = 0,
+            std::uint64_t gruppe = ~std::uint64_t{0})
+        : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
           ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
           vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
@@ -1232,6 +1233,8 @@ private:
         std::uint64_t maske = v_.Erlaubt[static_cast<std::size_t>(var)];
         if (static_cast<std::size_t>(var) < fest_.size())
             maske &= std::uint64_t{1} << fest_[static_cast<std::size_t>(var)];
+        else if (static_cast<std::size_t>(var) == fest_.size())
+            maske &= gruppe_;
         if (gebunden)
             maske &= ~belegt_;
         const auto& pruefungen = v_.PruefungenNach[d];
@@ -1344,6 +1347,7 @@ private:
     std::size_t grenze_;
     const TRechnungsFortschritt& fortschritt_;
     std::span<const std::uint8_t> fest_;
+    std::uint64_t gruppe_;
     bool behalten_;
     std::vector<std::uint8_t> ziffern_;
     std::vector<std::uint8_t> gesetzt_;
@@ -1558,14 +1562,13 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 
 namespace {
 
-// The solutions of a run in ascending order of their digit strings, as indices:
+// The first `anzahl` solutions of a run in ascending order of their digit strings, as indices:
 // a radix sort from the last variable to the first, one stable counting pass per
 // variable whose digits are not all the same (a digit is below 64), so that a
 // block costs a few passes over its solutions rather than a comparison sort's.
-std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen)
+std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
 {
     const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
-    const std::size_t anzahl = loesungen.Anzahl();
     std::vector<std::uint32_t> index(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i)
         index[i] = static_cast<std::uint32_t>(i);
@@ -1588,10 +1591,17 @@ std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen)
     return index;
 }
 
-// The streamed run: the search of one block of solutions, those whose first
-// variables have the digits of `fest`; a block of more than `grenze` solutions
-// is searched again as one block for each digit of the next variable, in
-// ascending order. So at most grenze + 1 solutions are held at any time.
+// The streamed run. The first search takes every solution at once; when they are
+// more than `grenze`, it is done again as one block for each digit of variable 0.
+// A block is the solutions whose first k variables have the digits of `fest` and
+// whose variable k has a digit of `maske`; it is searched with variables 0 to k
+// first, so that its solutions come in groups of one digit of variable k, in
+// ascending order. When a block has more than `grenze`, the groups found whole
+// are sorted and handed on; the group it stopped in becomes a block of its own
+// (with variable k fixed too), and the digits after it one more block. A block
+// whose first group is already too large is split into one block per digit of
+// variable k. So at most grenze + 1 solutions are held at any time, and what a
+// block found is lost only for the group it stopped in.
 class TStrom {
 public:
     TStrom(const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
@@ -1602,43 +1612,54 @@ public:
 
     TDurchlauf Laufen()
     {
-        std::vector<std::uint8_t> fest;
-        Block(fest);
+        // Each search's nodes counted on from those before it: the progress hook
+        // comes every 65536 nodes of the whole run, however small the blocks.
+        TRechnungsLoesungen alle = TSucher(v_, grenze_ + 1, fortschritt_, {}, true, 0).Suchen();
+        ergebnis_.Knoten += alle.Knoten;
+        if (alle.Abgebrochen) {
+            ergebnis_.Abgebrochen = true;
+        } else if (alle.Anzahl() <= grenze_ || v_.Variablen == 0) {
+            Weitergeben(alle, alle.Anzahl());
+        } else {
+            alle = {};
+            std::vector<std::uint8_t> fest;
+            Aufteilen(fest);
+        }
         return ergebnis_;
     }
 
 private:
-    // False when the run is to stop.
-    bool Block(std::vector<std::uint8_t>& fest)
+    // Hands on the first `anzahl` solutions of `loesungen`, sorted. False when the
+    // run is to stop.
+    bool Weitergeben(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
     {
-        // Each block's nodes counted on from those before it: the progress hook
-        // comes every 65536 nodes of the whole run, however small the blocks.
-        TRechnungsLoesungen block =
-            TSucher(Geordnet(fest.size()), grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten).Suchen();
-        ergebnis_.Knoten += block.Knoten;
-        if (block.Abgebrochen) {
-            ergebnis_.Abgebrochen = true;
-            return false;
-        }
-        if (block.Anzahl() <= grenze_ || fest.size() == static_cast<std::size_t>(v_.Variablen)) {
-            for (const std::uint32_t i : Sortiert(block)) {
-                ++ergebnis_.Zahl;
-                if (!empfang_(block.Loesung(i))) {
-                    ergebnis_.Angehalten = true;
-                    return false;
-                }
+        for (const std::uint32_t i : Sortiert(loesungen, anzahl)) {
+            ++ergebnis_.Zahl;
+            if (!empfang_(loesungen.Loesung(i))) {
+                ergebnis_.Angehalten = true;
+                return false;
             }
-            return true;
         }
-        block = {};
+        return true;
+    }
+
+    // The digits that variable fest.size() may take after those of `fest`.
+    std::uint64_t Ziffern(const std::vector<std::uint8_t>& fest) const
+    {
         const std::size_t var = fest.size();
         std::uint64_t maske = v_.Erlaubt[var];
         if (v_.Verschieden && var < static_cast<std::size_t>(v_.Symbole))
-            for (const std::uint8_t ziffer : fest)
-                maske &= ~(std::uint64_t{1} << ziffer);
-        for (; maske != 0; maske &= maske - 1) {
+            for (std::size_t s = 0; s < var && s < static_cast<std::size_t>(v_.Symbole); ++s)
+                maske &= ~(std::uint64_t{1} << fest[s]);
+        return maske;
+    }
+
+    // One block per digit of variable fest.size().
+    bool Aufteilen(std::vector<std::uint8_t>& fest, std::uint64_t maske = ~std::uint64_t{0})
+    {
+        for (maske &= Ziffern(fest); maske != 0; maske &= maske - 1) {
             fest.push_back(static_cast<std::uint8_t>(std::countr_zero(maske)));
-            const bool weiter = Block(fest);
+            const bool weiter = Block(fest, ~std::uint64_t{0});
             fest.pop_back();
             if (!weiter)
                 return false;
@@ -1646,23 +1667,55 @@ private:
         return true;
     }
 
-    // The puzzle searched with its first k variables first, in their order, then
-    // the others in the order of the search: with their digits fixed, they cost
-    // nothing there, and every check that reads them prunes as early as it can.
-    // Made once for each k.
+    bool Block(std::vector<std::uint8_t>& fest, std::uint64_t maske)
+    {
+        const std::size_t k = fest.size();
+        if (k == static_cast<std::size_t>(v_.Variablen))
+            maske = 0;  // no variable k: every variable fixed, one solution at most
+        TRechnungsLoesungen block =
+            TSucher(Geordnet(k), grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten, maske).Suchen();
+        ergebnis_.Knoten += block.Knoten;
+        if (block.Abgebrochen) {
+            ergebnis_.Abgebrochen = true;
+            return false;
+        }
+        if (block.Anzahl() <= grenze_)
+            return Weitergeben(block, block.Anzahl());
+        // The group it stopped in: the digit of variable k in its last solution.
+        const std::uint8_t letzte = block.Loesung(block.Anzahl() - 1)[k];
+        std::size_t ganz = 0;
+        while (block.Loesung(ganz)[k] != letzte)
+            ++ganz;
+        if (ganz == 0) {
+            block = {};
+            return Aufteilen(fest, maske);
+        }
+        if (!Weitergeben(block, ganz))
+            return false;
+        block = {};
+        fest.push_back(letzte);
+        const bool weiter = Block(fest, ~std::uint64_t{0});
+        fest.pop_back();
+        const std::uint64_t danach = maske & ~((std::uint64_t{2} << letzte) - 1);
+        return weiter && (danach == 0 || Block(fest, danach));
+    }
+
+    // The puzzle searched with its variables 0 to k first, in their order, then the
+    // others in the order of the search: those with fixed digits cost nothing
+    // there, every check that reads them prunes as early as it can, and variable
+    // k makes the groups. Made once for each k.
     const TVorbereiteteRechnung& Geordnet(std::size_t k)
     {
-        if (k == 0)
-            return v_;
         if (geordnet_.size() <= k)
             geordnet_.resize(k + 1);
         if (!geordnet_[k]) {
+            const std::size_t vorn = std::min(k + 1, static_cast<std::size_t>(v_.Variablen));
             auto kopie = std::make_unique<TVorbereiteteRechnung>(v_);
             kopie->Reihenfolge.clear();
-            for (std::size_t var = 0; var < k; ++var)
+            for (std::size_t var = 0; var < vorn; ++var)
                 kopie->Reihenfolge.push_back(static_cast<int>(var));
             for (const int var : v_.Reihenfolge)
-                if (static_cast<std::size_t>(var) >= k)
+                if (static_cast<std::size_t>(var) >= vorn)
                     kopie->Reihenfolge.push_back(var);
             TiefenZuordnen(*kopie);
             geordnet_[k] = std::move(kopie);
@@ -1688,7 +1741,7 @@ TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std
     const std::size_t anzahl = loesungen.Anzahl();
     if (breite == 0 || anzahl < 2)
         return loesungen;
-    const std::vector<std::uint32_t> index = Sortiert(loesungen);
+    const std::vector<std::uint32_t> index = Sortiert(loesungen, anzahl);
     const std::uint8_t* daten = loesungen.Ziffern.data();
     std::vector<std::uint8_t> sortiert(loesungen.Ziffern.size());
     for (std::size_t i = 0; i < anzahl; ++i)
