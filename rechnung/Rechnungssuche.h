@@ -49,17 +49,20 @@
 // (one byte per variable each) and sorts them at the end, by radix. RechnungDurchlaufen
 // keeps that order while it streams, in blocks of a prefix of the variables in
 // their order: it searches all solutions at once as long as they are at most a
-// block's worth (a few MiB of digits); past that it stops and searches again, for
-// each digit of variable 0 in ascending order, the solutions with that digit, and
-// so on down the variables while a block is still too large; a block with its
-// first k variables fixed is searched with those k first, then the others in the
-// search's order. Each block that fits is sorted and handed on before the next
-// one is searched. So memory stays
-// within one block whatever the number of solutions, and the first solution comes
-// after at most a few blocks' search; a puzzle with fewer solutions than a block
-// is searched once, as by RechnungLoesen. A block searched again costs what its
-// first search cost up to the limit: '????+????=1????' (48,996,000 solutions)
-// costs about 1.5 times the count alone (RechnungZaehlen).
+// block's worth (8 MiB of digits); past that it stops and searches again, for each
+// digit of variable 0 in ascending order, the solutions with that digit. Such a
+// block (the first k variables fixed) is searched with variables 0 to k first,
+// then the others in the search's order, so its solutions come in groups of one
+// digit of variable k, ascending; when it overflows too, the groups found whole
+// are sorted and handed on, the group it stopped in becomes a block of its own
+// (one variable more fixed) and the digits after it another. Each block that
+// fits is sorted (by radix) and handed on before the next one is searched. So
+// memory stays within one block whatever the number of solutions, the first
+// solution comes after a few blocks' search, and a puzzle with fewer solutions
+// than a block is searched once, as by RechnungLoesen. What an overflowing block
+// found in the group it stopped in is searched again: '????+????=1????'
+// (48,996,000 solutions) costs about 1.6 times the count alone (RechnungZaehlen),
+// the writing of its report included.
 //
 // Exactness: before the search, the largest absolute value of every numerator and
 // denominator in every relation is bounded from the number lengths; a puzzle whose
