@@ -43,8 +43,12 @@ TJsonBericht::TJsonBericht(TAusgabe& ziel, std::u32string_view aufgabe, std::u32
     : aus(ziel), unbekannte(unbekannteZahl), mitLoesungen(loesungenSchreiben),
       symbole(static_cast<int>(symbolText.size()))
 {
-    for (const char32_t symbol : symbolText)
+    // Each key, a comma and at most two digits, per symbol and per "?" cell.
+    groesse = 16 + 3 * static_cast<std::size_t>(unbekannte);
+    for (const char32_t symbol : symbolText) {
         schluessel.push_back(JsonText(NachUtf8(std::u32string(1, symbol))) + ":");
+        groesse += schluessel.back().size() + 3;
+    }
     aus.Schreiben("{\"aufgabe\":" + JsonText(NachUtf8(aufgabe)));
     if (mitLoesungen)
         aus.Schreiben(",\"loesungen\":[");
@@ -52,11 +56,6 @@ TJsonBericht::TJsonBericht(TAusgabe& ziel, std::u32string_view aufgabe, std::u32
 
 void TJsonBericht::Loesung(const std::uint8_t* ziffern)
 {
-    // Each key, a comma and at most two digits, per symbol and per "?" cell.
-    std::size_t groesse = 16;
-    for (const std::string& s : schluessel)
-        groesse += s.size() + 3;
-    groesse += 3 * static_cast<std::size_t>(unbekannte);
     std::string eigener;
     char* anfang = nullptr;
     if (groesse <= aus.Puffergroesse()) {

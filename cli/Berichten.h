@@ -51,6 +51,7 @@ private:
     TAusgabe& aus;
     std::string praefix;  // the symbols' keys, each with its quotes and colon
     std::vector<std::string> schluessel;
+    std::size_t groesse = 0;  // the most bytes of one solution
     int unbekannte;
     bool mitLoesungen;
     bool erste = true;
