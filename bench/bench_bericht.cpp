@@ -7,6 +7,15 @@
 //   Zeilenweise  the report line by line from the stored solutions, each line
 //                converted to UTF-8 and written through stdio, as the companion
 //                did before.
+//
+// Other shapes, '???+???=1???' (489,600 solutions; '????+????=1????' is the same
+// shape with a hundred times as many), "ns_je_Loesung" the CPU time per solution:
+//   Strom        the companion's report of every shape: the engine streams the
+//                solutions in blocks, each written from a byte template;
+//   Gesammelt    as the companion did before: every solution collected and
+//                sorted, then each block built as lines, converted to UTF-8;
+//   NurZaehlen   the search alone (--nur-anzahl), the floor of both.
+// The addition's "AlleLoesungen" gives the same counter for comparison.
 //   bench_bericht --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -25,6 +34,10 @@
 #include "Loeser.h"
 #include "Loesen.h"
 #include "Odometerboden.h"
+#include "Rechnen.h"
+#include "Rechnung.h"
+#include "Rechnungsbericht.h"
+#include "Rechnungssuche.h"
 #include "Text.h"
 
 namespace {
@@ -90,6 +103,59 @@ void Blockweise(benchmark::State& state, int nummer)
     for (auto _ : state)
         benchmark::DoNotOptimize(AufgabeLoesen(a.summanden, a.summe, bericht, meldungen));
     state.counters["BodenMal"] = (CpuSekunden() - anfang) / static_cast<double>(state.iterations()) / boden;
+    if (nummer == 2)
+        state.counters["ns_je_Loesung"] = (CpuSekunden() - anfang) * 1e9 / static_cast<double>(state.iterations())
+            / 3265920.0;
+}
+
+constexpr std::u32string_view AndereForm = U"?\?\?+?\?\?=1?\?\?";
+constexpr double AndereFormLoesungen = 489600;
+
+void NsJeLoesung(benchmark::State& state, double anfang)
+{
+    state.counters["ns_je_Loesung"] =
+        (CpuSekunden() - anfang) * 1e9 / static_cast<double>(state.iterations()) / AndereFormLoesungen;
+}
+
+void Strom(benchmark::State& state)
+{
+    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    TAusgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
+    const double anfang = CpuSekunden();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RechnungLoesenUndBerichten(AndereForm, {}, bericht, meldungen));
+    NsJeLoesung(state, anfang);
+}
+
+void Gesammelt(benchmark::State& state)
+{
+    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
+    const auto vorbereitet = std::get<0>(RechnungVorbereiten(rechnung, {}));
+    const double anfang = CpuSekunden();
+    for (auto _ : state) {
+        const TRechnungsLoesungen loesungen = RechnungLoesen(*vorbereitet);
+        for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
+            std::string block;
+            for (const std::u32string& zeile : LoesungsBlock(rechnung, loesungen.Loesung(i), i + 1)) {
+                block += NachUtf8(zeile);
+                block += '\n';
+            }
+            bericht.Schreiben(block);
+        }
+        bericht.Leeren();
+    }
+    NsJeLoesung(state, anfang);
+}
+
+void NurZaehlen(benchmark::State& state)
+{
+    const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
+    const auto vorbereitet = std::get<0>(RechnungVorbereiten(rechnung, {}));
+    const double anfang = CpuSekunden();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RechnungZaehlen(*vorbereitet).Zahl);
+    NsJeLoesung(state, anfang);
 }
 
 void Zeilenweise(benchmark::State& state, int nummer)
@@ -127,3 +193,6 @@ BENCHMARK_CAPTURE(Blockweise, SendMoreMoney, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Blockweise, LangeWoerter18, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Blockweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Zeilenweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Strom)->Unit(benchmark::kMillisecond);
+BENCHMARK(Gesammelt)->Unit(benchmark::kMillisecond);
+BENCHMARK(NurZaehlen)->Unit(benchmark::kMillisecond);

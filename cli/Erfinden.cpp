@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/ioctl.h>
 #include <thread>
 #include <utility>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "DoppeltWahr.h"
 #include "EinAus.h"
 #include "Erfinder.h"
+#include "Fortschritt.h"
 #include "Status.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -84,28 +84,6 @@ std::optional<std::string> Einlesen(int fd, TWortvorrat& liste)
     return std::nullopt;
 }
 
-std::string Dauer(double sekunden)
-{
-    char text[48];
-    if (sekunden >= 2 * 365.25 * 86400) {
-        const double jahre = sekunden / (365.25 * 86400);
-        if (jahre >= 1e6)
-            return "über eine Million Jahre";
-        std::snprintf(text, sizeof text, "%ld Jahre", static_cast<long>(jahre + 0.5));
-        return text;
-    }
-    if (sekunden >= 2 * 86400) {
-        std::snprintf(text, sizeof text, "%ld Tage", static_cast<long>(sekunden / 86400 + 0.5));
-        return text;
-    }
-    const auto s = static_cast<long>(sekunden + 0.5);
-    if (s >= 3600)
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
-    else
-        std::snprintf(text, sizeof text, "%ld:%02ld", s / 60, s % 60);
-    return text;
-}
-
 // A share in per cent with a decimal comma: whole numbers from 10 % on, below that
 // two significant digits (at most twelve decimals), so that even a run of years
 // shows movement.
@@ -123,18 +101,6 @@ std::string Prozent(double anteil)
     if (const auto punkt = ergebnis.find('.'); punkt != std::string::npos)
         ergebnis[punkt] = ',';
     return ergebnis + " %";
-}
-
-// The width of the terminal on standard error: its own report, else $COLUMNS, else 80.
-std::size_t Terminalbreite()
-{
-    winsize groesse{};
-    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &groesse) == 0 && groesse.ws_col > 0)
-        return groesse.ws_col;
-    if (const char* spalten = std::getenv("COLUMNS"))
-        if (const auto zahl = Zahl(spalten, 1, 10000))
-            return static_cast<std::size_t>(*zahl);
-    return 80;
 }
 
 // A number of candidates: whole below a million ("45327"), above rounded to three
@@ -174,17 +140,7 @@ std::string Fortschrittszeile(const TErfinderStand& stand, double sekunden, std:
         zeile += ", noch etwa " + Dauer(sekunden * (1 - stand.Anteil) / stand.Anteil);
     zeile += ", " + std::to_string(stand.Gefunden) + " gefunden, ";
     zeile += std::to_string(stand.Kandidaten) + " Kandidaten gelöst";
-    // Every character of the line takes one column; UTF-8 continuation bytes none.
-    std::size_t spalten = 0;
-    for (std::size_t i = 0; i < zeile.size(); ++i) {
-        if ((static_cast<unsigned char>(zeile[i]) & 0xC0) == 0x80)
-            continue;
-        if (++spalten > (breite > 1 ? breite - 1 : 1)) {
-            zeile.resize(i);
-            break;
-        }
-    }
-    return zeile;
+    return AufBreite(std::move(zeile), breite);
 }
 
 std::string Schaetzungsbericht(const TSchaetzung& schaetzung, unsigned kerne)

@@ -1,11 +1,14 @@
 #include "Loesen.h"
 
 #include <chrono>
+#include <optional>
 #include <variant>
 
+#include "Berichten.h"
 #include "Berichtsblock.h"
 #include "EinAus.h"
 #include "Eintrag.h"
+#include "Fortschritt.h"
 #include "Loeser.h"
 #include "Rechnung.h"
 #include "Rechnen.h"
@@ -27,7 +30,7 @@ bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
     const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-    if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe())) {
+    if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe(), lauf.Bericht)) {
         if (const auto ort = AblehnungsOrt(eintrag))
             Melden(NachUtf8(*ort) + "\n");
         return false;
@@ -45,14 +48,18 @@ bool WoerterLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
     const auto gelesen = RechnungLesen(eintrag);
     const auto* fehler = std::get_if<TLesefehler>(&gelesen);
     if (fehler == nullptr)
-        return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
+        return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag,
+                                          lauf.Bericht);
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
     const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
     TLoeser loeser;
     std::string meldung;
     if (const auto fensterText = loeser.Vorbereiten(teile.Summanden, teile.Summe))
         meldung = NachUtf8(*fensterText) + "\n";
-    Melden(meldung + NachUtf8(SpaltenAngabe(*fehler)) + "\n");
+    meldung += NachUtf8(SpaltenAngabe(*fehler)) + "\n";
+    if (lauf.Bericht.Json)
+        JsonFehler(Standardausgabe(), eintrag, meldung);
+    Melden(meldung);
     return false;
 }
 
@@ -66,7 +73,8 @@ bool EintragLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
     else if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag))
         geloest = WoerterLoesen(eintrag, lauf);
     else
-        geloest = RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag);
+        geloest = RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag,
+                                             lauf.Bericht);
     if (geloest && lauf.Loesungsweg)
         LoesungswegBerichten(eintrag, lauf.Regeln, Standardausgabe());
     return geloest;
@@ -114,31 +122,69 @@ int StandardeingabeLoesen(const TLaufRegeln& lauf)
 }  // namespace
 
 bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen)
+                   TAusgabe& meldungen, const TBerichtsweise& weise)
 {
     const std::vector<std::u32string_view> ansichten(summanden.begin(), summanden.end());
-    return AufgabeLoesen(std::span<const std::u32string_view>(ansichten), summe, bericht, meldungen);
+    return AufgabeLoesen(std::span<const std::u32string_view>(ansichten), summe, bericht, meldungen, weise);
 }
 
 bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen)
+                   TAusgabe& meldungen, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
+    std::u32string aufgabe;
+    if (weise.Json) {
+        for (const std::u32string_view summand : summanden)
+            aufgabe.append(aufgabe.empty() ? U"" : U"+").append(summand);
+        aufgabe.append(U"=").append(summe);
+    }
     TLoeser lauf;
     auto fehler = lauf.Vorbereiten(summanden, summe);
     if (!fehler)
         fehler = lauf.WortTabellenBauen();
     if (fehler) {
-        Melden(NachUtf8(*fehler) + "\n", bericht, meldungen);
+        const std::string meldung = NachUtf8(*fehler) + "\n";
+        if (weise.Json)
+            JsonFehler(bericht, aufgabe, meldung);
+        Melden(meldung, bericht, meldungen);
         return false;
     }
     lauf.LoesungenBehalten = false;
     lauf.LaufBeginnen();
+    const bool bloecke = !weise.NurAnzahl && !weise.Json;
+    TFortschrittsanzeige anzeige(bloecke && bericht.IstTerminal());
+    std::optional<TJsonBericht> json;
+    if (weise.Json)
+        json.emplace(bericht, aufgabe, lauf.Symbole, 0, !weise.NurAnzahl);
+    // With --hoechstens N the search is stopped at the (N+1)-th solution, unwritten:
+    // so the closing lines know whether more are left. It stops at its next
+    // progress call, so solutions past that one are not written either.
+    const std::int64_t bis = weise.Hoechstens == 0 ? 0 : static_cast<std::int64_t>(weise.Hoechstens) + 1;
+    bool mehrUebrig = false;
+    const auto weiter = [&lauf, &mehrUebrig, bis](std::int32_t nummer) {
+        if (bis == 0 || nummer < bis)
+            return true;
+        if (nummer == bis) {
+            mehrUebrig = true;
+            lauf.Abbrechen();
+        }
+        return false;
+    };
     const TBerichtsblock block(lauf);
     const std::size_t groesse = block.HoechstGroesse();
     std::string eigenerPuffer;
-    if (groesse <= bericht.Puffergroesse()) {
-        lauf.LoesungGemeldet = [&lauf, &bericht, &block, groesse](std::int32_t nummer) {
+    if (json && !weise.NurAnzahl) {
+        lauf.LoesungGemeldet = [&lauf, &json, &weiter](std::int32_t nummer) {
+            if (weiter(nummer))
+                json->Loesung(lauf.Ziffern.data() + 1);
+        };
+    } else if (!bloecke) {
+        if (bis != 0)
+            lauf.LoesungGemeldet = [&weiter](std::int32_t nummer) { weiter(nummer); };
+    } else if (groesse <= bericht.Puffergroesse()) {
+        lauf.LoesungGemeldet = [&lauf, &bericht, &block, &weiter, groesse](std::int32_t nummer) {
+            if (!weiter(nummer))
+                return;
             bericht.Belegt(block.Schreiben(bericht.Platz(groesse), lauf.Ziffern, nummer));
             if (bericht.IstTerminal())
                 bericht.Leeren();
@@ -147,22 +193,31 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
         // A block of very many summands, larger than the output buffer: built in a
         // buffer of its own, allocated once.
         eigenerPuffer.resize(groesse);
-        lauf.LoesungGemeldet = [&lauf, &bericht, &block, &eigenerPuffer](std::int32_t nummer) {
+        lauf.LoesungGemeldet = [&lauf, &bericht, &block, &eigenerPuffer, &weiter](std::int32_t nummer) {
+            if (!weiter(nummer))
+                return;
             const char* ende = block.Schreiben(eigenerPuffer.data(), lauf.Ziffern, nummer);
             bericht.Schreiben(
                 std::string_view(eigenerPuffer.data(), static_cast<std::size_t>(ende - eigenerPuffer.data())));
         };
     }
+    if (anzeige.Aktiv())
+        lauf.Fortschritt = [&anzeige, &lauf](int prozent) {
+            anzeige.Zeigen(static_cast<std::uint64_t>(lauf.LoesungsZahl), static_cast<std::uint64_t>(lauf.Zaehler),
+                           prozent / 100.0);
+        };
     lauf.Permutieren(lauf.SymbolZahl(), 10);
     const auto endzeit = std::chrono::steady_clock::now();
+    const auto dauer = std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit);
+    anzeige.Ende();
+    const std::uint64_t anzahl = mehrUebrig ? weise.Hoechstens : static_cast<std::uint64_t>(lauf.LoesungsZahl);
+    if (json) {
+        json->Schluss(anzahl, !mehrUebrig, dauer);
+        return true;
+    }
 
-    std::u32string meldung = Abschlussmeldung(lauf.LoesungsZahl);
-    for (auto& zeichen : meldung)
-        if (zeichen == U'\r')
-            zeichen = U'\n';
-    Melden(NachUtf8(meldung) + "\n", bericht, meldungen);
-
-    lauf.Laufbericht(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit));
+    Melden(Schlussmeldung(anzahl, mehrUebrig), bericht, meldungen);
+    lauf.Laufbericht(dauer);
     const TProtokoll& protokoll = *lauf.Protokoll;
     for (std::size_t i = protokoll.LoesungsZeilen(); i < protokoll.ZeilenZahl(); ++i)
         ZeileSchreiben(bericht, protokoll.Zeile(i));
@@ -172,6 +227,8 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
 
 int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
 {
+    if (const int status = LaufRegelnPruefen(lauf); status >= 0)
+        return status;
     std::vector<std::u32string> operanden;
     for (const auto& argument : argumente) {
         auto text = AusUtf8(argument);

@@ -22,8 +22,10 @@ int AufgabenLoesen(const TArgumente& operanden, const TLaufRegeln& lauf = {});
 // Solves one puzzle and writes its report to `bericht` while the search meets the
 // solutions, each block straight as bytes, keeping no solution: memory does not
 // grow with their number. The completion message or the refusal goes to
-// `meldungen`, after the report's blocks. Returns false when the puzzle was refused.
+// `meldungen`, after the report's blocks. `weise` as for every shape: the first N
+// solutions, the count alone, or JSON (Berichten.h), and progress on a terminal
+// (Fortschritt.h). Returns false when the puzzle was refused.
 bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen);
+                   TAusgabe& meldungen, const TBerichtsweise& weise = {});
 bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen);
+                   TAusgabe& meldungen, const TBerichtsweise& weise = {});

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "Berichten.h"
 #include "EinAus.h"
 #include "Rechnen.h"
 #include "Regelwahl.h"
@@ -28,6 +29,8 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
         return status;
     if (const int status = ZiffernWerteLesen(lauf); status >= 0)
         return status;
+    if (const int status = LaufRegelnPruefen(lauf); status >= 0)
+        return status;
     if (dateien.size() != 1)
         return Nutzungsfehler(std::string(job) + " braucht genau eine Datei (oder - für die Standardeingabe).");
 
@@ -41,7 +44,10 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
     }
     const auto gelesen = lesen(*text);
     if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
-        Melden("alphametik: " + NachUtf8(RaetselfehlerText(*fehler)) + "\n");
+        const std::string meldung = "alphametik: " + NachUtf8(RaetselfehlerText(*fehler)) + "\n";
+        if (lauf.Bericht.Json)
+            JsonFehler(Standardausgabe(), *text, meldung);
+        Melden(meldung);
         return StatusAbgelehnt;
     }
     const TZahlenraetsel& raetsel = std::get<TZahlenraetsel>(gelesen);
@@ -51,7 +57,7 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
     };
     form.Einzeilig = [&raetsel](const std::uint8_t* ziffern) { return RaetselEinzeilig(raetsel, ziffern); };
     return GeleseneRechnungBerichten(raetsel.Rechnung, lauf.Regeln, startzeit, form, Standardausgabe(),
-                                     Fehlerausgabe(), lauf.Vorschlag, "alphametik: ")
+                                     Fehlerausgabe(), lauf.Vorschlag, "alphametik: ", lauf.Bericht, *text)
         ? StatusErfolg
         : StatusAbgelehnt;
 }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 
+#include "Berichten.h"
 #include "EinAus.h"
+#include "Fortschritt.h"
 #include "Loeser.h"
 #include "Rechnung.h"
 #include "Rechnungsbericht.h"
@@ -64,55 +67,108 @@ void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
 }
 
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen, bool vorschlag)
+                                TAusgabe& meldungen, bool vorschlag, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
     const auto gelesen = RechnungLesen(text);
     if (const auto* fehler = std::get_if<TLesefehler>(&gelesen)) {
-        Melden(NachUtf8(SpaltenAngabe(*fehler)) + "\n", bericht, meldungen);
+        const std::string meldung = NachUtf8(SpaltenAngabe(*fehler)) + "\n";
+        if (weise.Json)
+            JsonFehler(bericht, text, meldung);
+        Melden(meldung, bericht, meldungen);
         return false;
     }
     const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    const TBlockVorlage vorlage(rechnung);
     TBerichtsform form;
-    form.Block = [&rechnung](const std::uint8_t* ziffern, std::uint64_t nummer) {
-        return LoesungsBlock(rechnung, ziffern, nummer);
-    };
+    form.Vorlage = &vorlage;
     form.Einzeilig = [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); };
-    return GeleseneRechnungBerichten(rechnung, regeln, startzeit, form, bericht, meldungen, vorschlag);
+    return GeleseneRechnungBerichten(rechnung, regeln, startzeit, form, bericht, meldungen, vorschlag, "", weise,
+                                     text);
 }
 
 bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                                std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
-                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz)
+                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz,
+                               const TBerichtsweise& weise, std::u32string_view aufgabe)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
-        Melden(std::string(vorsatz) + NachUtf8(fehler->Text) + "\n", bericht, meldungen);
+        const std::string meldung = std::string(vorsatz) + NachUtf8(fehler->Text) + "\n";
+        if (weise.Json)
+            JsonFehler(bericht, aufgabe, meldung);
+        Melden(meldung, bericht, meldungen);
         return false;
     }
-    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet));
-    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
-        std::string block;
-        for (const std::u32string& zeile : form.Block(loesungen.Loesung(i), i + 1)) {
-            block += NachUtf8(zeile);
-            block += '\n';
-        }
-        bericht.Schreiben(block);
-        if (bericht.IstTerminal())
-            bericht.Leeren();
-    }
-    const auto endzeit = std::chrono::steady_clock::now();
+    const TVorbereiteteRechnung& v = *std::get<0>(vorbereitet);
+    const bool bloecke = !weise.NurAnzahl && !weise.Json;
+    TFortschrittsanzeige anzeige(bloecke && bericht.IstTerminal());
+    std::optional<TJsonBericht> json;
+    if (weise.Json)
+        json.emplace(bericht, aufgabe, rechnung.Symbole, rechnung.UnbekannteZahl, !weise.NurAnzahl);
 
-    std::u32string meldung = Abschlussmeldung(static_cast<std::int64_t>(loesungen.Anzahl()));
-    for (auto& zeichen : meldung)
-        if (zeichen == U'\r')
-            zeichen = U'\n';
-    Melden(NachUtf8(meldung) + "\n", bericht, meldungen);
-    bericht.Schreiben(NachUtf8(LaufzeitText(std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit))));
+    // With --hoechstens N the search runs on to the (N+1)-th solution, unwritten:
+    // so the closing lines know whether more are left.
+    const std::uint64_t bis = weise.Hoechstens == 0 ? 0 : weise.Hoechstens + 1;
+    TDurchlauf lauf;
+    std::uint64_t nummer = 0;
+    if (weise.NurAnzahl) {
+        lauf = RechnungZaehlen(v, bis, [&anzeige](std::uint64_t knoten, std::uint64_t gefunden) {
+            anzeige.Zeigen(gefunden, knoten);
+            return true;
+        });
+    } else {
+        std::string block;
+        const auto empfang = [&](const std::uint8_t* ziffern) {
+            if (++nummer == bis)
+                return false;
+            if (json) {
+                json->Loesung(ziffern);
+            } else if (form.Vorlage != nullptr && form.Vorlage->HoechstGroesse() <= bericht.Puffergroesse()) {
+                bericht.Belegt(form.Vorlage->Schreiben(bericht.Platz(form.Vorlage->HoechstGroesse()), ziffern, nummer));
+            } else {
+                block.clear();
+                if (form.Vorlage != nullptr) {
+                    // A block larger than the output buffer: built in a buffer of its own.
+                    block.resize(form.Vorlage->HoechstGroesse());
+                    block.resize(static_cast<std::size_t>(form.Vorlage->Schreiben(block.data(), ziffern, nummer)
+                                                          - block.data()));
+                } else {
+                    for (const std::u32string& zeile : form.Block(ziffern, nummer)) {
+                        block += NachUtf8(zeile);
+                        block += '\n';
+                    }
+                }
+                bericht.Schreiben(block);
+            }
+            if (bericht.IstTerminal())
+                bericht.Leeren();
+            if ((nummer & 0xFFFF) == 0)
+                anzeige.Zeigen(nummer, 0);
+            return true;
+        };
+        lauf = RechnungDurchlaufen(v, empfang, [&anzeige, &nummer](std::uint64_t knoten) {
+            anzeige.Zeigen(nummer, knoten);
+            return true;
+        });
+    }
+    const bool mehrUebrig = lauf.Angehalten;
+    const std::uint64_t anzahl = mehrUebrig ? weise.Hoechstens : lauf.Zahl;
+    const auto endzeit = std::chrono::steady_clock::now();
+    const auto dauer = std::chrono::round<std::chrono::milliseconds>(endzeit - startzeit);
+    anzeige.Ende();
+    if (json) {
+        json->Schluss(anzahl, !mehrUebrig, dauer);
+        return true;
+    }
+
+    Melden(Schlussmeldung(anzahl, mehrUebrig), bericht, meldungen);
+    bericht.Schreiben(NachUtf8(LaufzeitText(dauer)));
     bericht.Schreiben("\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n");
     if (vorschlag) {
+        // The hints need every solution; they are searched again, kept this time.
         bericht.Schreiben("\n");
-        bericht.Schreiben(VorschlagsText(rechnung, loesungen, form.Einzeilig));
+        bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(v), form.Einzeilig));
     }
     bericht.Leeren();
     return true;

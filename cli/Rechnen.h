@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "Rechnung.h"
+#include "Rechnungsbericht.h"
 #include "Regeln.h"
+#include "Regelwahl.h"
 
 class TAusgabe;
 
@@ -22,25 +24,31 @@ using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
 
 // How the report shows a puzzle's solutions: the block of each (its lines, the
 // last one empty), and the one line of a hint.
+// Vorlage, when given, writes the blocks instead of Block, without allocating.
 struct TBerichtsform {
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
+    const TBlockVorlage* Vorlage = nullptr;
     TEinzeilig Einzeilig;
 };
 
 // Reads, checks and solves a puzzle of any shape and writes its report to
-// `bericht`: each solution's block, then the completion message to `meldungen`,
-// then the run time and the number of symbols. A refusal (with the column where
-// the text breaks, when it does) goes to `meldungen`. Returns false when refused.
+// `bericht` as `weise` says: each solution's block while the search streams them
+// (RechnungDurchlaufen: bounded memory, the report's order), then the completion
+// message to `meldungen`, then the run time and the number of symbols; or the
+// JSON object (Berichten.h). A refusal (with the column where the text breaks,
+// when it does) goes to `meldungen`. Returns false when refused.
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen, bool vorschlag = false);
+                                TAusgabe& meldungen, bool vorschlag = false, const TBerichtsweise& weise = {});
 
 // The same for a puzzle already read (from startzeit on, the start of the run
-// time), its solutions shown in `form`: a refusal by the rules goes to
-// `meldungen` after `vorsatz`; then each block, the completion message, the run
-// time and the number of symbols, with vorschlag the hints.
+// time; `aufgabe` its text for JSON), its solutions shown in `form`: a refusal by
+// the rules goes to `meldungen` after `vorsatz`; then each block, the completion
+// message, the run time and the number of symbols, with vorschlag the hints.
+// Progress goes to standard error (Fortschritt.h).
 bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                                std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
-                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz = "");
+                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz = "",
+                               const TBerichtsweise& weise = {}, std::u32string_view aufgabe = {});
 
 // With vorschlag: after the report, the hints that make the puzzle unique (fixed
 // symbols written as --vorgabe takes them, each with the solution it leaves), or

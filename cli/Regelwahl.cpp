@@ -1,5 +1,6 @@
 #include "Regelwahl.h"
 
+#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -103,6 +104,8 @@ int ZiffernLesen(std::u32string_view wert, TRegeln& regeln)
     return -1;
 }
 
+constexpr std::uint64_t HoechstensGrenze = 999'999'999'999'999'999;
+
 int BasisLesen(std::u32string_view wert, TRegeln& regeln)
 {
     const auto basis = Zahl(wert);
@@ -154,6 +157,25 @@ std::vector<TOption> RegelOptionen(TLaufRegeln& lauf)
                             lauf.Loesungsweg = true;
                             return -1;
                         }});
+    optionen.push_back({"--hoechstens", "", "Die Option --hoechstens braucht eine Zahl ab 1.",
+                        [&lauf](const std::string& wert) {
+                            std::uint64_t zahl = 0;
+                            const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
+                            if (fehler != std::errc{} || ende != wert.data() + wert.size() || zahl == 0
+                                || zahl > HoechstensGrenze)
+                                return Falsch("--hoechstens", AusUtf8(wert).value_or(U"?"),
+                                              "eine Zahl von 1 bis 999999999999999999");
+                            lauf.Bericht.Hoechstens = zahl;
+                            return -1;
+                        }});
+    optionen.push_back({"--nur-anzahl", "", "", [&lauf](const std::string&) {
+                            lauf.Bericht.NurAnzahl = true;
+                            return -1;
+                        }});
+    optionen.push_back({"--json", "", "", [&lauf](const std::string&) {
+                            lauf.Bericht.Json = true;
+                            return -1;
+                        }});
     return optionen;
 }
 
@@ -165,5 +187,14 @@ int ZiffernWerteLesen(TLaufRegeln& lauf)
             return status;
     }
     lauf.ZiffernWerte.clear();
+    return -1;
+}
+
+int LaufRegelnPruefen(const TLaufRegeln& lauf)
+{
+    if (lauf.Bericht.Json && (lauf.Vorschlag || lauf.Loesungsweg))
+        return Nutzungsfehler(std::string("Die Option --json geht nicht mit ")
+                              + (lauf.Vorschlag ? "--vorschlag" : "--loesungsweg")
+                              + ": deren Text hat in einer JSON-Zeile keinen Platz.");
     return -1;
 }

@@ -33,6 +33,9 @@ _alphametik_loesen='
     --basis            2..36
     --vorschlag        -
     --loesungsweg      -
+    --hoechstens       frei
+    --nur-anzahl       -
+    --json             -
 '
 # Options after --gitter and --schriftlich; their operand is one file or "-".
 _alphametik_raetsel='
@@ -42,6 +45,9 @@ _alphametik_raetsel='
     --fuehrende-nullen -
     --basis            2..36
     --vorschlag        -
+    --hoechstens       frei
+    --nur-anzahl       -
+    --json             -
 '
 # Options after --erfinden; its operand is one word list, a file or "-".
 _alphametik_erfinden='

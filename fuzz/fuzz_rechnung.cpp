@@ -2,7 +2,8 @@
 // accepted, to the engine under rules taken from the first bytes. Every solution
 // found must satisfy the relations exactly and the rules; where the brute force
 // of the tests is cheap (its own reader and arithmetic, every assignment tried),
-// the engine must find exactly its solutions, in the same order.
+// the engine must find exactly its solutions, in the same order; the streamed
+// run in small blocks and the count must agree with the collected run.
 // The companion's road holds too: a text that it gives to the addition's own search
 // (an exact addition of words) must be read by the engine and get the engine's
 // count under the standard rules.
@@ -16,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Bruteforce.h"
 #include "Eintrag.h"
@@ -95,6 +97,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     if (loesungen.Abgebrochen)
         return 0;
+    // The streamed run in blocks of a few solutions (every split and group of it
+    // taken) hands on the same solutions in the same order, and the count agrees.
+    std::vector<std::uint8_t> gestroemt;
+    const TDurchlauf strom = RechnungDurchlaufen(
+        *std::get<0>(vorbereitet),
+        [&gestroemt, n](const std::uint8_t* z) {
+            gestroemt.insert(gestroemt.end(), z, z + n);
+            return true;
+        },
+        [](std::uint64_t) { return false; }, 3 * (static_cast<std::size_t>(n) + 8));
+    if (!strom.Abgebrochen && (strom.Zahl != loesungen.Anzahl() || gestroemt != loesungen.Ziffern))
+        std::abort();
+    if (RechnungZaehlen(*std::get<0>(vorbereitet)).Zahl != loesungen.Anzahl())
+        std::abort();
     const auto aufwand = OrakelAufwand(text, regeln);
     if (!aufwand || *aufwand > 5000)
         return 0;

@@ -77,3 +77,32 @@ std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const st
     zeilen.emplace_back();
     return zeilen;
 }
+
+TBlockVorlage::TBlockVorlage(const TRechnung& rechnung) : schluss(NachUtf8(U"-te Lösung\n\n"))
+{
+    const auto variable = [this](std::size_t var) {
+        stellen.push_back({vorlage.size(), var});
+        vorlage.push_back('0');
+    };
+    for (const auto& gleichung : rechnung.Gleichungen) {
+        for (const TAnzeigeteil& teil : gleichung) {
+            if (teil.Zahl >= 0) {
+                for (const TZelle& zelle : rechnung.Zahlen[static_cast<std::size_t>(teil.Zahl)].Zellen) {
+                    if (zelle.IstZiffer)
+                        vorlage += NachUtf8(std::u32string(1, ZiffernZeichen(zelle.Wert)));
+                    else
+                        variable(static_cast<std::size_t>(zelle.Wert));
+                }
+            } else if (teil.Zweistellig) {
+                vorlage += ' ' + NachUtf8(teil.Text) + ' ';
+            } else {
+                vorlage += NachUtf8(teil.Text);
+            }
+        }
+        vorlage += '\n';
+    }
+    vorlage += '\n' + NachUtf8(rechnung.Symbole) + '\n';
+    for (std::size_t s = 0; s < rechnung.Symbole.size(); ++s)
+        variable(s);
+    vorlage += '\n';
+}

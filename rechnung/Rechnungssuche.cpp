@@ -3,10 +3,12 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -1247,6 +1249,8 @@ void TrivialeWeglassen(TVorbereiteteRechnung& v)
 
 // Orders the variables greedily by the checks (see the header) and attaches each
 // check to the depth of its last variable.
+void TiefenZuordnen(TVorbereiteteRechnung& v);
+
 void Ordnen(TVorbereiteteRechnung& v)
 {
     const std::size_t n = static_cast<std::size_t>(v.Variablen);
@@ -1298,6 +1302,17 @@ void Ordnen(TVorbereiteteRechnung& v)
             position[var] = static_cast<int>(v.Reihenfolge.size());
             v.Reihenfolge.push_back(static_cast<int>(var));
         }
+    TiefenZuordnen(v);
+}
+
+// Which checks and filters run at which depth of the order in v.Reihenfolge.
+void TiefenZuordnen(TVorbereiteteRechnung& v)
+{
+    const std::size_t n = static_cast<std::size_t>(v.Variablen);
+    std::vector<int> position(n, -1);
+    for (std::size_t d = 0; d < v.Reihenfolge.size(); ++d)
+        position[static_cast<std::size_t>(v.Reihenfolge[d])] = static_cast<int>(d);
+    v.PruefungenVorher.clear();
     v.PruefungenNach.assign(v.Reihenfolge.size(), {});
     for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
         int tiefe = -1;
@@ -1372,10 +1387,17 @@ void Ordnen(TVorbereiteteRechnung& v)
 // The depth-first search over the ordered variables.
 class TSucher {
 public:
-    TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt)
-        : v_(v), grenze_(grenze), fortschritt_(fortschritt), ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
+    // fest: the digits of the first variables (0, 1, ...), each bound to its digit;
+    // gruppe: the digits that the variable after them may take; behalten false: the solutions are counted only; knotenBisher: the nodes of
+    // runs before this one, which the progress hook counts on from.
+    TSucher(const TVorbereiteteRechnung& v, std::size_t grenze, const TRechnungsFortschritt& fortschritt,
+            std::span<const std::uint8_t> fest = {}, bool behalten = true, std::uint64_t knotenBisher = 0,
+            std::uint64_t gruppe = ~std::uint64_t{0})
+        : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
+          ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size())
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
+          knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
     }
@@ -1388,16 +1410,19 @@ public:
             if (!v_.Pruefen(v_.Pruefungen[static_cast<std::size_t>(p)], ziffern_.data(), gesetzt_.data(), stapel_))
                 return std::move(ergebnis_);
         Tiefe(0);
-        ergebnis_.Knoten = knoten_;
+        ergebnis_.Knoten = knoten_ - knotenBisher_;
         return std::move(ergebnis_);
     }
+
+    // The solutions found so far.
+    std::uint64_t Gefunden() const { return ergebnis_.Zahl; }
 
 private:
     void Tiefe(std::size_t d)
     {
         if (d == v_.Reihenfolge.size()) {
-            ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(),
-                                     ziffern_.begin() + v_.Variablen);
+            if (behalten_)
+                ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(), ziffern_.begin() + v_.Variablen);
             ++ergebnis_.Zahl;
             if (grenze_ != 0 && ergebnis_.Anzahl() >= grenze_)
                 halt_ = true;
@@ -1406,6 +1431,10 @@ private:
         const int var = v_.Reihenfolge[d];
         const bool gebunden = v_.Verschieden && var < v_.Symbole;
         std::uint64_t maske = v_.Erlaubt[static_cast<std::size_t>(var)];
+        if (static_cast<std::size_t>(var) < fest_.size())
+            maske &= std::uint64_t{1} << fest_[static_cast<std::size_t>(var)];
+        else if (static_cast<std::size_t>(var) == fest_.size())
+            maske &= gruppe_;
         if (gebunden)
             maske &= ~belegt_;
         const auto& pruefungen = v_.PruefungenNach[d];
@@ -1517,6 +1546,9 @@ private:
     const TVorbereiteteRechnung& v_;
     std::size_t grenze_;
     const TRechnungsFortschritt& fortschritt_;
+    std::span<const std::uint8_t> fest_;
+    std::uint64_t gruppe_;
+    bool behalten_;
     std::vector<std::uint8_t> ziffern_;
     std::vector<std::uint8_t> gesetzt_;
     std::vector<TRest> stapel_;
@@ -1536,7 +1568,8 @@ private:
     };
     std::vector<TFilterBilanz> filterBilanz_;
     std::uint64_t belegt_ = 0;
-    std::uint64_t knoten_ = 0;
+    std::uint64_t knotenBisher_;
+    std::uint64_t knoten_;
     bool halt_ = false;
     TRechnungsLoesungen ergebnis_;
 };
@@ -1727,28 +1760,221 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
     return std::shared_ptr<const TVorbereiteteRechnung>(std::move(v));
 }
 
+namespace {
+
+// The first `anzahl` solutions of a run in ascending order of their digit strings, as indices:
+// a radix sort from the last variable to the first, one stable counting pass per
+// variable whose digits are not all the same (a digit is below 64), so that a
+// block costs a few passes over its solutions rather than a comparison sort's.
+std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
+{
+    const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
+    std::vector<std::uint32_t> index(anzahl);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        index[i] = static_cast<std::uint32_t>(i);
+    if (breite == 0 || anzahl < 2)
+        return index;
+    const std::uint8_t* daten = loesungen.Ziffern.data();
+    std::vector<std::uint32_t> hilf(anzahl);
+    for (std::size_t spalte = breite; spalte-- > 0;) {
+        std::array<std::uint32_t, 65> anfang{};
+        for (std::size_t i = 0; i < anzahl; ++i)
+            ++anfang[daten[i * breite + spalte] + 1U];
+        if (std::find(anfang.begin(), anfang.end(), static_cast<std::uint32_t>(anzahl)) != anfang.end())
+            continue;  // one digit throughout
+        for (std::size_t z = 1; z < anfang.size(); ++z)
+            anfang[z] += anfang[z - 1];
+        for (const std::uint32_t i : index)
+            hilf[anfang[daten[i * breite + spalte]]++] = i;
+        index.swap(hilf);
+    }
+    return index;
+}
+
+// The streamed run. The first search takes every solution at once; when they are
+// more than `grenze`, it is done again as one block for each digit of variable 0.
+// A block is the solutions whose first k variables have the digits of `fest` and
+// whose variable k has a digit of `maske`; it is searched with variables 0 to k
+// first, so that its solutions come in groups of one digit of variable k, in
+// ascending order. When a block has more than `grenze`, the groups found whole
+// are sorted and handed on; the group it stopped in becomes a block of its own
+// (with variable k fixed too), and the digits after it one more block. A block
+// whose first group is already too large is split into one block per digit of
+// variable k. So at most grenze + 1 solutions are held at any time, and what a
+// block found is lost only for the group it stopped in.
+class TStrom {
+public:
+    TStrom(const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
+           std::size_t grenze)
+        : v_(v), empfang_(empfang), fortschritt_(fortschritt), grenze_(grenze)
+    {
+    }
+
+    TDurchlauf Laufen()
+    {
+        // Each search's nodes counted on from those before it: the progress hook
+        // comes every 65536 nodes of the whole run, however small the blocks.
+        TRechnungsLoesungen alle = TSucher(v_, grenze_ + 1, fortschritt_, {}, true, 0).Suchen();
+        ergebnis_.Knoten += alle.Knoten;
+        if (alle.Abgebrochen) {
+            ergebnis_.Abgebrochen = true;
+        } else if (alle.Anzahl() <= grenze_ || v_.Variablen == 0) {
+            Weitergeben(alle, alle.Anzahl());
+        } else {
+            alle = {};
+            std::vector<std::uint8_t> fest;
+            Aufteilen(fest);
+        }
+        return ergebnis_;
+    }
+
+private:
+    // Hands on the first `anzahl` solutions of `loesungen`, sorted. False when the
+    // run is to stop.
+    bool Weitergeben(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
+    {
+        for (const std::uint32_t i : Sortiert(loesungen, anzahl)) {
+            ++ergebnis_.Zahl;
+            if (!empfang_(loesungen.Loesung(i))) {
+                ergebnis_.Angehalten = true;
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The digits that variable fest.size() may take after those of `fest`.
+    std::uint64_t Ziffern(const std::vector<std::uint8_t>& fest) const
+    {
+        const std::size_t var = fest.size();
+        std::uint64_t maske = v_.Erlaubt[var];
+        if (v_.Verschieden && var < static_cast<std::size_t>(v_.Symbole))
+            for (std::size_t s = 0; s < var && s < static_cast<std::size_t>(v_.Symbole); ++s)
+                maske &= ~(std::uint64_t{1} << fest[s]);
+        return maske;
+    }
+
+    // One block per digit of variable fest.size().
+    bool Aufteilen(std::vector<std::uint8_t>& fest, std::uint64_t maske = ~std::uint64_t{0})
+    {
+        for (maske &= Ziffern(fest); maske != 0; maske &= maske - 1) {
+            fest.push_back(static_cast<std::uint8_t>(std::countr_zero(maske)));
+            const bool weiter = Block(fest, ~std::uint64_t{0});
+            fest.pop_back();
+            if (!weiter)
+                return false;
+        }
+        return true;
+    }
+
+    bool Block(std::vector<std::uint8_t>& fest, std::uint64_t maske)
+    {
+        const std::size_t k = fest.size();
+        if (k == static_cast<std::size_t>(v_.Variablen))
+            maske = 0;  // no variable k: every variable fixed, one solution at most
+        TRechnungsLoesungen block =
+            TSucher(Geordnet(k), grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten, maske).Suchen();
+        ergebnis_.Knoten += block.Knoten;
+        if (block.Abgebrochen) {
+            ergebnis_.Abgebrochen = true;
+            return false;
+        }
+        if (block.Anzahl() <= grenze_)
+            return Weitergeben(block, block.Anzahl());
+        // The group it stopped in: the digit of variable k in its last solution.
+        const std::uint8_t letzte = block.Loesung(block.Anzahl() - 1)[k];
+        std::size_t ganz = 0;
+        while (block.Loesung(ganz)[k] != letzte)
+            ++ganz;
+        if (ganz == 0) {
+            block = {};
+            return Aufteilen(fest, maske);
+        }
+        if (!Weitergeben(block, ganz))
+            return false;
+        block = {};
+        fest.push_back(letzte);
+        const bool weiter = Block(fest, ~std::uint64_t{0});
+        fest.pop_back();
+        const std::uint64_t danach = maske & ~((std::uint64_t{2} << letzte) - 1);
+        return weiter && (danach == 0 || Block(fest, danach));
+    }
+
+    // The puzzle searched with its variables 0 to k first, in their order, then the
+    // others in the order of the search: those with fixed digits cost nothing
+    // there, every check that reads them prunes as early as it can, and variable
+    // k makes the groups. Made once for each k.
+    const TVorbereiteteRechnung& Geordnet(std::size_t k)
+    {
+        if (geordnet_.size() <= k)
+            geordnet_.resize(k + 1);
+        if (!geordnet_[k]) {
+            const std::size_t vorn = std::min(k + 1, static_cast<std::size_t>(v_.Variablen));
+            auto kopie = std::make_unique<TVorbereiteteRechnung>(v_);
+            kopie->Reihenfolge.clear();
+            for (std::size_t var = 0; var < vorn; ++var)
+                kopie->Reihenfolge.push_back(static_cast<int>(var));
+            for (const int var : v_.Reihenfolge)
+                if (static_cast<std::size_t>(var) >= vorn)
+                    kopie->Reihenfolge.push_back(var);
+            TiefenZuordnen(*kopie);
+            geordnet_[k] = std::move(kopie);
+        }
+        return *geordnet_[k];
+    }
+
+    const TVorbereiteteRechnung& v_;
+    const TLoesungsEmpfang& empfang_;
+    const TRechnungsFortschritt& fortschritt_;
+    std::size_t grenze_;
+    TDurchlauf ergebnis_;
+    std::vector<std::unique_ptr<TVorbereiteteRechnung>> geordnet_;
+};
+
+}  // namespace
+
 TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze,
                                    const TRechnungsFortschritt& fortschritt)
 {
     TRechnungsLoesungen loesungen = TSucher(vorbereitet, grenze, fortschritt).Suchen();
-    // Sorted by their digit strings: rows of equal length compared bytewise.
     const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
     const std::size_t anzahl = loesungen.Anzahl();
     if (breite == 0 || anzahl < 2)
         return loesungen;
-    std::vector<std::size_t> index(anzahl);
-    for (std::size_t i = 0; i < anzahl; ++i)
-        index[i] = i;
+    const std::vector<std::uint32_t> index = Sortiert(loesungen, anzahl);
     const std::uint8_t* daten = loesungen.Ziffern.data();
-    std::sort(index.begin(), index.end(), [daten, breite](std::size_t a, std::size_t b) {
-        return std::lexicographical_compare(daten + a * breite, daten + (a + 1) * breite, daten + b * breite,
-                                            daten + (b + 1) * breite);
-    });
     std::vector<std::uint8_t> sortiert(loesungen.Ziffern.size());
     for (std::size_t i = 0; i < anzahl; ++i)
         std::copy_n(daten + index[i] * breite, breite, sortiert.begin() + static_cast<std::ptrdiff_t>(i * breite));
     loesungen.Ziffern = std::move(sortiert);
     return loesungen;
+}
+
+TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
+                               const TRechnungsFortschritt& fortschritt, std::size_t blockBytes)
+{
+    // The digits, and the two index arrays of the sort.
+    const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen) + 2 * sizeof(std::uint32_t);
+    const std::size_t grenze = std::clamp<std::size_t>(blockBytes / breite, 1, std::numeric_limits<std::uint32_t>::max() - 1);
+    return TStrom(vorbereitet, empfang, fortschritt, grenze).Laufen();
+}
+
+TDurchlauf RechnungZaehlen(const TVorbereiteteRechnung& vorbereitet, std::uint64_t grenze,
+                           const TZaehlFortschritt& fortschritt)
+{
+    TRechnungsFortschritt knotenFortschritt;
+    TSucher sucher(vorbereitet, static_cast<std::size_t>(grenze), knotenFortschritt, {}, false);
+    if (fortschritt)
+        knotenFortschritt = [&fortschritt, &sucher](std::uint64_t knoten) {
+            return fortschritt(knoten, sucher.Gefunden());
+        };
+    const TRechnungsLoesungen gezaehlt = sucher.Suchen();
+    TDurchlauf ergebnis;
+    ergebnis.Zahl = gezaehlt.Anzahl();
+    ergebnis.Knoten = gezaehlt.Knoten;
+    ergebnis.Abgebrochen = gezaehlt.Abgebrochen;
+    ergebnis.Angehalten = grenze != 0 && ergebnis.Zahl >= grenze;
+    return ergebnis;
 }
 
 bool RelationenErfuellt(const TVorbereiteteRechnung& vorbereitet, const std::uint8_t* ziffern)

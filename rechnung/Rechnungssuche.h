@@ -44,8 +44,25 @@
 // assignments, a product of two three-letter words a few thousand nodes.
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
-// in the order symbols (in order of first appearance), then the "?" cells; the
-// search collects them and sorts them at the end (one byte per variable each).
+// in the order symbols (in order of first appearance), then the "?" cells. The
+// search meets them in its own order of variables, so RechnungLoesen collects them
+// (one byte per variable each) and sorts them at the end, by radix. RechnungDurchlaufen
+// keeps that order while it streams, in blocks of a prefix of the variables in
+// their order: it searches all solutions at once as long as they are at most a
+// block's worth (8 MiB of digits); past that it stops and searches again, for each
+// digit of variable 0 in ascending order, the solutions with that digit. Such a
+// block (the first k variables fixed) is searched with variables 0 to k first,
+// then the others in the search's order, so its solutions come in groups of one
+// digit of variable k, ascending; when it overflows too, the groups found whole
+// are sorted and handed on, the group it stopped in becomes a block of its own
+// (one variable more fixed) and the digits after it another. Each block that
+// fits is sorted (by radix) and handed on before the next one is searched. So
+// memory stays within one block whatever the number of solutions, the first
+// solution comes after a few blocks' search, and a puzzle with fewer solutions
+// than a block is searched once, as by RechnungLoesen. What an overflowing block
+// found in the group it stopped in is searched again: '????+????=1????'
+// (48,996,000 solutions) costs about 1.6 times the count alone (RechnungZaehlen),
+// the writing of its report included.
 //
 // Exactness: before the search, the largest absolute value of every numerator and
 // denominator in every relation is bounded; a puzzle whose bound passes 2^120
@@ -101,6 +118,34 @@ using TRechnungsFortschritt = std::function<bool(std::uint64_t knoten)>;
 // count up to a limit stays cheap.
 TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std::size_t grenze = 0,
                                    const TRechnungsFortschritt& fortschritt = {});
+
+// What a streamed run does with each solution (its digits, one per variable);
+// returning false stops the run.
+using TLoesungsEmpfang = std::function<bool(const std::uint8_t* ziffern)>;
+
+// The end of a streamed or counting run.
+struct TDurchlauf {
+    std::uint64_t Zahl = 0;    // solutions handed on or counted
+    bool Abgebrochen = false;  // stopped through the progress hook
+    bool Angehalten = false;   // stopped by the receiver, or at the count's limit
+    std::uint64_t Knoten = 0;  // digits tried by the search, in all its blocks
+};
+
+// The bytes of digits that a streamed run holds at most (one block, see above).
+inline constexpr std::size_t StromBlockBytes = std::size_t{8} << 20;
+
+// Every solution handed to `empfang` in the order above, as soon as its block is
+// known; memory stays within blockBytes (and a search's own state) whatever the
+// number of solutions. The progress hook gets the nodes of all blocks so far.
+TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
+                               const TRechnungsFortschritt& fortschritt = {},
+                               std::size_t blockBytes = StromBlockBytes);
+
+// The number of solutions, none kept: the search alone. With grenze > 0 it stops
+// at that many (Angehalten then). The progress hook also gets the count so far.
+using TZaehlFortschritt = std::function<bool(std::uint64_t knoten, std::uint64_t gefunden)>;
+TDurchlauf RechnungZaehlen(const TVorbereiteteRechnung& vorbereitet, std::uint64_t grenze = 0,
+                           const TZaehlFortschritt& fortschritt = {});
 
 // The number of variables (symbols, then unknowns) and the base of a prepared puzzle.
 int VariablenZahl(const TVorbereiteteRechnung& vorbereitet);

@@ -9,10 +9,11 @@ set -euo pipefail
 # Compiler, CMake (with pkg-config, which Qt's CMake files call), Qt with its German
 # texts, the headers of xkbcommon (without them every configure reports three times
 # "Could NOT find XKB", which Qt's CMake files look for though the programs need
-# nothing of it), and the fonts the window asks for.
+# nothing of it), the JSON library of the companion's --json, and the fonts the
+# window asks for.
 bauen=(
     g++ cmake make pkgconf
-    qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n
+    qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation
 )
 # GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window

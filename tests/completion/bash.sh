@@ -55,11 +55,11 @@ dateien='-seltsam.txt woerter.txt wortliste'
 # Command line (completed at its end) | the offers, sorted by byte
 faelle=(
     # First place: the jobs; puzzle words are not guessed.
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --schriftlich --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --hoechstens --json --liste --loesungsweg --nur-anzahl --schriftlich --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --e|--erfinden"
     # After --gitter and --schriftlich: the rules, then one file or "-".
     "alphametik --gitter |$dateien"
-    "alphametik --schriftlich -|- -- --basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+    "alphametik --schriftlich -|- -- --basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag --ziffern"
     "alphametik --gitter --vorgabe A=7 --b|--basis"
     "alphametik --schriftlich --basis 1|10 11 12 13 14 15 16 17 18 19"
     "alphametik --gitter --vorschlag w|woerter.txt wortliste"
@@ -86,7 +86,9 @@ faelle=(
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik SEND --vorgabe |"
     "alphametik --ziffern=|"
-    "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
+    "alphametik --gitter --hoechstens 3 --j|--json"
+    "alphametik SEND --n|--nur-anzahl"
+    "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
     "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
@@ -149,7 +151,7 @@ _alphametik_loesen+='
 '
 solver_faelle=(
     "alphametik --b|--basis"
-    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --protokoll --schriftlich --version --vorgabe --vorschlag --ziffern -h"
+    "alphametik -|-- --basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --hoechstens --json --liste --loesungsweg --nur-anzahl --protokoll --schriftlich --version --vorgabe --vorschlag --ziffern -h"
     "alphametik --basis 3|3 30 31 32 33 34 35 36"
     "alphametik --basis=1|10 11 12 13 14 15 16 17 18 19"
     "alphametik SEND --g|--gleiche-ziffern"

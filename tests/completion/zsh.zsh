@@ -43,19 +43,22 @@ kerne=${(j: :)${(o)$(seq 1 $(nproc))}}
 
 # Command line (completed at its end) | the matches, sorted
 faelle=(
-  "alphametik -|--basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --liste --loesungsweg --schriftlich --version --vorgabe --vorschlag --ziffern -h"
-  "alphametik --gitter -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag --ziffern"
+  "alphametik -|--basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --hoechstens --json --liste --loesungsweg --nur-anzahl --schriftlich --version --vorgabe --vorschlag --ziffern -h"
+  "alphametik --gitter -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag --ziffern"
   "alphametik --schriftlich --vorschlag w|woerter.txt wortliste"
   "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
   # A job may stand anywhere before "--"; after rules those that take rules are offered.
   "alphametik --ziffern 0,2-9 --s|--schriftlich"
-  "alphametik --ziffern 0,2-9 --schriftlich -|--basis --fuehrende-nullen --gleiche-ziffern --vorgabe --vorschlag"
-  "alphametik --basis 12 -|--fuehrende-nullen --gitter --gleiche-ziffern --loesungsweg --schriftlich --vorgabe --vorschlag --ziffern"
+  "alphametik --ziffern 0,2-9 --schriftlich -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag"
+  "alphametik --basis 12 -|--fuehrende-nullen --gitter --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --schriftlich --vorgabe --vorschlag --ziffern"
   "alphametik --vorschlag --gitter w|woerter.txt wortliste"
   "alphametik --summanden 2 --erfinden --v|--verschieden"
   "alphametik --basis 12 --liste -|"
-  "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --loesungsweg --vorgabe --vorschlag --ziffern"
+    "alphametik SEND -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
+  # The report's options once each, after --gitter as well.
+  "alphametik --json --nur-anzahl -|--basis --fuehrende-nullen --gitter --gleiche-ziffern --hoechstens --loesungsweg --schriftlich --vorgabe --vorschlag --ziffern"
+  "alphametik --gitter --hoechstens 3 --j|--json"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
   "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
   "alphametik --erfinden --verschieden -|--alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil -j"

@@ -1,0 +1,165 @@
+// The streamed run against the collected one: the same solutions in the same
+// order, whatever the size of its blocks, and the stops where they belong.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Rechnung.h"
+#include "Rechnungssuche.h"
+#include "Regeln.h"
+
+namespace {
+
+struct TFall {
+    const char32_t* Text;
+    TRegeln Regeln;
+};
+
+TRegeln Regeln(bool verschieden = true, int basis = 10, bool fuehrendeNullen = false,
+               std::vector<std::pair<char32_t, int>> vorgaben = {}, std::optional<std::uint64_t> ziffern = {})
+{
+    TRegeln r;
+    r.Verschieden = verschieden;
+    r.Basis = basis;
+    r.FuehrendeNullen = fuehrendeNullen;
+    r.Vorgaben = std::move(vorgaben);
+    r.Ziffern = ziffern;
+    return r;
+}
+
+// Sums (searched from the units up, so the first variable comes late), products,
+// quotients, relations, unknowns before and after symbols, equal digits, other
+// bases, fixed symbols and digit sets, no variable at all, no solution.
+const std::vector<TFall>& Faelle()
+{
+    static const std::vector<TFall> faelle = {
+        {U"ABC-D=EF", Regeln()},
+        {U"??*?=1??", Regeln()},
+        {U"?A+B?=C??", Regeln()},
+        {U"AB+CD=EF", Regeln(false)},
+        {U"AB+CD=EF", Regeln(true, 10, true)},
+        {U"A+B=C", Regeln(true, 12)},
+        {U"AB<CD", Regeln(true, 10, false, {{U'C', 3}})},
+        {U"AB*C=DE", Regeln(true, 10, false, {}, std::uint64_t{0x3FD})},
+        {U"A/BC+D/EF=1/G", Regeln()},
+        {U"A^B=CD; A<B", Regeln()},
+        {U"XY-YX=?", Regeln(false)},
+        {U"1+1=2", Regeln()},
+        {U"A+A=A1", Regeln()},
+    };
+    return faelle;
+}
+
+std::shared_ptr<const TVorbereiteteRechnung> Vorbereitet(const TFall& fall)
+{
+    const auto gelesen = RechnungLesen(fall.Text);
+    EXPECT_TRUE(std::holds_alternative<TRechnung>(gelesen));
+    const auto vorbereitet = RechnungVorbereiten(std::get<TRechnung>(gelesen), fall.Regeln);
+    EXPECT_EQ(vorbereitet.index(), 0U);
+    return std::get<0>(vorbereitet);
+}
+
+std::vector<std::vector<std::uint8_t>> Gesammelt(const TVorbereiteteRechnung& v)
+{
+    const TRechnungsLoesungen l = RechnungLoesen(v);
+    std::vector<std::vector<std::uint8_t>> alle;
+    for (std::size_t i = 0; i < l.Anzahl(); ++i)
+        alle.emplace_back(l.Loesung(i), l.Loesung(i) + l.VariablenZahl);
+    return alle;
+}
+
+TEST(Strom, JedeBlockgroesseGibtDieLoesungenInDerBerichtsfolge)
+{
+    for (const TFall& fall : Faelle()) {
+        std::string text;  // the puzzles are ASCII
+        for (const char32_t* z = fall.Text; *z != 0; ++z)
+            text.push_back(static_cast<char>(*z));
+        SCOPED_TRACE(text);
+        const auto v = Vorbereitet(fall);
+        const auto erwartet = Gesammelt(*v);
+        const auto breite = static_cast<std::size_t>(VariablenZahl(*v));
+        // One solution a block (every variable split), a few, and the default.
+        for (const std::size_t bytes : {std::size_t{1}, 3 * (breite + 4), StromBlockBytes}) {
+            std::vector<std::vector<std::uint8_t>> gestroemt;
+            const TDurchlauf lauf = RechnungDurchlaufen(
+                *v,
+                [&](const std::uint8_t* ziffern) {
+                    gestroemt.emplace_back(ziffern, ziffern + breite);
+                    return true;
+                },
+                {}, bytes);
+            EXPECT_EQ(gestroemt, erwartet) << "Blockbytes " << bytes;
+            EXPECT_EQ(lauf.Zahl, erwartet.size());
+            EXPECT_FALSE(lauf.Angehalten);
+            EXPECT_FALSE(lauf.Abgebrochen);
+        }
+        EXPECT_EQ(RechnungZaehlen(*v).Zahl, erwartet.size());
+    }
+}
+
+TEST(Strom, DerEmpfaengerHaeltNachDenErstenAn)
+{
+    const auto v = Vorbereitet({U"??*?=1??", Regeln()});
+    const auto erwartet = Gesammelt(*v);
+    ASSERT_GT(erwartet.size(), 20U);
+    for (const std::size_t bytes : {std::size_t{1}, std::size_t{100}, StromBlockBytes}) {
+        std::vector<std::vector<std::uint8_t>> gestroemt;
+        const TDurchlauf lauf = RechnungDurchlaufen(
+            *v,
+            [&](const std::uint8_t* ziffern) {
+                gestroemt.emplace_back(ziffern, ziffern + VariablenZahl(*v));
+                return gestroemt.size() < 7;
+            },
+            {}, bytes);
+        EXPECT_TRUE(lauf.Angehalten);
+        EXPECT_EQ(lauf.Zahl, 7U);
+        EXPECT_EQ(gestroemt, std::vector(erwartet.begin(), erwartet.begin() + 7)) << "Blockbytes " << bytes;
+    }
+    const TDurchlauf gezaehlt = RechnungZaehlen(*v, 5);
+    EXPECT_EQ(gezaehlt.Zahl, 5U);
+    EXPECT_TRUE(gezaehlt.Angehalten);
+    const TDurchlauf alle = RechnungZaehlen(*v, erwartet.size() + 1);
+    EXPECT_EQ(alle.Zahl, erwartet.size());
+    EXPECT_FALSE(alle.Angehalten);
+}
+
+// The progress hook sees the nodes of all blocks, growing, and stops the run.
+TEST(Strom, FortschrittUeberAlleBloecke)
+{
+    const auto v = Vorbereitet({U"?\?\?+?\?\?=1?\?\?", Regeln()});
+    std::uint64_t zuletzt = 0;
+    std::uint64_t aufrufe = 0;
+    std::uint64_t empfangen = 0;
+    const TDurchlauf lauf = RechnungDurchlaufen(
+        *v,
+        [&](const std::uint8_t*) {
+            ++empfangen;
+            return true;
+        },
+        [&](std::uint64_t knoten) {
+            EXPECT_GT(knoten, zuletzt);
+            zuletzt = knoten;
+            return ++aufrufe < 3;
+        },
+        64);
+    EXPECT_TRUE(lauf.Abgebrochen);
+    EXPECT_EQ(aufrufe, 3U);
+    EXPECT_EQ(lauf.Zahl, empfangen);
+    EXPECT_GE(lauf.Knoten, zuletzt);
+
+    std::uint64_t gefundenZuletzt = 0;
+    const TDurchlauf gezaehlt = RechnungZaehlen(*v, 0, [&](std::uint64_t, std::uint64_t gefunden) {
+        EXPECT_GE(gefunden, gefundenZuletzt);
+        gefundenZuletzt = gefunden;
+        return true;
+    });
+    EXPECT_EQ(gezaehlt.Zahl, 489600U);  // pairs of three-digit numbers from 1000 up
+    EXPECT_GT(gefundenZuletzt, 0U);
+}
+
+}  // namespace
