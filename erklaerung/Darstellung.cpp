@@ -1,0 +1,128 @@
+// The German wording of the explanation's steps.
+#include "Darstellung.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "Rechnungsbericht.h"
+#include "Rechnungssuche.h"
+#include "Text.h"
+
+// GCC 12 warns wrongly about overlapping copies in the concatenation of a string
+// literal and a temporary string (its bug 105329); the texts here are built so.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+std::string TDarstellung::Name(int variable) const
+{
+    if (variable < Rechnung.SymbolZahl())
+        return NachUtf8(std::u32string(1, Rechnung.Symbole[static_cast<std::size_t>(variable)]));
+    return "?" + std::to_string(variable - Rechnung.SymbolZahl() + 1);
+}
+
+std::string TDarstellung::Ziffer(int ziffer) const
+{
+    return NachUtf8(std::u32string(1, ZiffernZeichen(ziffer)));
+}
+
+std::string TDarstellung::Uebertrag(int spalte)
+{
+    return "Ü" + std::to_string(spalte + 1);
+}
+
+std::string TDarstellung::Spaltenname(int spalte) const
+{
+    static const std::array<const char*, 7> namen = {"Einer", "Zehner", "Hunderter", "Tausender", "Zehntausender",
+                                                      "Hunderttausender", "Millionen"};
+    std::string text = "Spalte " + std::to_string(spalte + 1);
+    if (Basis == 10 && static_cast<std::size_t>(spalte) < namen.size())
+        text += std::string(" (") + namen[static_cast<std::size_t>(spalte)] + ")";
+    return text;
+}
+
+std::string TDarstellung::Aufzaehlung(std::uint64_t maske, std::int64_t versatz) const
+{
+    std::vector<std::string> teile;
+    for (; maske != 0; maske &= maske - 1) {
+        const std::int64_t wert = std::countr_zero(maske) + versatz;
+        teile.push_back(versatz == 0 ? Ziffer(static_cast<int>(wert)) : std::to_string(wert));
+    }
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == teile.size() ? " oder " : ", ") + teile[i];
+    return text;
+}
+
+std::string TDarstellung::Seite(const std::vector<std::pair<std::string, std::int64_t>>& terme, std::int64_t konstante)
+{
+    std::string text;
+    for (const auto& [name, faktor] : terme)
+        text += (text.empty() ? "" : " + ") + (faktor == 1 ? name : std::to_string(faktor) + "·" + name);
+    if (konstante != 0 || text.empty())
+        text += (text.empty() ? "" : " + ") + std::to_string(konstante);
+    return text;
+}
+
+std::string TDarstellung::Spaltengleichung(const TLinearGleichung& g, int spalte) const
+{
+    // The cells of each side, the same cell's factors added up, in order of appearance.
+    std::vector<std::pair<std::string, std::int64_t>> links;
+    std::vector<std::pair<std::string, std::int64_t>> rechts;
+    const auto dazu = [](std::vector<std::pair<std::string, std::int64_t>>& seite, const std::string& name,
+                         std::int64_t faktor) {
+        auto it = std::find_if(seite.begin(), seite.end(), [&name](const auto& p) { return p.first == name; });
+        if (it == seite.end())
+            seite.emplace_back(name, faktor);
+        else
+            it->second += faktor;
+    };
+    for (const TSummand& s : g.Summanden) {
+        const int n = static_cast<int>(s.Zellen.size());
+        if (spalte >= n)
+            continue;
+        const TZelle& z = s.Zellen[static_cast<std::size_t>(n - 1 - spalte)];
+        const std::string name = z.IstZiffer ? Ziffer(z.Wert) : Name(z.Wert);
+        dazu(s.Faktor > 0 ? links : rechts, name, s.Faktor > 0 ? s.Faktor : -s.Faktor);
+    }
+    const auto c = static_cast<std::size_t>(spalte);
+    if (g.UebertragMin[c] != 0 || g.UebertragMax[c] != 0)
+        links.emplace_back(Uebertrag(spalte), 1);
+    if (g.UebertragMin[c + 1] != 0 || g.UebertragMax[c + 1] != 0)
+        rechts.emplace_back(Uebertrag(spalte + 1), Basis);
+    return Seite(links, 0) + " = " + Seite(rechts, 0);
+}
+
+std::string TDarstellung::Gezeichnet(const std::vector<std::uint64_t>& bekannt) const
+{
+    std::string text;
+    for (std::size_t g = 0; g < Rechnung.Gleichungen.size(); ++g) {
+        if (g > 0)
+            text += "; ";
+        for (const TAnzeigeteil& teil : Rechnung.Gleichungen[g]) {
+            if (teil.Zahl < 0) {
+                const std::string t = NachUtf8(teil.Text);
+                text += teil.Zweistellig ? " " + t + " " : t;
+                continue;
+            }
+            for (const TZelle& z : Rechnung.Zahlen[static_cast<std::size_t>(teil.Zahl)].Zellen) {
+                if (z.IstZiffer)
+                    text += Ziffer(z.Wert);
+                else if (std::popcount(bekannt[static_cast<std::size_t>(z.Wert)]) == 1)
+                    text += Ziffer(std::countr_zero(bekannt[static_cast<std::size_t>(z.Wert)]));
+                else if (z.Wert < Rechnung.SymbolZahl())
+                    text += Name(z.Wert);
+                else
+                    text += "?";
+            }
+        }
+    }
+    return text;
+}
+
+std::string TDarstellung::GleichungText(int beziehung) const
+{
+    const int g = Rechnung.Beziehungen[static_cast<std::size_t>(beziehung)].Gleichung;
+    return NachUtf8(GleichungAlsText(Rechnung, static_cast<std::size_t>(g)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The German wording of the explanation: names of letters, carries and columns,
+// sets of digits, a column as an equation, the puzzle redrawn with the digits known.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Linear.h"
+#include "Rechnung.h"
+
+struct TDarstellung {
+    const TRechnung& Rechnung;
+    int Basis = 10;
+
+    // A variable: its symbol, or "?k" for the k-th "?" cell (from 1).
+    std::string Name(int variable) const;
+    // A digit of the base: 0-9, then A-Z.
+    std::string Ziffer(int ziffer) const;
+    // The carry into column c (from 0): "Ü" and the column's number from 1.
+    static std::string Uebertrag(int spalte);
+    // "Spalte 3 (Hunderter)"; the names of the places in base 10 only.
+    std::string Spaltenname(int spalte) const;
+    // "2, 3 oder 5" for the digits of the mask (plus versatz each).
+    std::string Aufzaehlung(std::uint64_t maske, std::int64_t versatz = 0) const;
+    // Column c of the relation as a person writes it: the positive summands and the
+    // carry in on the left, the others and base times the carry out on the right,
+    // a repeated summand as 6·T.
+    std::string Spaltengleichung(const TLinearGleichung& gleichung, int spalte) const;
+    // "a + 2·b + Ü3" from terms with names: the positive ones (negative = false) or
+    // the negated negative ones, and a constant at the end; "0" when empty.
+    static std::string Seite(const std::vector<std::pair<std::string, std::int64_t>>& terme, std::int64_t konstante);
+    // The equations with the digits known put in (a variable with one digit left),
+    // joined by "; ".
+    std::string Gezeichnet(const std::vector<std::uint64_t>& bekannt) const;
+    // One equation as written.
+    std::string GleichungText(int beziehung) const;
+};

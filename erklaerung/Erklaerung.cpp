@@ -1,0 +1,1021 @@
+// The explanation: the state of what is known, the steps by rank, case splits.
+#include "Erklaerung.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <memory>
+#include <unordered_map>
+#include <variant>
+
+#include "Darstellung.h"
+#include "Linear.h"
+#include "Nachrechnen.h"
+#include "Rechnungssuche.h"
+
+// GCC 12 warns wrongly about overlapping copies in the concatenation of a string
+// literal and a temporary string (its bug 105329); the texts here are built so.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+namespace {
+
+using TMaske = std::uint64_t;
+
+// Combinations a step may try at one place; a place with more is left for later.
+constexpr double HoechsteKombinationen = 50000;
+// A branch with more solutions than this is not split but its solutions listed.
+constexpr std::size_t HoechsteFaelle = 10;
+// After this many lines no case is split any more; the rest is listed.
+constexpr std::size_t HoechsteZeilen = 250;
+// Solutions listed at most where they are listed.
+constexpr std::size_t GezeigteLoesungen = 10;
+
+int Anzahl(TMaske m) { return std::popcount(m); }
+int Erste(TMaske m) { return std::countr_zero(m); }
+TMaske Bit(std::int64_t i) { return TMaske{1} << i; }
+
+struct TStand {
+    std::vector<TMaske> Ziffern;                   // per variable
+    std::vector<std::vector<TMaske>> Uebertraege;  // per linear relation, per column 0 .. Laenge (bit: value - min)
+    std::vector<TVerknuepfung> Verknuepfungen;
+};
+
+// A place a step looks at.
+struct TOrt {
+    TSchrittArt Art = TSchrittArt::Spalte;
+    int Gleichung = -1;  // linear relation (index into the list), or the relation for Rechnung
+    int Von = 0;         // its first column
+    int Bis = 0;         // its last column
+    bool MitVerknuepfungen = false;
+};
+
+// What a step found: the state after it and what it concluded.
+struct TKandidat {
+    TOrt Ort;
+    TStand Neu;
+    TStand Ungestrichen;  // the state after the place itself, before the taken digits are struck
+    bool Widerspruch = false;
+    bool Legtfest = false;  // fixes a digit, a carry or a relation (or finds a contradiction)
+    std::optional<TVerknuepfung> Verknuepfung;
+};
+
+class TErklaerer {
+public:
+    TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet)
+        : r_(r), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
+          vorbereitet_(std::move(vorbereitet)), d_{r, regeln.Basis}
+    {
+        alle_ = RechnungLoesen(*vorbereitet_);
+        for (auto& g : LinearGleichungen(r, b_)) {
+            if (g && g->MitSpalten)
+                lin_.push_back(std::move(*g));
+        }
+        for (std::size_t b = 0; b < r.Beziehungen.size(); ++b)
+            if (std::none_of(lin_.begin(), lin_.end(), [b](const TLinearGleichung& g) { return g.Beziehung == static_cast<int>(b); }))
+                rest_.push_back(static_cast<int>(b));
+        for (const TLinearGleichung& g : lin_) {
+            std::vector<TSpalte> spalten;
+            for (int c = 0; c < g.Laenge; ++c)
+                spalten.push_back(SpalteVon(g, c));
+            spalten_.push_back(std::move(spalten));
+        }
+    }
+
+    TErklaerung Erklaeren()
+    {
+        TStand st = Anfang();
+        anfang_ = st.Ziffern;
+        Zeile(0, "Lösungsweg:");
+        const bool mehrspaltig = std::any_of(lin_.begin(), lin_.end(), [](const TLinearGleichung& g) { return g.Laenge > 1; });
+        if (mehrspaltig)
+            Zeile(0, "Die Spalten werden von rechts gezählt: " + d_.Spaltenname(0) + ", " + d_.Spaltenname(1)
+                         + " usw.; Ük ist der Übertrag aus der Spalte davor in Spalte k.");
+        std::vector<std::pair<int, int>> annahmen;
+        for (const auto& [zeichen, ziffer] : regeln_.Vorgaben) {
+            const auto v = static_cast<int>(r_.Symbole.find(zeichen));
+            if (v < 0 || v >= m_ || Anzahl(st.Ziffern[static_cast<std::size_t>(v)]) == 1)
+                continue;
+            TStand neu = st;
+            neu.Ziffern[static_cast<std::size_t>(v)] = Bit(ziffer);
+            const TStand ungestrichen = neu;
+            const bool moeglich = Streichen(neu);
+            Aufschreiben(TOrt{TSchrittArt::Vorgabe, -1, -1, -1, false}, st, ungestrichen, neu, !moeglich, {}, annahmen, 0,
+                         "Vorgegeben ist " + d_.Name(v) + " = " + d_.Ziffer(ziffer) + ".");
+            st = std::move(neu);
+            if (!moeglich)
+                break;
+        }
+        erg_.Tiefe = Verfolgen(st, annahmen, 0);
+        Abschliessen();
+        return std::move(erg_);
+    }
+
+private:
+    bool IstSymbol(int v) const { return v < m_; }
+
+    void Zeile(int tiefe, const std::string& text)
+    {
+        erg_.Zeilen.push_back(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + text);
+    }
+
+    TStand Anfang() const
+    {
+        TStand st;
+        const TMaske alle = b_ >= 64 ? ~TMaske{0} : Bit(b_) - 1;
+        st.Ziffern.assign(static_cast<std::size_t>(n_), alle);
+        for (int v = 0; v < m_; ++v)
+            st.Ziffern[static_cast<std::size_t>(v)] = regeln_.Ziffern ? *regeln_.Ziffern & alle : alle;
+        if (!regeln_.FuehrendeNullen)
+            for (const TZahl& zahl : r_.Zahlen)
+                if (!zahl.Zellen.empty() && !zahl.Zellen.front().IstZiffer)
+                    st.Ziffern[static_cast<std::size_t>(zahl.Zellen.front().Wert)] &= ~TMaske{1};
+        for (const TLinearGleichung& g : lin_) {
+            std::vector<TMaske> ue;
+            for (std::size_t c = 0; c <= static_cast<std::size_t>(g.Laenge); ++c)
+                ue.push_back(Bit(g.UebertragMax[c] - g.UebertragMin[c] + 1) - 1);
+            st.Uebertraege.push_back(std::move(ue));
+        }
+        return st;
+    }
+
+    // Strikes the digit of every fixed letter from the other letters (distinct
+    // digits); false when a letter is left without a digit.
+    bool Streichen(TStand& st) const
+    {
+        if (!regeln_.Verschieden)
+            return std::none_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return z == 0; });
+        TMaske erledigt = 0;
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (int v = 0; v < m_; ++v) {
+                const TMaske z = st.Ziffern[static_cast<std::size_t>(v)];
+                if (z == 0)
+                    return false;
+                if (Anzahl(z) != 1 || (erledigt & z) != 0)
+                    continue;
+                erledigt |= z;
+                for (int w = 0; w < m_; ++w)
+                    if (w != v && (st.Ziffern[static_cast<std::size_t>(w)] & z) != 0) {
+                        st.Ziffern[static_cast<std::size_t>(w)] &= ~z;
+                        weiter = true;
+                    }
+            }
+        }
+        return std::none_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return z == 0; });
+    }
+
+    // Tries every combination at the columns Von..Bis of one linear relation:
+    // new digits and carries into neu; false when none fits. verknuepfung gets a
+    // relation Y = X + k that holds in every combination that fits.
+    bool SpaltenPruefen(const TOrt& ort, const TStand& st, TStand& neu, std::optional<TVerknuepfung>& verknuepfung) const
+    {
+        const auto gi = static_cast<std::size_t>(ort.Gleichung);
+        const TLinearGleichung& g = lin_[gi];
+        std::vector<int> vars;
+        for (int c = ort.Von; c <= ort.Bis; ++c)
+            for (const TSpaltenterm& t : spalten_[gi][static_cast<std::size_t>(c)].Terme)
+                if (std::find(vars.begin(), vars.end(), t.Variable) == vars.end())
+                    vars.push_back(t.Variable);
+        // Relations: both ends among the variables (checked when the later gets its
+        // digit), or one end only (the other a partner whose digit follows).
+        struct TBindung { std::size_t Frueher; int Abstand; };  // vars[i] = vars[Frueher] + Abstand
+        std::vector<std::vector<TBindung>> bindungen(vars.size());
+        struct TPartner { int Variable; std::size_t Quelle; int Abstand; };
+        std::vector<TPartner> partner;
+        if (ort.MitVerknuepfungen)
+            for (const TVerknuepfung& vk : st.Verknuepfungen) {
+                const auto ix = std::find(vars.begin(), vars.end(), vk.X) - vars.begin();
+                const auto iy = std::find(vars.begin(), vars.end(), vk.Y) - vars.begin();
+                const auto n = static_cast<std::ptrdiff_t>(vars.size());
+                if (ix < n && iy < n) {
+                    if (iy > ix)
+                        bindungen[static_cast<std::size_t>(iy)].push_back({static_cast<std::size_t>(ix), vk.Abstand});
+                    else
+                        bindungen[static_cast<std::size_t>(ix)].push_back({static_cast<std::size_t>(iy), -vk.Abstand});
+                } else if (ix < n) {
+                    partner.push_back({vk.Y, static_cast<std::size_t>(ix), vk.Abstand});
+                } else if (iy < n) {
+                    partner.push_back({vk.X, static_cast<std::size_t>(iy), -vk.Abstand});
+                }
+            }
+        double kombinationen = Anzahl(st.Uebertraege[gi][static_cast<std::size_t>(ort.Von)]);
+        for (const int v : vars)
+            kombinationen *= Anzahl(st.Ziffern[static_cast<std::size_t>(v)]);
+        if (kombinationen > HoechsteKombinationen)
+            return true;  // too many to try: nothing concluded here
+
+        const std::size_t spaltenZahl = static_cast<std::size_t>(ort.Bis - ort.Von + 1);
+        std::vector<TMaske> traeger(vars.size(), 0);
+        std::vector<TMaske> partnerTraeger(partner.size(), 0);
+        std::vector<TMaske> ueTraeger(spaltenZahl + 1, 0);
+        constexpr int Unbestimmt = INT_MIN;
+        constexpr int Verschieden = INT_MAX;
+        std::vector<int> abstand(vars.size() * vars.size(), Unbestimmt);
+        std::vector<int> wert(vars.size(), 0);
+        std::vector<std::int64_t> ue(spaltenZahl + 1, 0);
+        bool moeglich = false;
+
+        const auto blatt = [&]() {
+            TMaske belegt = 0;
+            for (std::size_t i = 0; i < vars.size(); ++i)
+                if (IstSymbol(vars[i]))
+                    belegt |= Bit(wert[i]);
+            std::vector<int> pw(partner.size(), 0);
+            for (std::size_t p = 0; p < partner.size(); ++p) {
+                const int w = wert[partner[p].Quelle] + partner[p].Abstand;
+                if (w < 0 || w >= b_ || (st.Ziffern[static_cast<std::size_t>(partner[p].Variable)] & Bit(w)) == 0)
+                    return;
+                if (regeln_.Verschieden && IstSymbol(partner[p].Variable)) {
+                    if ((belegt & Bit(w)) != 0
+                        && std::find(vars.begin(), vars.end(), partner[p].Variable) == vars.end()) {
+                        // Taken by a letter of the place, unless by the partner itself.
+                        bool selbst = false;
+                        for (std::size_t q = 0; q < p; ++q)
+                            selbst = selbst || (partner[q].Variable == partner[p].Variable && pw[q] == w);
+                        if (!selbst)
+                            return;
+                    }
+                    belegt |= Bit(w);
+                }
+                pw[p] = w;
+            }
+            // The carries, column by column.
+            const auto kette = [&](auto& selbst, std::size_t k, std::int64_t ein) -> bool {
+                const auto c = static_cast<std::size_t>(ort.Von) + k;
+                std::int64_t summe = spalten_[gi][c].Konstante + ein;
+                for (const TSpaltenterm& t : spalten_[gi][c].Terme)
+                    summe += t.Faktor * wert[static_cast<std::size_t>(std::find(vars.begin(), vars.end(), t.Variable) - vars.begin())];
+                if (summe % b_ != 0)
+                    return false;
+                const std::int64_t aus = summe / b_;
+                const std::int64_t bit = aus - g.UebertragMin[c + 1];
+                if (bit < 0 || bit >= 64 || (st.Uebertraege[gi][c + 1] & Bit(bit)) == 0)
+                    return false;
+                if (k + 1 < spaltenZahl && !selbst(selbst, k + 1, aus))
+                    return false;
+                ue[k + 1] = aus;
+                return true;
+            };
+            const auto von = static_cast<std::size_t>(ort.Von);
+            bool passt = false;
+            for (TMaske ein = st.Uebertraege[gi][von]; ein != 0; ein &= ein - 1) {
+                const std::int64_t u = Erste(ein) + g.UebertragMin[von];
+                if (!kette(kette, 0, u))
+                    continue;
+                passt = true;
+                ue[0] = u;
+                for (std::size_t k = 0; k <= spaltenZahl; ++k)
+                    ueTraeger[k] |= Bit(ue[k] - g.UebertragMin[von + k]);
+            }
+            if (!passt)
+                return;
+            moeglich = true;
+            for (std::size_t i = 0; i < vars.size(); ++i) {
+                traeger[i] |= Bit(wert[i]);
+                for (std::size_t j = i + 1; j < vars.size(); ++j) {
+                    int& a = abstand[i * vars.size() + j];
+                    const int d = wert[j] - wert[i];
+                    a = a == Unbestimmt ? d : a == d ? a : Verschieden;
+                }
+            }
+            for (std::size_t p = 0; p < partner.size(); ++p)
+                partnerTraeger[p] |= Bit(pw[p]);
+        };
+        const auto tiefe = [&](auto& selbst, std::size_t i, TMaske belegt) -> void {
+            if (i == vars.size()) {
+                blatt();
+                return;
+            }
+            const bool symbol = IstSymbol(vars[i]);
+            TMaske frei = st.Ziffern[static_cast<std::size_t>(vars[i])];
+            if (symbol && regeln_.Verschieden)
+                frei &= ~belegt;
+            for (; frei != 0; frei &= frei - 1) {
+                const int d = Erste(frei);
+                wert[i] = d;
+                if (std::any_of(bindungen[i].begin(), bindungen[i].end(),
+                                [&](const TBindung& bd) { return wert[bd.Frueher] + bd.Abstand != d; }))
+                    continue;
+                selbst(selbst, i + 1, symbol ? belegt | Bit(d) : belegt);
+            }
+        };
+        tiefe(tiefe, 0, 0);
+        if (!moeglich)
+            return false;
+        for (std::size_t i = 0; i < vars.size(); ++i)
+            neu.Ziffern[static_cast<std::size_t>(vars[i])] &= traeger[i];
+        for (std::size_t p = 0; p < partner.size(); ++p)
+            neu.Ziffern[static_cast<std::size_t>(partner[p].Variable)] &= partnerTraeger[p];
+        for (std::size_t k = 0; k <= spaltenZahl; ++k)
+            neu.Uebertraege[gi][static_cast<std::size_t>(ort.Von) + k] &= ueTraeger[k];
+        // A relation between two letters still open, not known before.
+        for (std::size_t i = 0; i < vars.size() && !verknuepfung; ++i)
+            for (std::size_t j = i + 1; j < vars.size() && !verknuepfung; ++j) {
+                const int a = abstand[i * vars.size() + j];
+                if (a == Verschieden || a == Unbestimmt || !IstSymbol(vars[i]) || !IstSymbol(vars[j])
+                    || Anzahl(neu.Ziffern[static_cast<std::size_t>(vars[i])]) < 2)
+                    continue;
+                const bool bekannt = std::any_of(st.Verknuepfungen.begin(), st.Verknuepfungen.end(), [&](const TVerknuepfung& vk) {
+                    return (vk.X == vars[i] && vk.Y == vars[j]) || (vk.X == vars[j] && vk.Y == vars[i]);
+                });
+                if (bekannt)
+                    continue;
+                verknuepfung = a >= 0 ? TVerknuepfung{vars[i], vars[j], a} : TVerknuepfung{vars[j], vars[i], -a};
+            }
+        if (verknuepfung)
+            neu.Verknuepfungen.push_back(*verknuepfung);
+        return true;
+    }
+
+    // A relation Y = X + k with one end known: the other follows.
+    bool FolgePruefen(const TOrt& ort, const TStand& st, TStand& neu) const
+    {
+        const TVerknuepfung& vk = st.Verknuepfungen[static_cast<std::size_t>(ort.Gleichung)];
+        const TMaske x = st.Ziffern[static_cast<std::size_t>(vk.X)];
+        const TMaske y = st.Ziffern[static_cast<std::size_t>(vk.Y)];
+        TMaske nx = 0;
+        TMaske ny = 0;
+        for (TMaske m = x; m != 0; m &= m - 1) {
+            const int w = Erste(m) + vk.Abstand;
+            if (w >= 0 && w < b_ && (y & Bit(w)) != 0) {
+                nx |= m & (~m + 1);
+                ny |= Bit(w);
+            }
+        }
+        neu.Ziffern[static_cast<std::size_t>(vk.X)] = nx;
+        neu.Ziffern[static_cast<std::size_t>(vk.Y)] = ny;
+        return nx != 0;
+    }
+
+    // The places of one kind, in the order they are tried.
+    std::vector<TOrt> Orte(TSchrittArt art, const TStand& st) const
+    {
+        std::vector<TOrt> orte;
+        if (art == TSchrittArt::Folge) {
+            for (std::size_t i = 0; i < st.Verknuepfungen.size(); ++i) {
+                const TVerknuepfung& vk = st.Verknuepfungen[i];
+                if ((Anzahl(st.Ziffern[static_cast<std::size_t>(vk.X)]) == 1) != (Anzahl(st.Ziffern[static_cast<std::size_t>(vk.Y)]) == 1))
+                    orte.push_back(TOrt{art, static_cast<int>(i), -1, -1, false});
+            }
+            return orte;
+        }
+        if (art == TSchrittArt::Rechnung) {
+            for (const int b : rest_)
+                orte.push_back(TOrt{art, b, -1, -1, false});
+            return orte;
+        }
+        for (std::size_t gi = 0; gi < lin_.size(); ++gi) {
+            const int laenge = lin_[gi].Laenge;
+            for (int c = laenge - 1; c >= 0; --c) {
+                const TSpalte& sp = spalten_[gi][static_cast<std::size_t>(c)];
+                const auto g = static_cast<int>(gi);
+                switch (art) {
+                case TSchrittArt::FuehrendeZiffer:
+                    if (sp.Terme.size() == 1 && sp.Konstante == 0 && c > 0)
+                        orte.push_back(TOrt{art, g, c, c, false});
+                    break;
+                case TSchrittArt::Spalte:
+                    orte.push_back(TOrt{art, g, c, c, false});
+                    break;
+                case TSchrittArt::Einsetzen:
+                    if (Verknuepft(st, gi, c, c))
+                        orte.push_back(TOrt{art, g, c, c, true});
+                    break;
+                case TSchrittArt::ZweiSpalten:
+                    if (c > 0)
+                        orte.push_back(TOrt{art, g, c - 1, c, true});
+                    break;
+                default:
+                    break;
+                }
+            }
+        }
+        return orte;
+    }
+
+    bool Verknuepft(const TStand& st, std::size_t gi, int von, int bis) const
+    {
+        for (const TVerknuepfung& vk : st.Verknuepfungen)
+            for (int c = von; c <= bis; ++c)
+                for (const TSpaltenterm& t : spalten_[gi][static_cast<std::size_t>(c)].Terme)
+                    if (t.Variable == vk.X || t.Variable == vk.Y)
+                        return true;
+        return false;
+    }
+
+    // What a place in columns depends on: the digits of its letters and of the
+    // partners of its relations, its carries, the relations it uses.
+    std::vector<TMaske> Signatur(const TOrt& ort, const TStand& st) const
+    {
+        const auto gi = static_cast<std::size_t>(ort.Gleichung);
+        std::vector<TMaske> sig;
+        for (int c = ort.Von; c <= ort.Bis; ++c)
+            for (const TSpaltenterm& t : spalten_[gi][static_cast<std::size_t>(c)].Terme)
+                sig.push_back(st.Ziffern[static_cast<std::size_t>(t.Variable)]);
+        for (int c = ort.Von; c <= ort.Bis + 1; ++c)
+            sig.push_back(st.Uebertraege[gi][static_cast<std::size_t>(c)]);
+        if (ort.MitVerknuepfungen)
+            for (const TVerknuepfung& vk : st.Verknuepfungen) {
+                sig.push_back(static_cast<TMaske>(vk.X) << 32 | static_cast<std::uint32_t>(vk.Y));
+                sig.push_back(static_cast<TMaske>(static_cast<std::int64_t>(vk.Abstand)));
+                sig.push_back(st.Ziffern[static_cast<std::size_t>(vk.X)]);
+                sig.push_back(st.Ziffern[static_cast<std::size_t>(vk.Y)]);
+            }
+        return sig;
+    }
+
+    // The step at one place, if it changes anything. A place in columns that
+    // changed nothing is not tried again while what it depends on stays the same.
+    std::optional<TKandidat> Versuchen(const TOrt& ort, const TStand& st) const
+    {
+        const bool inSpalten = ort.Art != TSchrittArt::Folge && ort.Art != TSchrittArt::Rechnung;
+        std::vector<TMaske> sig;
+        std::uint64_t schluessel = 0;
+        if (inSpalten) {
+            sig = Signatur(ort, st);
+            schluessel = static_cast<std::uint64_t>(ort.Gleichung) << 40 | static_cast<std::uint64_t>(ort.Von) << 20
+                | static_cast<std::uint64_t>(ort.Bis) << 2 | (ort.MitVerknuepfungen ? 1U : 0U);
+            const auto it = ergebnislos_.find(schluessel);
+            if (it != ergebnislos_.end() && it->second == sig)
+                return std::nullopt;
+        }
+        auto k = VersuchenOhneMerken(ort, st);
+        if (!k && inSpalten)
+            ergebnislos_[schluessel] = std::move(sig);
+        return k;
+    }
+
+    std::optional<TKandidat> VersuchenOhneMerken(const TOrt& ort, const TStand& st) const
+    {
+        TKandidat k{ort, st, {}, false, false, std::nullopt};
+        bool moeglich = true;
+        switch (ort.Art) {
+        case TSchrittArt::Folge:
+            moeglich = FolgePruefen(ort, st, k.Neu);
+            break;
+        case TSchrittArt::Rechnung:
+            moeglich = RelationNachrechnen(r_, ort.Gleichung, regeln_, k.Neu.Ziffern, HoechsteKombinationen);
+            break;
+        default:
+            moeglich = SpaltenPruefen(ort, st, k.Neu, k.Verknuepfung);
+            break;
+        }
+        k.Ungestrichen = k.Neu;
+        moeglich = moeglich && Streichen(k.Neu);
+        if (!moeglich) {
+            k.Widerspruch = true;
+            k.Legtfest = true;
+            return k;
+        }
+        // A step that only narrows carries is no step of its own: it would fill
+        // the text with bookkeeping; its carries are narrowed when a step uses them.
+        bool anders = k.Verknuepfung.has_value();
+        k.Legtfest = anders;
+        for (std::size_t v = 0; v < st.Ziffern.size(); ++v)
+            if (k.Neu.Ziffern[v] != st.Ziffern[v]) {
+                anders = true;
+                k.Legtfest = k.Legtfest || Anzahl(k.Neu.Ziffern[v]) == 1;
+            }
+        for (std::size_t g = 0; g < st.Uebertraege.size(); ++g)
+            for (std::size_t c = 0; c < st.Uebertraege[g].size(); ++c)
+                if (k.Neu.Uebertraege[g][c] != st.Uebertraege[g][c] && Anzahl(k.Neu.Uebertraege[g][c]) == 1)
+                    anders = k.Legtfest = true;
+        if (!anders)
+            return std::nullopt;
+        return k;
+    }
+
+    // The next step: one that fixes something, of the lowest rank; else one that
+    // narrows, of the lowest rank.
+    std::optional<TKandidat> NaechsterSchritt(const TStand& st) const
+    {
+        static constexpr TSchrittArt arten[] = {TSchrittArt::FuehrendeZiffer, TSchrittArt::Folge, TSchrittArt::Spalte,
+                                                TSchrittArt::Einsetzen, TSchrittArt::ZweiSpalten, TSchrittArt::Rechnung};
+        std::optional<TKandidat> enger;
+        for (const TSchrittArt art : arten)
+            for (const TOrt& ort : Orte(art, st)) {
+                auto k = Versuchen(ort, st);
+                if (!k)
+                    continue;
+                if (k->Legtfest)
+                    return k;
+                if (!enger || SchrittRang(art) < SchrittRang(enger->Ort.Art))
+                    enger = std::move(k);
+            }
+        return enger;
+    }
+
+    // The step's sentence for a place in columns.
+    std::string SpaltenText(const TKandidat& k, const TStand& st) const
+    {
+        const TOrt& ort = k.Ort;
+        const auto gi = static_cast<std::size_t>(ort.Gleichung);
+        const TLinearGleichung& g = lin_[gi];
+        std::string text = lin_.size() > 1 || !rest_.empty() ? "In " + d_.GleichungText(g.Beziehung) + ", " : "";
+        if (ort.Von == ort.Bis) {
+            text += d_.Spaltenname(ort.Von) + ": " + d_.Spaltengleichung(g, ort.Von);
+        } else {
+            text += d_.Spaltenname(ort.Bis) + " und " + d_.Spaltenname(ort.Von) + " zusammen: "
+                + d_.Spaltengleichung(g, ort.Bis) + " und " + d_.Spaltengleichung(g, ort.Von);
+        }
+        // The column with what is known put in: fixed digits and carries, relations;
+        // the constants of each side kept apart, so that a column that does not
+        // add up reads "11 = 13".
+        std::vector<std::string> bekannt;
+        std::vector<std::pair<std::string, std::int64_t>> terme;  // after substitution
+        std::int64_t links = 0;
+        std::int64_t rechts = 0;
+        bool eingesetzt = false;
+        const auto konstante = [&links, &rechts](std::int64_t wert) { (wert > 0 ? links : rechts) += wert > 0 ? wert : -wert; };
+        const auto term = [&terme](const std::string& name, std::int64_t faktor) {
+            auto it = std::find_if(terme.begin(), terme.end(), [&name](const auto& p) { return p.first == name; });
+            if (it == terme.end())
+                terme.emplace_back(name, faktor);
+            else
+                it->second += faktor;
+        };
+        const auto merken = [&bekannt](const std::string& was) {
+            if (std::find(bekannt.begin(), bekannt.end(), was) == bekannt.end())
+                bekannt.push_back(was);
+        };
+        for (int c = ort.Von; c <= ort.Bis; ++c) {
+            for (const TSummand& sm : g.Summanden) {
+                const int n = static_cast<int>(sm.Zellen.size());
+                if (c < n && sm.Zellen[static_cast<std::size_t>(n - 1 - c)].IstZiffer)
+                    konstante(sm.Faktor * sm.Zellen[static_cast<std::size_t>(n - 1 - c)].Wert);
+            }
+            std::vector<TSpaltenterm> liste = spalten_[gi][static_cast<std::size_t>(c)].Terme;
+            if (ort.MitVerknuepfungen)
+                for (const TVerknuepfung& vk : st.Verknuepfungen) {
+                    auto y = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.Y; });
+                    auto x = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.X; });
+                    if (y == liste.end() && x == liste.end())
+                        continue;
+                    merken(VerknuepfungText(vk));
+                    if (y == liste.end() || x == liste.end() || Anzahl(st.Ziffern[static_cast<std::size_t>(vk.X)]) == 1)
+                        continue;
+                    x->Faktor += y->Faktor;
+                    konstante(y->Faktor * vk.Abstand);
+                    liste.erase(y);
+                    eingesetzt = true;
+                }
+            for (const TSpaltenterm& t : liste) {
+                const TMaske z = st.Ziffern[static_cast<std::size_t>(t.Variable)];
+                if (Anzahl(z) == 1) {
+                    merken(d_.Name(t.Variable) + " = " + d_.Ziffer(Erste(z)));
+                    konstante(t.Faktor * Erste(z));
+                    eingesetzt = true;
+                } else if (t.Faktor != 0) {
+                    term(d_.Name(t.Variable), t.Faktor);
+                }
+            }
+            const auto ueTerm = [&](int spalte, std::int64_t faktor) {
+                const auto sp = static_cast<std::size_t>(spalte);
+                if (g.UebertragMin[sp] == 0 && g.UebertragMax[sp] == 0)
+                    return;
+                const TMaske u = st.Uebertraege[gi][sp];
+                if (Anzahl(u) == 1) {
+                    const std::int64_t w = Erste(u) + g.UebertragMin[sp];
+                    merken(TDarstellung::Uebertrag(spalte) + " = " + std::to_string(w));
+                    konstante(faktor * w);
+                    eingesetzt = true;
+                } else {
+                    term(TDarstellung::Uebertrag(spalte), faktor);
+                }
+            };
+            if (c == ort.Von)
+                ueTerm(c, 1);
+            if (c == ort.Bis)
+                ueTerm(c + 1, -b_);
+        }
+        std::erase_if(terme, [](const auto& p) { return p.second == 0; });
+        if (bekannt.empty())
+            return text + ". ";
+        text += ", mit " + Liste(bekannt);
+        if (eingesetzt && ort.Von == ort.Bis) {
+            std::vector<std::pair<std::string, std::int64_t>> l;
+            std::vector<std::pair<std::string, std::int64_t>> r;
+            for (const auto& [name, faktor] : terme)
+                (faktor > 0 ? l : r).emplace_back(name, faktor > 0 ? faktor : -faktor);
+            if (!terme.empty()) {
+                const std::int64_t netto = links - rechts;
+                links = netto > 0 ? netto : 0;
+                rechts = netto < 0 ? -netto : 0;
+            }
+            std::string gleichung = TDarstellung::Seite(l, links) + " = " + TDarstellung::Seite(r, rechts);
+            if (l.empty() && r.size() == 1 && rechts == 0)
+                gleichung = TDarstellung::Seite(r, 0) + " = " + std::to_string(links);  // "R = 7", not "7 = R"
+            text += ": " + gleichung;
+        }
+        return text + ". ";
+    }
+
+    std::string VerknuepfungText(const TVerknuepfung& vk) const
+    {
+        return d_.Name(vk.Y) + " = " + d_.Name(vk.X) + (vk.Abstand >= 0 ? " + " : " − ") + std::to_string(std::abs(vk.Abstand));
+    }
+
+    static std::string Liste(const std::vector<std::string>& teile)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < teile.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
+        return text;
+    }
+
+    // What the place concluded (from vorher to ungestrichen) and what the digits
+    // taken then fix (to nachher), as the end of a sentence; the values fixed into
+    // the step's Folgerungen and the digits struck into Gestrichen. A narrowing to
+    // more than three digits is recorded but not written.
+    std::string Folgerungen(const TStand& vorher, const TStand& ungestrichen, const TStand& nachher,
+                            const std::optional<TVerknuepfung>& vk, TSchritt& schritt, bool nurVergeben = false) const
+    {
+        std::vector<std::string> fest;
+        std::vector<std::string> enger;
+        std::vector<std::string> vergeben;
+        for (int v = 0; v < n_; ++v) {
+            const auto i = static_cast<std::size_t>(v);
+            const TMaske a = vorher.Ziffern[i];
+            const TMaske u = ungestrichen.Ziffern[i];
+            const TMaske z = nachher.Ziffern[i];
+            if (a == z)
+                continue;
+            schritt.Gestrichen.emplace_back(v, a & ~z);
+            if (Anzahl(z) == 1)
+                schritt.Folgerungen.emplace_back(v, Erste(z));
+            if (a != u && Anzahl(u) == 1)
+                fest.push_back(d_.Name(v) + " = " + d_.Ziffer(Erste(u)));
+            else if (Anzahl(z) == 1)
+                vergeben.push_back(d_.Name(v) + " = " + d_.Ziffer(Erste(z)));
+            else if (a != u)
+                enger.push_back(Anzahl(u) <= Anzahl(a & ~u) + 1 ? d_.Name(v) + " ist " + d_.Aufzaehlung(u)
+                                                                : d_.Name(v) + " ist nicht " + d_.Aufzaehlung(a & ~u));
+        }
+        for (std::size_t g = 0; g < vorher.Uebertraege.size(); ++g)
+            for (std::size_t c = 1; c + 1 < vorher.Uebertraege[g].size(); ++c) {
+                const TMaske a = vorher.Uebertraege[g][c];
+                const TMaske z = nachher.Uebertraege[g][c];
+                if (a == z)
+                    continue;
+                const std::int64_t min = lin_[g].UebertragMin[c];
+                (Anzahl(z) == 1 ? fest : enger)
+                    .push_back(TDarstellung::Uebertrag(static_cast<int>(c))
+                               + (Anzahl(z) == 1 ? " = " + std::to_string(Erste(z) + min) : " ist " + d_.Aufzaehlung(z, min)));
+            }
+        if (vk)
+            fest.push_back(VerknuepfungText(*vk));
+        std::vector<std::string> alles = fest;
+        alles.insert(alles.end(), enger.begin(), enger.end());
+        if (nurVergeben)
+            return vergeben.empty() ? "" : "Die übrigen Ziffern sind vergeben, also " + Liste(vergeben) + ".";
+        std::string text = Liste(alles);
+        if (!vergeben.empty())
+            text += (text.empty() ? "" : "; ") + std::string("die übrigen Ziffern sind vergeben, also ") + Liste(vergeben);
+        return text;
+    }
+
+    // Writes a step: its sentence (begruendung, then the conclusions), its data,
+    // and the puzzle redrawn when it fixed a digit.
+    void Aufschreiben(const TOrt& ort, const TStand& vorher, const TStand& ungestrichen, const TStand& nachher,
+                      bool widerspruch,
+                      const std::optional<TVerknuepfung>& vk, const std::vector<std::pair<int, int>>& annahmen,
+                      int tiefe, const std::string& begruendung)
+    {
+        TSchritt s;
+        s.Art = widerspruch ? TSchrittArt::Widerspruch
+            : vk && ort.Art == TSchrittArt::Spalte ? TSchrittArt::Beziehung : ort.Art;
+        s.Spalte = ort.Art == TSchrittArt::Rechnung || ort.Gleichung < 0 || ort.Art == TSchrittArt::Folge ? -1 : ort.Von;
+        s.Beziehung = ort.Art == TSchrittArt::Rechnung ? ort.Gleichung
+            : (ort.Gleichung >= 0 && ort.Art != TSchrittArt::Folge) ? lin_[static_cast<std::size_t>(ort.Gleichung)].Beziehung : -1;
+        s.Annahmen = annahmen;
+        s.Verknuepfung = vk;
+        std::string text = begruendung;
+        if (widerspruch) {
+            text += ort.Art == TSchrittArt::Annahme ? "Dann bleibt einem anderen Buchstaben keine Ziffer: Widerspruch."
+                                                    : "Das geht mit keiner der Ziffern auf, die noch frei sind: Widerspruch.";
+        } else if (ort.Art == TSchrittArt::Vorgabe || ort.Art == TSchrittArt::Annahme) {
+            text += Folgerungen(vorher, ungestrichen, nachher, vk, s, true);
+        } else {
+            const std::string folge = Folgerungen(vorher, ungestrichen, nachher, vk, s);
+            // "…: S = 9." says it already.
+            const auto doppelpunkt = text.rfind(": ");
+            const std::string gleichung = doppelpunkt == std::string::npos ? "" : text.substr(doppelpunkt + 2, text.size() - doppelpunkt - 4);
+            if (!gleichung.empty() && folge.starts_with(gleichung + "; die ")) {
+                text += "D" + folge.substr(gleichung.size() + 3) + ".";
+            } else if (!folge.empty() && folge != gleichung) {
+                text += "Also " + folge + ".";
+            }
+        }
+        while (text.ends_with(' '))
+            text.pop_back();
+        s.Bekannt = nachher.Ziffern;
+        s.Text = text;
+        if (ort.Art != TSchrittArt::Annahme)
+            erg_.HoechsterRang = std::max(erg_.HoechsterRang, SchrittRang(ort.Art));
+        Zeile(tiefe, text);
+        if (!widerspruch && !s.Folgerungen.empty())
+            Zeile(tiefe + 1, d_.Gezeichnet(nachher.Ziffern));
+        erg_.Schritte.push_back(std::move(s));
+    }
+
+    std::string Begruendung(const TKandidat& k, const TStand& st) const
+    {
+        switch (k.Ort.Art) {
+        case TSchrittArt::Folge:
+            return "Aus " + VerknuepfungText(st.Verknuepfungen[static_cast<std::size_t>(k.Ort.Gleichung)]) + ". ";
+        case TSchrittArt::Rechnung:
+            return "Nachgerechnet: " + d_.GleichungText(k.Ort.Gleichung) + " mit jeder Ziffer, die noch frei ist. ";
+        case TSchrittArt::FuehrendeZiffer: {
+            std::string text = SpaltenText(k, st);
+            const TLinearGleichung& g = lin_[static_cast<std::size_t>(k.Ort.Gleichung)];
+            const auto c = static_cast<std::size_t>(k.Ort.Von);
+            const int v = spalten_[static_cast<std::size_t>(k.Ort.Gleichung)][c].Terme.front().Variable;
+            text += "Die Summe ist hier länger als ihre Summanden: " + TDarstellung::Uebertrag(k.Ort.Von) + " ist höchstens "
+                + std::to_string(g.UebertragMax[c])
+                + ((st.Ziffern[static_cast<std::size_t>(v)] & 1U) == 0 ? ", und " + d_.Name(v) + " ist nicht 0. " : ". ");
+            return text + Vergeben(k, st);
+        }
+        default:
+            return SpaltenText(k, st) + Vergeben(k, st);
+        }
+    }
+
+    // "Die 9 ist vergeben. " when digits taken by other letters are what leaves a
+    // letter of the place its one digit.
+    std::string Vergeben(const TKandidat& k, const TStand& st) const
+    {
+        if (!regeln_.Verschieden || k.Widerspruch)
+            return "";
+        TMaske genommen = 0;
+        for (int v = 0; v < m_; ++v)
+            if (Anzahl(st.Ziffern[static_cast<std::size_t>(v)]) == 1)
+                genommen |= st.Ziffern[static_cast<std::size_t>(v)];
+        TStand frei = st;
+        for (int v = 0; v < m_; ++v)
+            if (Anzahl(st.Ziffern[static_cast<std::size_t>(v)]) > 1)
+                frei.Ziffern[static_cast<std::size_t>(v)] |= genommen & anfang_[static_cast<std::size_t>(v)];
+        TStand neu = frei;
+        std::optional<TVerknuepfung> vk;
+        if (!SpaltenPruefen(k.Ort, frei, neu, vk))
+            return "";
+        TMaske noetig = 0;
+        for (int v = 0; v < m_; ++v) {
+            const auto i = static_cast<std::size_t>(v);
+            if (Anzahl(st.Ziffern[i]) > 1 && Anzahl(k.Ungestrichen.Ziffern[i]) == 1)
+                noetig |= neu.Ziffern[i] & genommen & ~k.Ungestrichen.Ziffern[i];
+        }
+        if (noetig == 0)
+            return "";
+        return (Anzahl(noetig) == 1 ? "Die " + d_.Aufzaehlung(noetig) + " ist" : d_.Aufzaehlung(noetig) + " sind")
+            + " schon vergeben. ";
+    }
+
+    std::size_t LoesungenIn(const TStand& st, std::vector<std::size_t>* welche) const
+    {
+        std::size_t zahl = 0;
+        for (std::size_t i = 0; i < alle_.Anzahl(); ++i) {
+            const std::uint8_t* z = alle_.Loesung(i);
+            bool drin = true;
+            for (int v = 0; v < n_ && drin; ++v)
+                drin = (st.Ziffern[static_cast<std::size_t>(v)] & Bit(z[v])) != 0;
+            if (drin) {
+                ++zahl;
+                if (welche)
+                    welche->push_back(i);
+            }
+        }
+        return zahl;
+    }
+
+    std::string LoesungsText(const std::uint8_t* z) const
+    {
+        std::string namen;
+        std::string ziffern;
+        for (int v = 0; v < m_; ++v) {
+            namen += d_.Name(v);
+            ziffern += d_.Ziffer(z[v]);
+        }
+        std::vector<TMaske> fest(static_cast<std::size_t>(n_));
+        for (int v = 0; v < n_; ++v)
+            fest[static_cast<std::size_t>(v)] = Bit(z[v]);
+        return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + d_.Gezeichnet(fest) + ".";
+    }
+
+    // Follows a branch to its end; returns how deep the case splits in it are
+    // nested (counting those that refute a case).
+    int Verfolgen(TStand st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
+    {
+        for (;;) {
+            auto k = NaechsterSchritt(st);
+            if (!k)
+                break;
+            Aufschreiben(k->Ort, st, k->Ungestrichen, k->Neu, k->Widerspruch, k->Verknuepfung, annahmen, tiefe, Begruendung(*k, st));
+            if (k->Widerspruch)
+                return 0;
+            st = std::move(k->Neu);
+        }
+        const bool fest = std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
+        if (fest) {
+            std::vector<std::uint8_t> z;
+            for (const TMaske m : st.Ziffern)
+                z.push_back(static_cast<std::uint8_t>(Erste(m)));
+            TSchritt s;
+            s.Annahmen = annahmen;
+            s.Bekannt = st.Ziffern;
+            if (!RelationenErfuellt(*vorbereitet_, z.data())) {
+                s.Art = TSchrittArt::Widerspruch;
+                s.Text = "Mit diesen Ziffern geht die Rechnung nicht auf: Widerspruch.";
+            } else {
+                s.Art = TSchrittArt::Loesung;
+                s.Text = LoesungsText(z.data());
+                s.Loesung = z;
+                s.Loesungszahl = 1;
+            }
+            Zeile(tiefe, s.Text);
+            erg_.Schritte.push_back(std::move(s));
+            return 0;
+        }
+        std::vector<std::size_t> welche;
+        const std::size_t zahl = LoesungenIn(st, &welche);
+        if (zahl > HoechsteFaelle || erg_.Zeilen.size() > HoechsteZeilen) {
+            Auflisten(st, welche, annahmen, tiefe);
+            return 0;
+        }
+        return Aufteilen(st, annahmen, tiefe);
+    }
+
+    void Auflisten(const TStand& st, const std::vector<std::size_t>& welche, const std::vector<std::pair<int, int>>& annahmen,
+                   int tiefe)
+    {
+        TSchritt s;
+        s.Art = TSchrittArt::Loesungsliste;
+        s.Annahmen = annahmen;
+        s.Bekannt = st.Ziffern;
+        s.Loesungszahl = welche.size();
+        const std::size_t gezeigt = std::min(welche.size(), GezeigteLoesungen);
+        s.Text = welche.empty() ? "Kein Schritt legt hier noch etwas fest; nachgerechnet hat dieser Fall keine Lösung."
+            : "Kein Schritt legt hier noch etwas fest; nachgerechnet hat dieser Fall " + std::to_string(welche.size())
+                + (welche.size() == 1 ? " Lösung:" : " Lösungen") + (gezeigt < welche.size() ? ", die ersten " + std::to_string(gezeigt) + ":" : welche.size() == 1 ? "" : ":");
+        Zeile(tiefe, s.Text);
+        for (std::size_t i = 0; i < gezeigt; ++i)
+            Zeile(tiefe + 1, LoesungsText(alle_.Loesung(welche[i])));
+        if (gezeigt < welche.size())
+            Zeile(tiefe + 1, "… und " + std::to_string(welche.size() - gezeigt) + " weitere.");
+        erg_.Schritte.push_back(std::move(s));
+    }
+
+    // A case split on the letter with the fewest digits left. A case refuted by a
+    // single step is one row of a table; a split in which no case is refuted only
+    // describes the solutions and does not count for the difficulty.
+    int Aufteilen(const TStand& st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
+    {
+        int wahl = -1;
+        for (int v = 0; v < n_; ++v) {
+            const int a = Anzahl(st.Ziffern[static_cast<std::size_t>(v)]);
+            if (a > 1 && (wahl < 0 || a < Anzahl(st.Ziffern[static_cast<std::size_t>(wahl)])))
+                wahl = v;
+        }
+        const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
+        const std::size_t kopfzeile = erg_.Zeilen.size();
+        TSchritt kopf;
+        kopf.Art = TSchrittArt::Fallunterscheidung;
+        kopf.Annahmen = annahmen;
+        kopf.Bekannt = st.Ziffern;
+        kopf.Text = "Kein Schritt legt mehr etwas fest. Fallunterscheidung: " + d_.Name(wahl) + " ist "
+            + d_.Aufzaehlung(ziffern) + ".";
+        Zeile(tiefe, kopf.Text);
+        const std::size_t kopfschritt = erg_.Schritte.size();
+        erg_.Schritte.push_back(std::move(kopf));
+        int widerlegt = 0;
+        int innen = 0;
+        for (TMaske m = ziffern; m != 0; m &= m - 1) {
+            const int d = Erste(m);
+            const std::string fall = d_.Name(wahl) + " = " + d_.Ziffer(d);
+            TStand zweig = st;
+            zweig.Ziffern[static_cast<std::size_t>(wahl)] = Bit(d);
+            const TStand ungestrichen = zweig;
+            const bool moeglich = Streichen(zweig);
+            annahmen.emplace_back(wahl, d);
+            const std::size_t zeile = erg_.Zeilen.size();
+            const std::size_t schritt = erg_.Schritte.size();
+            Aufschreiben(TOrt{TSchrittArt::Annahme, -1, -1, -1, false}, st, ungestrichen, zweig, !moeglich, {}, annahmen,
+                         tiefe + 1, "Annahme: " + fall + ". ");
+            if (moeglich)
+                innen = std::max(innen, Verfolgen(zweig, annahmen, tiefe + 2));
+            std::size_t loesungen = 0;
+            for (std::size_t i = schritt; i < erg_.Schritte.size(); ++i)
+                loesungen += erg_.Schritte[i].Loesungszahl;
+            widerlegt += loesungen == 0 ? 1 : 0;
+            if (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
+                && erg_.Zeilen.size() == zeile + 2) {
+                const std::string grund = erg_.Schritte.back().Text;
+                erg_.Zeilen.resize(zeile);
+                Zeile(tiefe + 1, fall + ": " + grund);
+            }
+            annahmen.pop_back();
+        }
+        if (widerlegt == 0) {
+            erg_.Schritte[kopfschritt].Text = "Es bleiben " + std::to_string(std::popcount(ziffern)) + " Fälle: "
+                + d_.Name(wahl) + " ist " + d_.Aufzaehlung(ziffern) + ".";
+            erg_.Zeilen[kopfzeile] = std::string(static_cast<std::size_t>(2 * tiefe), ' ') + erg_.Schritte[kopfschritt].Text;
+            return innen;
+        }
+        ++erg_.Fallunterscheidungen;
+        return innen + 1;
+    }
+
+    void Abschliessen()
+    {
+        for (const TSchritt& s : erg_.Schritte)
+            erg_.Loesungen += s.Loesungszahl;
+        Zeile(0, erg_.Loesungen == 0 ? "Es gibt keine Lösung."
+                 : erg_.Loesungen == 1 ? "Es gibt genau eine Lösung."
+                                       : "Es gibt " + std::to_string(erg_.Loesungen) + " Lösungen.");
+        const int f = erg_.Fallunterscheidungen;
+        if (f == 0)
+            erg_.Schwierigkeit = erg_.HoechsterRang <= 2 ? 1 : erg_.HoechsterRang <= 3 ? 2 : 3;
+        else if (f == 1)
+            erg_.Schwierigkeit = 3;
+        else if (f <= 3 && erg_.Tiefe <= 2)
+            erg_.Schwierigkeit = 4;
+        else
+            erg_.Schwierigkeit = 5;
+        Zeile(0, "Schwierigkeit: " + std::to_string(erg_.Schwierigkeit));
+    }
+
+    const TRechnung& r_;
+    const TRegeln& regeln_;
+    int b_;
+    int n_;
+    int m_;
+    std::shared_ptr<const TVorbereiteteRechnung> vorbereitet_;
+    TDarstellung d_;
+    TRechnungsLoesungen alle_;
+    std::vector<TLinearGleichung> lin_;
+    std::vector<std::vector<TSpalte>> spalten_;
+    mutable std::unordered_map<std::uint64_t, std::vector<TMaske>> ergebnislos_;  // places that changed nothing
+    std::vector<TMaske> anfang_;  // the digits each variable may take by the rules
+    std::vector<int> rest_;  // relations that are not linear equations in columns
+    TErklaerung erg_;
+};
+
+}  // namespace
+
+int SchrittRang(TSchrittArt art)
+{
+    switch (art) {
+    case TSchrittArt::Vorgabe:
+        return 0;
+    case TSchrittArt::FuehrendeZiffer:
+    case TSchrittArt::Folge:
+        return 1;
+    case TSchrittArt::Spalte:
+    case TSchrittArt::Beziehung:
+        return 2;
+    case TSchrittArt::Einsetzen:
+    case TSchrittArt::ZweiSpalten:
+        return 3;
+    case TSchrittArt::Schranke:
+    case TSchrittArt::Rechnung:
+        return 4;
+    case TSchrittArt::Fallunterscheidung:
+    case TSchrittArt::Annahme:
+        return 5;
+    case TSchrittArt::Widerspruch:
+    case TSchrittArt::Loesung:
+    case TSchrittArt::Loesungsliste:
+        return 0;
+    }
+    return 0;
+}
+
+const char* SchrittName(TSchrittArt art)
+{
+    switch (art) {
+    case TSchrittArt::Vorgabe: return "Vorgabe";
+    case TSchrittArt::FuehrendeZiffer: return "Führende Ziffer";
+    case TSchrittArt::Folge: return "Folge einer Beziehung";
+    case TSchrittArt::Spalte: return "Spalte";
+    case TSchrittArt::Beziehung: return "Beziehung";
+    case TSchrittArt::Einsetzen: return "Einsetzen";
+    case TSchrittArt::ZweiSpalten: return "Zwei Spalten";
+    case TSchrittArt::Schranke: return "Schranke";
+    case TSchrittArt::Rechnung: return "Nachrechnen";
+    case TSchrittArt::Fallunterscheidung: return "Fallunterscheidung";
+    case TSchrittArt::Annahme: return "Annahme";
+    case TSchrittArt::Widerspruch: return "Widerspruch";
+    case TSchrittArt::Loesung: return "Lösung";
+    case TSchrittArt::Loesungsliste: return "Lösungen";
+    }
+    return "";
+}
+
+std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
+        return std::nullopt;
+    return TErklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet))).Erklaeren();
+}
