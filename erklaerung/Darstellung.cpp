@@ -126,3 +126,63 @@ std::string TDarstellung::GleichungText(int beziehung) const
     const int g = Rechnung.Beziehungen[static_cast<std::size_t>(beziehung)].Gleichung;
     return NachUtf8(GleichungAlsText(Rechnung, static_cast<std::size_t>(g)));
 }
+
+namespace {
+
+int Vorrang(TRechenart art)
+{
+    switch (art) {
+    case TRechenart::Plus:
+    case TRechenart::Minus:
+        return 1;
+    case TRechenart::Mal:
+    case TRechenart::Durch:
+        return 2;
+    case TRechenart::Negativ:
+        return 3;
+    case TRechenart::Hoch:
+        return 4;
+    case TRechenart::Zahl:
+        return 5;
+    }
+    return 5;
+}
+
+}  // namespace
+
+std::string TDarstellung::Ausdruck(int knoten, int stellen) const
+{
+    const TKnoten& k = Rechnung.Knoten[static_cast<std::size_t>(knoten)];
+    if (k.Art == TRechenart::Zahl) {
+        const auto& zellen = Rechnung.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
+        const std::size_t von = stellen > 0 && zellen.size() > static_cast<std::size_t>(stellen) ? zellen.size() - static_cast<std::size_t>(stellen) : 0;
+        std::string text;
+        for (std::size_t i = von; i < zellen.size(); ++i)
+            text += zellen[i].IstZiffer ? Ziffer(zellen[i].Wert) : zellen[i].Wert < Rechnung.SymbolZahl() ? Name(zellen[i].Wert) : "?";
+        return text;
+    }
+    const auto teil = [&](int kind, bool rechts) {
+        const TKnoten& u = Rechnung.Knoten[static_cast<std::size_t>(kind)];
+        const bool klammer = Vorrang(u.Art) < Vorrang(k.Art) || (rechts && Vorrang(u.Art) == Vorrang(k.Art) && k.Art != TRechenart::Hoch)
+            || (!rechts && k.Art == TRechenart::Hoch && u.Art == TRechenart::Hoch);
+        const std::string text = Ausdruck(kind, stellen);
+        return klammer ? "(" + text + ")" : text;
+    };
+    switch (k.Art) {
+    case TRechenart::Negativ:
+        return "−" + teil(k.Links, false);
+    case TRechenart::Plus:
+        return teil(k.Links, false) + " + " + teil(k.Rechts, true);
+    case TRechenart::Minus:
+        return teil(k.Links, false) + " − " + teil(k.Rechts, true);
+    case TRechenart::Mal:
+        return teil(k.Links, false) + " · " + teil(k.Rechts, true);
+    case TRechenart::Durch:
+        return teil(k.Links, false) + " : " + teil(k.Rechts, true);
+    case TRechenart::Hoch:
+        return teil(k.Links, false) + "^" + Ausdruck(k.Rechts, 0);
+    case TRechenart::Zahl:
+        break;
+    }
+    return "";
+}

@@ -34,6 +34,9 @@ struct TDarstellung {
     // The equations with the digits known put in (a variable with one digit left),
     // joined by "; ".
     std::string Gezeichnet(const std::vector<std::uint64_t>& bekannt) const;
+    // An expression of the puzzle (a node of TRechnung::Knoten), each number cut to
+    // its last stellen digits (0: whole), with · for products.
+    std::string Ausdruck(int knoten, int stellen = 0) const;
     // One equation as written.
     std::string GleichungText(int beziehung) const;
 };

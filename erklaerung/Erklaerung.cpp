@@ -12,6 +12,7 @@
 #include "Linear.h"
 #include "Nachrechnen.h"
 #include "Rechnungssuche.h"
+#include "Text.h"
 
 // GCC 12 warns wrongly about overlapping copies in the concatenation of a string
 // literal and a temporary string (its bug 105329); the texts here are built so.
@@ -59,6 +60,7 @@ struct TKandidat {
     bool Widerspruch = false;
     bool Legtfest = false;  // fixes a digit, a carry or a relation (or finds a contradiction)
     std::optional<TVerknuepfung> Verknuepfung;
+    TSchrankenBeispiel Beispiel;  // Schranke: a digit struck and the ranges of both sides with it
 };
 
 class TErklaerer {
@@ -366,6 +368,18 @@ private:
                 orte.push_back(TOrt{art, b, -1, -1, false});
             return orte;
         }
+        if (art == TSchrittArt::Endziffern) {
+            for (const int b : rest_)
+                if (IstPolynom(r_, b))
+                    for (int k = 1; k < LaengsteZahl(r_, b); ++k)
+                        orte.push_back(TOrt{art, b, k, k, false});
+            return orte;
+        }
+        if (art == TSchrittArt::Schranke) {
+            for (std::size_t b = 0; b < r_.Beziehungen.size(); ++b)
+                orte.push_back(TOrt{art, static_cast<int>(b), -1, -1, false});
+            return orte;
+        }
         for (std::size_t gi = 0; gi < lin_.size(); ++gi) {
             const int laenge = lin_[gi].Laenge;
             for (int c = laenge - 1; c >= 0; --c) {
@@ -430,26 +444,26 @@ private:
     // changed nothing is not tried again while what it depends on stays the same.
     std::optional<TKandidat> Versuchen(const TOrt& ort, const TStand& st) const
     {
-        const bool inSpalten = ort.Art != TSchrittArt::Folge && ort.Art != TSchrittArt::Rechnung;
-        std::vector<TMaske> sig;
-        std::uint64_t schluessel = 0;
-        if (inSpalten) {
-            sig = Signatur(ort, st);
-            schluessel = static_cast<std::uint64_t>(ort.Gleichung) << 40 | static_cast<std::uint64_t>(ort.Von) << 20
-                | static_cast<std::uint64_t>(ort.Bis) << 2 | (ort.MitVerknuepfungen ? 1U : 0U);
-            const auto it = ergebnislos_.find(schluessel);
-            if (it != ergebnislos_.end() && it->second == sig)
-                return std::nullopt;
-        }
+        if (ort.Art == TSchrittArt::Folge)
+            return VersuchenOhneMerken(ort, st);
+        const bool inSpalten = ort.Art != TSchrittArt::Rechnung && ort.Art != TSchrittArt::Endziffern
+            && ort.Art != TSchrittArt::Schranke;
+        std::vector<TMaske> sig = inSpalten ? Signatur(ort, st) : st.Ziffern;
+        const std::uint64_t schluessel = static_cast<std::uint64_t>(ort.Art) << 56
+            | static_cast<std::uint64_t>(ort.Gleichung) << 36 | static_cast<std::uint64_t>(ort.Von + 1) << 18
+            | static_cast<std::uint64_t>(ort.Bis + 1) << 1 | (ort.MitVerknuepfungen ? 1U : 0U);
+        const auto it = ergebnislos_.find(schluessel);
+        if (it != ergebnislos_.end() && it->second == sig)
+            return std::nullopt;
         auto k = VersuchenOhneMerken(ort, st);
-        if (!k && inSpalten)
+        if (!k)
             ergebnislos_[schluessel] = std::move(sig);
         return k;
     }
 
     std::optional<TKandidat> VersuchenOhneMerken(const TOrt& ort, const TStand& st) const
     {
-        TKandidat k{ort, st, {}, false, false, std::nullopt};
+        TKandidat k{ort, st, {}, false, false, std::nullopt, {}};
         bool moeglich = true;
         switch (ort.Art) {
         case TSchrittArt::Folge:
@@ -457,6 +471,12 @@ private:
             break;
         case TSchrittArt::Rechnung:
             moeglich = RelationNachrechnen(r_, ort.Gleichung, regeln_, k.Neu.Ziffern, HoechsteKombinationen);
+            break;
+        case TSchrittArt::Endziffern:
+            moeglich = EndziffernPruefen(r_, ort.Gleichung, regeln_, ort.Von, k.Neu.Ziffern, HoechsteKombinationen);
+            break;
+        case TSchrittArt::Schranke:
+            moeglich = SchrankenPruefen(r_, ort.Gleichung, regeln_, k.Neu.Ziffern, &k.Beispiel);
             break;
         default:
             moeglich = SpaltenPruefen(ort, st, k.Neu, k.Verknuepfung);
@@ -492,7 +512,8 @@ private:
     std::optional<TKandidat> NaechsterSchritt(const TStand& st) const
     {
         static constexpr TSchrittArt arten[] = {TSchrittArt::FuehrendeZiffer, TSchrittArt::Folge, TSchrittArt::Spalte,
-                                                TSchrittArt::Einsetzen, TSchrittArt::ZweiSpalten, TSchrittArt::Rechnung};
+                                                TSchrittArt::Einsetzen, TSchrittArt::ZweiSpalten, TSchrittArt::Endziffern,
+                                                TSchrittArt::Schranke, TSchrittArt::Rechnung};
         std::optional<TKandidat> enger;
         for (const TSchrittArt art : arten)
             for (const TOrt& ort : Orte(art, st)) {
@@ -612,6 +633,13 @@ private:
         return text + ". ";
     }
 
+    // A relation with the digits of the letters fixed put in.
+    std::string BeziehungText(int beziehung, int stellen) const
+    {
+        const TBeziehung& b = r_.Beziehungen[static_cast<std::size_t>(beziehung)];
+        return d_.Ausdruck(b.Links, stellen) + " " + NachUtf8(VergleichsText(b.Art)) + " " + d_.Ausdruck(b.Rechts, stellen);
+    }
+
     std::string VerknuepfungText(const TVerknuepfung& vk) const
     {
         return d_.Name(vk.Y) + " = " + d_.Name(vk.X) + (vk.Abstand >= 0 ? " + " : " − ") + std::to_string(std::abs(vk.Abstand));
@@ -686,9 +714,11 @@ private:
         TSchritt s;
         s.Art = widerspruch ? TSchrittArt::Widerspruch
             : vk && ort.Art == TSchrittArt::Spalte ? TSchrittArt::Beziehung : ort.Art;
-        s.Spalte = ort.Art == TSchrittArt::Rechnung || ort.Gleichung < 0 || ort.Art == TSchrittArt::Folge ? -1 : ort.Von;
-        s.Beziehung = ort.Art == TSchrittArt::Rechnung ? ort.Gleichung
-            : (ort.Gleichung >= 0 && ort.Art != TSchrittArt::Folge) ? lin_[static_cast<std::size_t>(ort.Gleichung)].Beziehung : -1;
+        const bool ganzeBeziehung = ort.Art == TSchrittArt::Rechnung || ort.Art == TSchrittArt::Endziffern
+            || ort.Art == TSchrittArt::Schranke;
+        const bool inSpalten = !ganzeBeziehung && ort.Gleichung >= 0 && ort.Art != TSchrittArt::Folge;
+        s.Spalte = inSpalten ? ort.Von : -1;
+        s.Beziehung = ganzeBeziehung ? ort.Gleichung : inSpalten ? lin_[static_cast<std::size_t>(ort.Gleichung)].Beziehung : -1;
         s.Annahmen = annahmen;
         s.Verknuepfung = vk;
         std::string text = begruendung;
@@ -726,7 +756,23 @@ private:
         case TSchrittArt::Folge:
             return "Aus " + VerknuepfungText(st.Verknuepfungen[static_cast<std::size_t>(k.Ort.Gleichung)]) + ". ";
         case TSchrittArt::Rechnung:
-            return "Nachgerechnet: " + d_.GleichungText(k.Ort.Gleichung) + " mit jeder Ziffer, die noch frei ist. ";
+            return "Nachgerechnet: " + BeziehungText(k.Ort.Gleichung, 0) + " mit jeder Ziffer, die noch frei ist. ";
+        case TSchrittArt::Endziffern: {
+            const TBeziehung& b = r_.Beziehungen[static_cast<std::size_t>(k.Ort.Gleichung)];
+            const bool zahl = r_.Knoten[static_cast<std::size_t>(b.Rechts)].Art == TRechenart::Zahl;
+            return (k.Ort.Von == 1 ? std::string("Die letzte Stelle von ") : "Die letzten " + std::to_string(k.Ort.Von) + " Stellen von ")
+                + BeziehungText(k.Ort.Gleichung, 0) + ": " + d_.Ausdruck(b.Links, k.Ort.Von) + (zahl ? " endet auf " : " endet wie ")
+                + d_.Ausdruck(b.Rechts, k.Ort.Von) + ". ";
+        }
+        case TSchrittArt::Schranke: {
+            const TSchrankenBeispiel& bsp = k.Beispiel;
+            std::string text = "Die Größe beider Seiten von " + BeziehungText(k.Ort.Gleichung, 0) + ": ";
+            if (bsp.Variable >= 0)
+                text += "mit " + d_.Name(bsp.Variable) + " = " + d_.Ziffer(bsp.Ziffer) + " läge die linke Seite zwischen "
+                    + bsp.LinksVon + " und " + bsp.LinksBis + ", die rechte zwischen " + bsp.RechtsVon + " und "
+                    + bsp.RechtsBis + ". ";
+            return text;
+        }
         case TSchrittArt::FuehrendeZiffer: {
             std::string text = SpaltenText(k, st);
             const TLinearGleichung& g = lin_[static_cast<std::size_t>(k.Ort.Gleichung)];
@@ -909,7 +955,7 @@ private:
                 loesungen += erg_.Schritte[i].Loesungszahl;
             widerlegt += loesungen == 0 ? 1 : 0;
             if (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
-                && erg_.Zeilen.size() == zeile + 2) {
+                && erg_.Zeilen.size() <= zeile + 3) {
                 const std::string grund = erg_.Schritte.back().Text;
                 erg_.Zeilen.resize(zeile);
                 Zeile(tiefe + 1, fall + ": " + grund);
@@ -976,6 +1022,7 @@ int SchrittRang(TSchrittArt art)
         return 2;
     case TSchrittArt::Einsetzen:
     case TSchrittArt::ZweiSpalten:
+    case TSchrittArt::Endziffern:
         return 3;
     case TSchrittArt::Schranke:
     case TSchrittArt::Rechnung:
@@ -1001,6 +1048,7 @@ const char* SchrittName(TSchrittArt art)
     case TSchrittArt::Beziehung: return "Beziehung";
     case TSchrittArt::Einsetzen: return "Einsetzen";
     case TSchrittArt::ZweiSpalten: return "Zwei Spalten";
+    case TSchrittArt::Endziffern: return "Letzte Stellen";
     case TSchrittArt::Schranke: return "Schranke";
     case TSchrittArt::Rechnung: return "Nachrechnen";
     case TSchrittArt::Fallunterscheidung: return "Fallunterscheidung";

@@ -38,8 +38,12 @@
 //                      (N + R + Ü2 = E + 10 with N = E + 1 gives R + Ü2 = 9)
 //   3 ZweiSpalten      two neighbouring columns as one equation, the carry
 //                      between them left open
-//   4 Schranke         bounds of the whole numbers from the digits left
-//                      (SEND + MORE = MONEY with MONEY > 10200)
+//   3 Endziffern       the last k digits of a product (an equation of sums,
+//                      differences, products and powers holds modulo base^k):
+//                      P · P ends in Y
+//   4 Schranke         bounds of the whole numbers from the smallest and largest
+//                      digits left, for every relation (HIP · HIP has six digits
+//                      only with H at least 3)
 //   4 Rechnung         a relation that is not linear (a product, a quotient, a
 //                      power, a comparison): every combination of its letters'
 //                      digits is computed, and what fits none is struck; the
@@ -70,6 +74,7 @@ enum class TSchrittArt : std::uint8_t {
     Beziehung,
     Einsetzen,
     ZweiSpalten,
+    Endziffern,
     Schranke,
     Rechnung,
     Fallunterscheidung,
