@@ -185,7 +185,7 @@ TEST(Rechnen, LoesungswegNachDemBericht)
 
     // Every shape and every rule: a product, a hint, several equations.
     for (const auto& [argumente, zeile] :
-         {std::pair{"--loesungsweg 'HIP*HIP=HURRAY'", "Lösung: HIPURAY = 2567590..."},
+         {std::pair{"--loesungsweg 'HIP*HIP=HURRAY'", "Lösung: HIPURAY = 9581764, also 958 * 958 = 917764.\n"},
           std::pair{"--loesungsweg --vorgabe W=9 EINS+EINS=ZWEI", "Vorgegeben ist W = 9.\n  EINS + EINS = Z9EI\n"},
           std::pair{"--loesungsweg 'A+B=C; C+A=D' --ziffern 1-6", "Es gibt "}}) {
         const TAufruf aufruf = Aufrufen(argumente);
