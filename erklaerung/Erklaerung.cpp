@@ -387,7 +387,7 @@ private:
                 const auto g = static_cast<int>(gi);
                 switch (art) {
                 case TSchrittArt::FuehrendeZiffer:
-                    if (sp.Terme.size() == 1 && sp.Konstante == 0 && c > 0)
+                    if (NurEineZelle(lin_[gi], c) && sp.Terme.size() == 1 && c > 0)
                         orte.push_back(TOrt{art, g, c, c, false});
                     break;
                 case TSchrittArt::Spalte:
@@ -407,6 +407,13 @@ private:
             }
         }
         return orte;
+    }
+
+    // Whether only one number reaches column c: the carry alone makes its digit.
+    static bool NurEineZelle(const TLinearGleichung& g, int c)
+    {
+        return std::count_if(g.Summanden.begin(), g.Summanden.end(),
+                             [c](const TSummand& s) { return static_cast<int>(s.Zellen.size()) > c; }) == 1;
     }
 
     bool Verknuepft(const TStand& st, std::size_t gi, int von, int bis) const
@@ -507,25 +514,35 @@ private:
         return k;
     }
 
-    // The next step: one that fixes something, of the lowest rank; else one that
-    // narrows, of the lowest rank.
+    bool FixiertBuchstaben(const TStand& vorher, const TStand& nachher) const
+    {
+        for (std::size_t v = 0; v < vorher.Ziffern.size(); ++v)
+            if (Anzahl(nachher.Ziffern[v]) == 1 && Anzahl(vorher.Ziffern[v]) > 1)
+                return true;
+        return false;
+    }
+
+    // The next step: one that fixes a digit or a relation (or refutes the case),
+    // of the lowest rank; else one that fixes a carry; else one that narrows.
     std::optional<TKandidat> NaechsterSchritt(const TStand& st) const
     {
         static constexpr TSchrittArt arten[] = {TSchrittArt::FuehrendeZiffer, TSchrittArt::Folge, TSchrittArt::Spalte,
                                                 TSchrittArt::Einsetzen, TSchrittArt::ZweiSpalten, TSchrittArt::Endziffern,
                                                 TSchrittArt::Schranke, TSchrittArt::Rechnung};
+        std::optional<TKandidat> uebertrag;
         std::optional<TKandidat> enger;
         for (const TSchrittArt art : arten)
             for (const TOrt& ort : Orte(art, st)) {
                 auto k = Versuchen(ort, st);
                 if (!k)
                     continue;
-                if (k->Legtfest)
+                if (k->Legtfest && (k->Widerspruch || k->Verknuepfung || FixiertBuchstaben(st, k->Neu)))
                     return k;
-                if (!enger || SchrittRang(art) < SchrittRang(enger->Ort.Art))
-                    enger = std::move(k);
+                auto& ziel = k->Legtfest ? uebertrag : enger;
+                if (!ziel || SchrittRang(art) < SchrittRang(ziel->Ort.Art))
+                    ziel = std::move(k);
             }
-        return enger;
+        return uebertrag ? std::move(uebertrag) : std::move(enger);
     }
 
     // The step's sentence for a place in columns.
@@ -626,8 +643,8 @@ private:
                 rechts = netto < 0 ? -netto : 0;
             }
             std::string gleichung = TDarstellung::Seite(l, links) + " = " + TDarstellung::Seite(r, rechts);
-            if (l.empty() && r.size() == 1 && rechts == 0)
-                gleichung = TDarstellung::Seite(r, 0) + " = " + std::to_string(links);  // "R = 7", not "7 = R"
+            if (l.empty() && !r.empty())
+                gleichung = TDarstellung::Seite(r, rechts) + " = " + std::to_string(links);  // "R = 7", not "7 = R"
             text += ": " + gleichung;
         }
         return text + ". ";
@@ -853,7 +870,10 @@ private:
     // nested (counting those that refute a case).
     int Verfolgen(TStand st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        for (;;) {
+        const auto alleFest = [](const TStand& s) {
+            return std::all_of(s.Ziffern.begin(), s.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
+        };
+        while (!alleFest(st)) {
             auto k = NaechsterSchritt(st);
             if (!k)
                 break;
@@ -862,8 +882,7 @@ private:
                 return 0;
             st = std::move(k->Neu);
         }
-        const bool fest = std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
-        if (fest) {
+        if (alleFest(st)) {
             std::vector<std::uint8_t> z;
             for (const TMaske m : st.Ziffern)
                 z.push_back(static_cast<std::uint8_t>(Erste(m)));

@@ -135,6 +135,10 @@ TEST(Erklaerung, GitterUndSchriftlich)
     ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
     const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben");
     EXPECT_EQ(e.Fallunterscheidungen, 0) << Text(e);
+    EXPECT_LE(e.Zeilen.size(), 25U) << Text(e);
+    ASSERT_GE(e.Schritte.size(), 2U);
+    EXPECT_EQ(e.Schritte[0].Art, TSchrittArt::FuehrendeZiffer);  // D = 1 from the longer sum
+    EXPECT_LE(e.Schwierigkeit, 2);
     for (const char* datei : {"/division-buchstaben.txt", "/division-unbekannt.txt", "/multiplikation-buchstaben.txt"}) {
         const auto schriftlich = SchriftlichLesen(*AusUtf8(Lesen(std::string(BEISPIELE) + datei)));
         ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(schriftlich)) << datei;
