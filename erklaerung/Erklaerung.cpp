@@ -514,6 +514,16 @@ private:
         return k;
     }
 
+    // Whether a step that fixes nothing narrows a letter to three digits or fewer:
+    // only such a narrowing is worth a line (a weaker one is not taken at all).
+    static bool Eng(const TStand& vorher, const TStand& nachher)
+    {
+        for (std::size_t v = 0; v < vorher.Ziffern.size(); ++v)
+            if (nachher.Ziffern[v] != vorher.Ziffern[v] && Anzahl(nachher.Ziffern[v]) <= 3)
+                return true;
+        return false;
+    }
+
     bool FixiertBuchstaben(const TStand& vorher, const TStand& nachher) const
     {
         for (std::size_t v = 0; v < vorher.Ziffern.size(); ++v)
@@ -538,6 +548,8 @@ private:
                     continue;
                 if (k->Legtfest && (k->Widerspruch || k->Verknuepfung || FixiertBuchstaben(st, k->Neu)))
                     return k;
+                if (!k->Legtfest && !Eng(st, k->Ungestrichen))
+                    continue;
                 auto& ziel = k->Legtfest ? uebertrag : enger;
                 if (!ziel || SchrittRang(art) < SchrittRang(ziel->Ort.Art))
                     ziel = std::move(k);
@@ -873,9 +885,10 @@ private:
         const auto alleFest = [](const TStand& s) {
             return std::all_of(s.Ziffern.begin(), s.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
         };
-        while (!alleFest(st)) {
+        for (;;) {
             auto k = NaechsterSchritt(st);
-            if (!k)
+            // With every digit known only a column that does not add up is worth a line.
+            if (!k || (alleFest(st) && !k->Widerspruch))
                 break;
             Aufschreiben(k->Ort, st, k->Ungestrichen, k->Neu, k->Widerspruch, k->Verknuepfung, annahmen, tiefe, Begruendung(*k, st));
             if (k->Widerspruch)

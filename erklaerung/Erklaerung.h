@@ -51,9 +51,10 @@
 //   5 Fallunterscheidung  no step is left: one letter's digits, each followed
 //                      through; a case that ends in a contradiction within a line
 //                      or two is one row of a table, the others an "Annahme"
-// The next step is always one that fixes something (a digit, a carry, a
-// relation) of the lowest rank; only when no step fixes anything, one that
-// narrows of the lowest rank; a case split only when no step changes anything.
+// The next step is always one that fixes a digit or a relation (or refutes the
+// case) of the lowest rank; only when there is none, one that fixes a carry; then
+// one that narrows a letter to three digits or fewer (a weaker narrowing is not
+// taken); a case split only when no such step is left.
 //
 // Difficulty ("Schwierigkeit", 1 to 5), from the steps used and the case splits:
 //   1  no case split, steps of rank 2 at most (single columns)
