@@ -42,7 +42,7 @@ std::string TDarstellung::Spaltenname(int spalte) const
     return text;
 }
 
-std::string TDarstellung::Aufzaehlung(std::uint64_t maske, std::int64_t versatz) const
+std::string TDarstellung::Aufzaehlung(std::uint64_t maske, std::int64_t versatz, bool und) const
 {
     std::vector<std::string> teile;
     for (; maske != 0; maske &= maske - 1) {
@@ -51,7 +51,7 @@ std::string TDarstellung::Aufzaehlung(std::uint64_t maske, std::int64_t versatz)
     }
     std::string text;
     for (std::size_t i = 0; i < teile.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == teile.size() ? " oder " : ", ") + teile[i];
+        text += (i == 0 ? "" : i + 1 == teile.size() ? (und ? " und " : " oder ") : ", ") + teile[i];
     return text;
 }
 

@@ -22,8 +22,9 @@ struct TDarstellung {
     static std::string Uebertrag(int spalte);
     // "Spalte 3 (Hunderter)"; the names of the places in base 10 only.
     std::string Spaltenname(int spalte) const;
-    // "2, 3 oder 5" for the digits of the mask (plus versatz each).
-    std::string Aufzaehlung(std::uint64_t maske, std::int64_t versatz = 0) const;
+    // "2, 3 oder 5" for the digits of the mask (plus versatz each); "2, 3 und 5"
+    // with und.
+    std::string Aufzaehlung(std::uint64_t maske, std::int64_t versatz = 0, bool und = false) const;
     // Column c of the relation as a person writes it: the positive summands and the
     // carry in on the left, the others and base times the carry out on the right,
     // a repeated summand as 6·T.

@@ -30,6 +30,8 @@ constexpr double HoechsteKombinationen = 50000;
 constexpr std::size_t HoechsteFaelle = 10;
 // After this many lines no case is split any more; the rest is listed.
 constexpr std::size_t HoechsteZeilen = 250;
+// A letter narrowed to more digits than this keeps them all.
+constexpr int HoechsteGenannteZiffern = 4;
 // Solutions listed at most where they are listed.
 constexpr std::size_t GezeigteLoesungen = 10;
 
@@ -58,6 +60,7 @@ struct TKandidat {
     TStand Neu;
     TStand Ungestrichen;  // the state after the place itself, before the taken digits are struck
     bool Widerspruch = false;
+    bool OrtGehtAuf = true;  // the place itself fits (a contradiction then comes from the digits taken)
     bool Legtfest = false;  // fixes a digit, a carry or a relation (or finds a contradiction)
     std::optional<TVerknuepfung> Verknuepfung;
     TSchrankenBeispiel Beispiel;  // Schranke: a digit struck and the ranges of both sides with it
@@ -470,7 +473,7 @@ private:
 
     std::optional<TKandidat> VersuchenOhneMerken(const TOrt& ort, const TStand& st) const
     {
-        TKandidat k{ort, st, {}, false, false, std::nullopt, {}};
+        TKandidat k{ort, st, {}, false, true, false, std::nullopt, {}};
         bool moeglich = true;
         switch (ort.Art) {
         case TSchrittArt::Folge:
@@ -489,7 +492,14 @@ private:
             moeglich = SpaltenPruefen(ort, st, k.Neu, k.Verknuepfung);
             break;
         }
+        // A letter narrowed to more than four digits keeps its digits: such a
+        // narrowing is worth no words, and the text says all that is used.
+        if (moeglich)
+            for (std::size_t v = 0; v < st.Ziffern.size(); ++v)
+                if (Anzahl(k.Neu.Ziffern[v]) > HoechsteGenannteZiffern)
+                    k.Neu.Ziffern[v] = st.Ziffern[v];
         k.Ungestrichen = k.Neu;
+        k.OrtGehtAuf = moeglich;
         moeglich = moeglich && Streichen(k.Neu);
         if (!moeglich) {
             k.Widerspruch = true;
@@ -514,12 +524,12 @@ private:
         return k;
     }
 
-    // Whether a step that fixes nothing narrows a letter to three digits or fewer:
+    // Whether a step that fixes nothing narrows a letter to four digits or fewer:
     // only such a narrowing is worth a line (a weaker one is not taken at all).
     static bool Eng(const TStand& vorher, const TStand& nachher)
     {
         for (std::size_t v = 0; v < vorher.Ziffern.size(); ++v)
-            if (nachher.Ziffern[v] != vorher.Ziffern[v] && Anzahl(nachher.Ziffern[v]) <= 3)
+            if (nachher.Ziffern[v] != vorher.Ziffern[v] && Anzahl(nachher.Ziffern[v]) <= HoechsteGenannteZiffern)
                 return true;
         return false;
     }
@@ -684,8 +694,7 @@ private:
 
     // What the place concluded (from vorher to ungestrichen) and what the digits
     // taken then fix (to nachher), as the end of a sentence; the values fixed into
-    // the step's Folgerungen and the digits struck into Gestrichen. A narrowing to
-    // more than three digits is recorded but not written.
+    // the step's Folgerungen and the digits struck into Gestrichen.
     std::string Folgerungen(const TStand& vorher, const TStand& ungestrichen, const TStand& nachher,
                             const std::optional<TVerknuepfung>& vk, TSchritt& schritt, bool nurVergeben = false) const
     {
@@ -751,9 +760,28 @@ private:
         s.Annahmen = annahmen;
         s.Verknuepfung = vk;
         std::string text = begruendung;
-        if (widerspruch) {
-            text += ort.Art == TSchrittArt::Annahme ? "Dann bleibt einem anderen Buchstaben keine Ziffer: Widerspruch."
-                                                    : "Das geht mit keiner der Ziffern auf, die noch frei sind: Widerspruch.";
+        const auto leer = std::find(nachher.Ziffern.begin(), nachher.Ziffern.end(), TMaske{0});
+        const bool ortGehtAuf = std::find(ungestrichen.Ziffern.begin(), ungestrichen.Ziffern.end(), TMaske{0}) == ungestrichen.Ziffern.end()
+            && leer != nachher.Ziffern.end();
+        if (widerspruch && ortGehtAuf) {
+            // The place fits, but the digits it fixes leave another letter none.
+            const std::string folge = ort.Art == TSchrittArt::Annahme ? "" : Folgerungen(vorher, ungestrichen, ungestrichen, vk, s);
+            // The letter whose digits are all taken now, if there is one.
+            TMaske genommen = 0;
+            for (int v = 0; v < m_; ++v)
+                if (Anzahl(ungestrichen.Ziffern[static_cast<std::size_t>(v)]) == 1)
+                    genommen |= ungestrichen.Ziffern[static_cast<std::size_t>(v)];
+            std::string grund = "bleiben nicht genug Ziffern frei";
+            for (int v = 0; v < m_; ++v) {
+                const TMaske u = ungestrichen.Ziffern[static_cast<std::size_t>(v)];
+                if (Anzahl(u) > 1 && (u & ~genommen) == 0) {
+                    grund = "bleibt " + d_.Name(v) + " keine Ziffer (" + d_.Name(v) + " war noch " + d_.Aufzaehlung(u) + ")";
+                    break;
+                }
+            }
+            text += (folge.empty() ? "Dann " : "Also " + folge + "; dann ") + grund + ": Widerspruch.";
+        } else if (widerspruch) {
+            text += "Das geht mit keiner der Ziffern auf, die noch frei sind: Widerspruch.";
         } else if (ort.Art == TSchrittArt::Vorgabe || ort.Art == TSchrittArt::Annahme) {
             text += Folgerungen(vorher, ungestrichen, nachher, vk, s, true);
         } else {
@@ -843,7 +871,7 @@ private:
         }
         if (noetig == 0)
             return "";
-        return (Anzahl(noetig) == 1 ? "Die " + d_.Aufzaehlung(noetig) + " ist" : d_.Aufzaehlung(noetig) + " sind")
+        return (Anzahl(noetig) == 1 ? "Die " + d_.Aufzaehlung(noetig) + " ist" : d_.Aufzaehlung(noetig, 0, true) + " sind")
             + " schon vergeben. ";
     }
 

@@ -53,8 +53,9 @@
 //                      or two is one row of a table, the others an "Annahme"
 // The next step is always one that fixes a digit or a relation (or refutes the
 // case) of the lowest rank; only when there is none, one that fixes a carry; then
-// one that narrows a letter to three digits or fewer (a weaker narrowing is not
-// taken); a case split only when no such step is left.
+// one that narrows a letter to four digits or fewer; a case split only when no
+// such step is left. A letter narrowed to more than four digits keeps them all
+// (nothing is used that the text does not say).
 //
 // Difficulty ("Schwierigkeit", 1 to 5), from the steps used and the case splits:
 //   1  no case split, steps of rank 2 at most (single columns)
