@@ -25,11 +25,14 @@ namespace {
 using TMaske = std::uint64_t;
 
 // Combinations a step may try at one place; a place with more is left for later.
-constexpr double HoechsteKombinationen = 50000;
+constexpr double HoechsteKombinationen = 20000;
 // A branch with more solutions than this is not split but its solutions listed.
 constexpr std::size_t HoechsteFaelle = 10;
 // After this many lines no case is split any more; the rest is listed.
 constexpr std::size_t HoechsteZeilen = 250;
+// Letters tried as the letter of a case split, and the steps followed in each case.
+constexpr int HoechsteProbeBuchstaben = 3;
+constexpr int HoechsteProbeSchritte = 8;
 // A letter narrowed to more digits than this keeps them all.
 constexpr int HoechsteGenannteZiffern = 4;
 // Solutions listed at most where they are listed.
@@ -222,20 +225,21 @@ private:
         std::vector<std::int64_t> ue(spaltenZahl + 1, 0);
         bool moeglich = false;
 
-        const auto blatt = [&]() {
-            TMaske belegt = 0;
-            for (std::size_t i = 0; i < vars.size(); ++i)
-                if (IstSymbol(vars[i]))
-                    belegt |= Bit(wert[i]);
-            std::vector<int> pw(partner.size(), 0);
+        // The terms of each column as (index into vars, factor).
+        std::vector<std::vector<std::pair<std::size_t, std::int64_t>>> terme(spaltenZahl);
+        for (std::size_t k = 0; k < spaltenZahl; ++k)
+            for (const TSpaltenterm& t : spalten_[gi][static_cast<std::size_t>(ort.Von) + k].Terme)
+                terme[k].emplace_back(static_cast<std::size_t>(std::find(vars.begin(), vars.end(), t.Variable) - vars.begin()),
+                                      t.Faktor);
+        std::vector<int> pw(partner.size(), 0);
+        const auto blatt = [&](TMaske belegt) {
             for (std::size_t p = 0; p < partner.size(); ++p) {
                 const int w = wert[partner[p].Quelle] + partner[p].Abstand;
                 if (w < 0 || w >= b_ || (st.Ziffern[static_cast<std::size_t>(partner[p].Variable)] & Bit(w)) == 0)
                     return;
                 if (regeln_.Verschieden && IstSymbol(partner[p].Variable)) {
-                    if ((belegt & Bit(w)) != 0
-                        && std::find(vars.begin(), vars.end(), partner[p].Variable) == vars.end()) {
-                        // Taken by a letter of the place, unless by the partner itself.
+                    if ((belegt & Bit(w)) != 0) {
+                        // Taken by a letter of the place, unless by the same partner of another relation.
                         bool selbst = false;
                         for (std::size_t q = 0; q < p; ++q)
                             selbst = selbst || (partner[q].Variable == partner[p].Variable && pw[q] == w);
@@ -250,8 +254,8 @@ private:
             const auto kette = [&](auto& selbst, std::size_t k, std::int64_t ein) -> bool {
                 const auto c = static_cast<std::size_t>(ort.Von) + k;
                 std::int64_t summe = spalten_[gi][c].Konstante + ein;
-                for (const TSpaltenterm& t : spalten_[gi][c].Terme)
-                    summe += t.Faktor * wert[static_cast<std::size_t>(std::find(vars.begin(), vars.end(), t.Variable) - vars.begin())];
+                for (const auto& [i, faktor] : terme[k])
+                    summe += faktor * wert[i];
                 if (summe % b_ != 0)
                     return false;
                 const std::int64_t aus = summe / b_;
@@ -290,13 +294,34 @@ private:
         };
         const auto tiefe = [&](auto& selbst, std::size_t i, TMaske belegt) -> void {
             if (i == vars.size()) {
-                blatt();
+                blatt(belegt);
                 return;
             }
             const bool symbol = IstSymbol(vars[i]);
             TMaske frei = st.Ziffern[static_cast<std::size_t>(vars[i])];
             if (symbol && regeln_.Verschieden)
                 frei &= ~belegt;
+            if (i + 1 == vars.size() && spaltenZahl == 1) {
+                // The last letter of a single column: only the digits that make the
+                // column's sum a multiple of the base with some carry in and out.
+                const auto c = static_cast<std::size_t>(ort.Von);
+                std::int64_t summe = spalten_[gi][c].Konstante;
+                std::int64_t faktor = 0;
+                for (const auto& [j, f] : terme[0]) {
+                    if (j == i)
+                        faktor = f;
+                    else
+                        summe += f * wert[j];
+                }
+                TMaske passend = 0;
+                for (TMaske ein = st.Uebertraege[gi][c]; ein != 0; ein &= ein - 1)
+                    for (TMaske aus = st.Uebertraege[gi][c + 1]; aus != 0; aus &= aus - 1) {
+                        const std::int64_t rest = b_ * (Erste(aus) + g.UebertragMin[c + 1]) - summe - (Erste(ein) + g.UebertragMin[c]);
+                        if (rest % faktor == 0 && rest / faktor >= 0 && rest / faktor < b_)
+                            passend |= Bit(rest / faktor);
+                    }
+                frei &= passend;
+            }
             for (; frei != 0; frei &= frei - 1) {
                 const int d = Erste(frei);
                 wert[i] = d;
@@ -972,17 +997,61 @@ private:
         erg_.Schritte.push_back(std::move(s));
     }
 
-    // A case split on the letter with the fewest digits left. A case refuted by a
+    // The letter to split on: among those with the fewest digits left (and all
+    // with four at most), the one whose cases leave the fewest open after the
+    // steps that follow at once, and then the fewest steps.
+    int Aufteilungsbuchstabe(const TStand& st) const
+    {
+        int wenigste = INT_MAX;
+        for (const TMaske z : st.Ziffern)
+            if (Anzahl(z) > 1)
+                wenigste = std::min(wenigste, Anzahl(z));
+        int wahl = -1;
+        std::pair<int, int> beste{INT_MAX, INT_MAX};
+        int versucht = 0;
+        for (int v = 0; v < n_ && versucht < HoechsteProbeBuchstaben; ++v) {
+            const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(v)];
+            const int a = Anzahl(ziffern);
+            if (a < 2 || a > std::max(wenigste, HoechsteGenannteZiffern))
+                continue;
+            ++versucht;
+            std::pair<int, int> wert{0, 0};
+            for (TMaske m = ziffern; m != 0; m &= m - 1) {
+                TStand zweig = st;
+                zweig.Ziffern[static_cast<std::size_t>(v)] = m & (~m + 1);
+                int schritte = 0;
+                const bool offen = Streichen(zweig) && StillFolgern(zweig, schritte);
+                wert.first += offen ? 1 : 0;
+                wert.second += schritte;
+            }
+            if (wert < beste) {
+                beste = wert;
+                wahl = v;
+            }
+        }
+        return wahl;
+    }
+
+    // The steps that follow without writing them, up to a few; false on a contradiction.
+    bool StillFolgern(TStand st, int& schritte) const
+    {
+        for (; schritte < HoechsteProbeSchritte; ++schritte) {
+            auto k = NaechsterSchritt(st);
+            if (!k)
+                return true;
+            if (k->Widerspruch)
+                return false;
+            st = std::move(k->Neu);
+        }
+        return true;
+    }
+
+    // A case split (on the letter above). A case refuted by a
     // single step is one row of a table; a split in which no case is refuted only
     // describes the solutions and does not count for the difficulty.
     int Aufteilen(const TStand& st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        int wahl = -1;
-        for (int v = 0; v < n_; ++v) {
-            const int a = Anzahl(st.Ziffern[static_cast<std::size_t>(v)]);
-            if (a > 1 && (wahl < 0 || a < Anzahl(st.Ziffern[static_cast<std::size_t>(wahl)])))
-                wahl = v;
-        }
+        const int wahl = Aufteilungsbuchstabe(st);
         const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
         const std::size_t kopfzeile = erg_.Zeilen.size();
         TSchritt kopf;
