@@ -154,7 +154,11 @@ std::vector<std::optional<TLinearGleichung>> LinearGleichungen(const TRechnung& 
             g.Summanden.push_back(TSummand{konstante > 0 ? 1 : -1, ZiffernVon(std::llabs(konstante), basis), -1});
         for (const TSummand& s : g.Summanden)
             g.Laenge = std::max(g.Laenge, static_cast<int>(s.Zellen.size()));
-        g.MitSpalten = UebertraegeBegrenzen(g, basis);
+        // A factor of the base or more shifts a number by whole columns: such an
+        // equation (as in a written division) is no addition a person writes in columns.
+        g.MitSpalten = std::all_of(g.Summanden.begin(), g.Summanden.end(),
+                                   [basis](const TSummand& s) { return std::llabs(s.Faktor) < basis; })
+            && UebertraegeBegrenzen(g, basis);
         if (g.MitSpalten) {
             // Mostly negative carries: the sums stand on the other side.
             std::int64_t summe = 0;
@@ -163,7 +167,11 @@ std::vector<std::optional<TLinearGleichung>> LinearGleichungen(const TRechnung& 
             if (summe < 0) {
                 for (TSummand& s : g.Summanden)
                     s.Faktor = -s.Faktor;
-                g.MitSpalten = UebertraegeBegrenzen(g, basis);
+                // A factor of the base or more shifts a number by whole columns: such an
+        // equation (as in a written division) is no addition a person writes in columns.
+        g.MitSpalten = std::all_of(g.Summanden.begin(), g.Summanden.end(),
+                                   [basis](const TSummand& s) { return std::llabs(s.Faktor) < basis; })
+            && UebertraegeBegrenzen(g, basis);
             }
         }
         gleichungen.push_back(std::move(g));

@@ -28,7 +28,8 @@ struct TLinearGleichung {
     // (from UebertragMin[c] to UebertragMax[c]); into column 0 and out of the last there is none.
     std::vector<std::int64_t> UebertragMin;
     std::vector<std::int64_t> UebertragMax;
-    // Whether the column view is used: every carry has at most 64 values.
+    // Whether the column view is used: every factor is below the base and every
+    // carry has at most 64 values.
     bool MitSpalten = true;
 };
 

@@ -187,3 +187,15 @@ TEST(Erklaerung, VieleLoesungenBegrenzt)
     EXPECT_LE(e.Zeilen.size(), 300U);
     EXPECT_TRUE(Enthaelt(e, "… und "));
 }
+
+// Whole texts, read as a reader reads them: the entry puzzle, a hinted puzzle
+// with a case split, janko.at's grid. A change of wording shows here first.
+TEST(Erklaerung, GoldeneTexte)
+{
+    EXPECT_EQ(Text(ErklaerungPruefen(U"SEND+MORE=MONEY")), Lesen(GOLDEN "/send-more-money.txt"));
+    EXPECT_EQ(Text(ErklaerungPruefen(U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0))), Lesen(GOLDEN "/wrong-wrong-right-o0.txt"));
+    const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
+    EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben")),
+              Lesen(GOLDEN "/gitter-buchstaben.txt"));
+}
