@@ -986,9 +986,13 @@ private:
         s.Bekannt = st.Ziffern;
         s.Loesungszahl = welche.size();
         const std::size_t gezeigt = std::min(welche.size(), GezeigteLoesungen);
-        s.Text = welche.empty() ? "Kein Schritt legt hier noch etwas fest; nachgerechnet hat dieser Fall keine Lösung."
-            : "Kein Schritt legt hier noch etwas fest; nachgerechnet hat dieser Fall " + std::to_string(welche.size())
-                + (welche.size() == 1 ? " Lösung:" : " Lösungen") + (gezeigt < welche.size() ? ", die ersten " + std::to_string(gezeigt) + ":" : welche.size() == 1 ? "" : ":");
+        // The rest is the engine's: the solutions of the branch, counted and listed.
+        const std::string wo = annahmen.empty() ? "die Suche findet " : "in diesem Fall findet die Suche ";
+        s.Text = "Kein Schritt legt hier noch etwas fest; " + wo
+            + (welche.empty() ? std::string("keine Lösung.")
+               : welche.size() == 1 ? std::string("eine Lösung:")
+                                    : std::to_string(welche.size()) + " Lösungen"
+                      + (gezeigt < welche.size() ? ", die ersten " + std::to_string(gezeigt) + ":" : ":"));
         Zeile(tiefe, s.Text);
         for (std::size_t i = 0; i < gezeigt; ++i)
             Zeile(tiefe + 1, LoesungsText(alle_.Loesung(welche[i])));
