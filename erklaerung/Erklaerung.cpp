@@ -1121,6 +1121,11 @@ private:
             erg_.Schwierigkeit = 4;
         else
             erg_.Schwierigkeit = 5;
+        // Solutions left to the search are not found by reasoning: a puzzle that
+        // needs a hint to be unique, or one a person would have to try out.
+        if (std::any_of(erg_.Schritte.begin(), erg_.Schritte.end(),
+                        [](const TSchritt& s) { return s.Art == TSchrittArt::Loesungsliste; }))
+            erg_.Schwierigkeit = std::max(erg_.Schwierigkeit, 4);
         Zeile(0, "Schwierigkeit: " + std::to_string(erg_.Schwierigkeit));
     }
 

@@ -62,7 +62,8 @@
 //   2  no case split, steps of rank 3 at most (relations substituted, two columns)
 //   3  no case split but bounds or computed relations; or one case split whose
 //      cases but one are refuted at once (a short table)
-//   4  at most three letters split, nested at most two deep
+//   4  at most three letters split, nested at most two deep; or solutions left
+//      to the search (listed below), as for a puzzle printed only with a hint
 //   5  more
 // A puzzle with many solutions is followed until no step is left; then its
 // solutions are counted and the first ones listed (the text stays a few hundred

@@ -66,19 +66,21 @@ std::optional<TLinear> Linear(const TRechnung& r, int knoten, int basis)
         auto rechts = Linear(r, k.Rechts, basis);
         if (!links || !rechts || (!links->Summanden.empty() && !rechts->Summanden.empty()))
             return std::nullopt;
-        if (links->Summanden.empty())
-            std::swap(links, rechts);
-        const std::int64_t faktor = rechts->Konstante;
-        if (std::llabs(faktor) > GroessterWert || std::llabs(links->Konstante) > GroessterWert / std::max<std::int64_t>(1, std::llabs(faktor)))
+        // A constant times a linear expression (or two constants).
+        const bool linksKonstant = links->Summanden.empty();
+        const std::int64_t faktor = linksKonstant ? links->Konstante : rechts->Konstante;
+        TLinear ergebnis = linksKonstant ? std::move(*rechts) : std::move(*links);
+        const std::int64_t grenze = GroessterWert / std::max<std::int64_t>(1, std::llabs(faktor));
+        if (std::llabs(faktor) > GroessterWert || std::llabs(ergebnis.Konstante) > grenze)
             return std::nullopt;
-        for (TSummand& s : links->Summanden) {
-            if (std::llabs(s.Faktor) > GroessterWert / std::max<std::int64_t>(1, std::llabs(faktor)))
+        for (TSummand& s : ergebnis.Summanden) {
+            if (std::llabs(s.Faktor) > grenze)
                 return std::nullopt;
             s.Faktor *= faktor;
         }
-        links->Konstante *= faktor;
-        std::erase_if(links->Summanden, [](const TSummand& s) { return s.Faktor == 0; });
-        return links;
+        ergebnis.Konstante *= faktor;
+        std::erase_if(ergebnis.Summanden, [](const TSummand& s) { return s.Faktor == 0; });
+        return ergebnis;
     }
     case TRechenart::Durch:
     case TRechenart::Hoch:

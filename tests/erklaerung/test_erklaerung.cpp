@@ -95,6 +95,9 @@ TEST(Erklaerung, AufgabenMitVorgabe)
         const std::string name = NachUtf8(fall.Text);
         EXPECT_EQ(e.Schritte.front().Art, TSchrittArt::Vorgabe) << name;
         EXPECT_LE(e.Fallunterscheidungen, fall.HoechstensFaelle) << name << "\n" << Text(e);
+        // Printed with the hint because they are hard (or not unique) without it.
+        EXPECT_LE(e.Schwierigkeit, 3) << name;
+        EXPECT_GE(ErklaerungPruefen(fall.Text).Schwierigkeit, 4) << name;
     }
 }
 
@@ -186,6 +189,7 @@ TEST(Erklaerung, VieleLoesungenBegrenzt)
     EXPECT_GT(e.Loesungen, 100U);
     EXPECT_LE(e.Zeilen.size(), 300U);
     EXPECT_TRUE(Enthaelt(e, "… und "));
+    EXPECT_GE(e.Schwierigkeit, 4);
 }
 
 // Whole texts, read as a reader reads them: the entry puzzle, a hinted puzzle
