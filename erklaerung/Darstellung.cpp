@@ -19,7 +19,11 @@ std::string TDarstellung::Name(int variable) const
 {
     if (variable < Rechnung.SymbolZahl())
         return NachUtf8(std::u32string(1, Rechnung.Symbole[static_cast<std::size_t>(variable)]));
-    return "?" + std::to_string(variable - Rechnung.SymbolZahl() + 1);
+    // "?₃": the index as subscript digits, so that it does not read as a digit of a number.
+    std::u32string text = U"?";
+    for (const char ziffer : std::to_string(variable - Rechnung.SymbolZahl() + 1))
+        text.push_back(U'\u2080' + static_cast<char32_t>(ziffer - '0'));
+    return NachUtf8(text);
 }
 
 std::string TDarstellung::Ziffer(int ziffer) const

@@ -14,7 +14,7 @@ struct TDarstellung {
     const TRechnung& Rechnung;
     int Basis = 10;
 
-    // A variable: its symbol, or "?k" for the k-th "?" cell (from 1).
+    // A variable: its symbol, or "?₃" for the third "?" cell (from 1).
     std::string Name(int variable) const;
     // A digit of the base: 0-9, then A-Z.
     std::string Ziffer(int ziffer) const;
