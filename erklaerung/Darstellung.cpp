@@ -28,7 +28,14 @@ std::string TDarstellung::Name(int variable) const
 
 std::string TDarstellung::Ziffer(int ziffer) const
 {
-    return NachUtf8(std::u32string(1, ZiffernZeichen(ziffer)));
+    return std::to_string(ziffer);
+}
+
+std::string TDarstellung::Zelle(int ziffer, bool alleBekannt) const
+{
+    if (ziffer < 10 || alleBekannt)
+        return NachUtf8(std::u32string(1, ZiffernZeichen(ziffer)));
+    return "[" + std::to_string(ziffer) + "]";
 }
 
 std::string TDarstellung::Uebertrag(int spalte)
@@ -87,7 +94,7 @@ std::string TDarstellung::Spaltengleichung(const TLinearGleichung& g, int spalte
         if (spalte >= n)
             continue;
         const TZelle& z = s.Zellen[static_cast<std::size_t>(n - 1 - spalte)];
-        const std::string name = z.IstZiffer ? Ziffer(z.Wert) : Name(z.Wert);
+        const std::string name = z.IstZiffer ? Zelle(z.Wert, false) : Name(z.Wert);
         dazu(s.Faktor > 0 ? links : rechts, name, s.Faktor > 0 ? s.Faktor : -s.Faktor);
     }
     const auto c = static_cast<std::size_t>(spalte);
@@ -100,6 +107,7 @@ std::string TDarstellung::Spaltengleichung(const TLinearGleichung& g, int spalte
 
 std::string TDarstellung::Gezeichnet(const std::vector<std::uint64_t>& bekannt) const
 {
+    const bool alle = std::all_of(bekannt.begin(), bekannt.end(), [](std::uint64_t z) { return std::popcount(z) == 1; });
     std::string text;
     for (std::size_t g = 0; g < Rechnung.Gleichungen.size(); ++g) {
         if (g > 0)
@@ -112,9 +120,9 @@ std::string TDarstellung::Gezeichnet(const std::vector<std::uint64_t>& bekannt) 
             }
             for (const TZelle& z : Rechnung.Zahlen[static_cast<std::size_t>(teil.Zahl)].Zellen) {
                 if (z.IstZiffer)
-                    text += Ziffer(z.Wert);
+                    text += Zelle(z.Wert, alle);
                 else if (std::popcount(bekannt[static_cast<std::size_t>(z.Wert)]) == 1)
-                    text += Ziffer(std::countr_zero(bekannt[static_cast<std::size_t>(z.Wert)]));
+                    text += Zelle(std::countr_zero(bekannt[static_cast<std::size_t>(z.Wert)]), alle);
                 else if (z.Wert < Rechnung.SymbolZahl())
                     text += Name(z.Wert);
                 else
@@ -162,7 +170,7 @@ std::string TDarstellung::Ausdruck(int knoten, int stellen) const
         const std::size_t von = stellen > 0 && zellen.size() > static_cast<std::size_t>(stellen) ? zellen.size() - static_cast<std::size_t>(stellen) : 0;
         std::string text;
         for (std::size_t i = von; i < zellen.size(); ++i)
-            text += zellen[i].IstZiffer ? Ziffer(zellen[i].Wert) : zellen[i].Wert < Rechnung.SymbolZahl() ? Name(zellen[i].Wert) : "?";
+            text += zellen[i].IstZiffer ? Zelle(zellen[i].Wert, false) : zellen[i].Wert < Rechnung.SymbolZahl() ? Name(zellen[i].Wert) : "?";
         return text;
     }
     const auto teil = [&](int kind, bool rechts) {

@@ -16,8 +16,12 @@ struct TDarstellung {
 
     // A variable: its symbol, or "?₃" for the third "?" cell (from 1).
     std::string Name(int variable) const;
-    // A digit of the base: 0-9, then A-Z.
+    // A digit's value in a sentence: decimal ("S = 15" in base 16), since the
+    // letters A-Z may be symbols of the puzzle.
     std::string Ziffer(int ziffer) const;
+    // A digit in a cell of a number: 0-9, then "[15]" while symbols still stand
+    // beside it; with every digit known 0-9, then A-Z as in the report.
+    std::string Zelle(int ziffer, bool alleBekannt) const;
     // The carry into column c (from 0): "Ü" and the column's number from 1.
     static std::string Uebertrag(int spalte);
     // "Spalte 3 (Hunderter)"; the names of the places in base 10 only.

@@ -923,7 +923,7 @@ private:
         std::string ziffern;
         for (int v = 0; v < m_; ++v) {
             namen += d_.Name(v);
-            ziffern += d_.Ziffer(z[v]);
+            ziffern += d_.Zelle(z[v], true);
         }
         std::vector<TMaske> fest(static_cast<std::size_t>(n_));
         for (int v = 0; v < n_; ++v)
