@@ -27,7 +27,8 @@
 // others at once (part of the step that fixed it).
 //
 // The kinds of step, by rank from easy to hard (TSchrittArt):
-//   0 Vorgabe          a hint or a literal digit, used as given
+//   0 Vorgabe          a hint (--vorgabe), used as given (a literal digit stands
+//                      in its column as given)
 //   1 FuehrendeZiffer  a column with one letter and a carry only: the leading digit
 //                      of a longer sum (M = 1)
 //   1 Folge            a relation Y = X + k where one of them is known
@@ -49,8 +50,10 @@
 //                      digits is computed, and what fits none is struck; the
 //                      fallback for every shape
 //   5 Fallunterscheidung  no step is left: one letter's digits, each followed
-//                      through; a case that ends in a contradiction within a line
-//                      or two is one row of a table, the others an "Annahme"
+//                      through; a case refuted by a single step is one row of a
+//                      table, the others an "Annahme" (the letter: among those
+//                      with the fewest digits, the one whose cases the next few
+//                      steps leave open the fewest)
 // The next step is always one that fixes a digit or a relation (or refutes the
 // case) of the lowest rank; only when there is none, one that fixes a carry; then
 // one that narrows a letter to four digits or fewer; a case split only when no
@@ -60,14 +63,21 @@
 // Difficulty ("Schwierigkeit", 1 to 5), from the steps used and the case splits:
 //   1  no case split, steps of rank 2 at most (single columns)
 //   2  no case split, steps of rank 3 at most (relations substituted, two columns)
-//   3  no case split but bounds or computed relations; or one case split whose
-//      cases but one are refuted at once (a short table)
+//   3  no case split but bounds or computed relations; or one letter split (a
+//      split in which no case is refuted only tells the solutions apart and
+//      does not count)
 //   4  at most three letters split, nested at most two deep; or solutions left
 //      to the search (listed below), as for a puzzle printed only with a hint
 //   5  more
 // A puzzle with many solutions is followed until no step is left; then its
-// solutions are counted and the first ones listed (the text stays a few hundred
-// lines at most).
+// solutions are counted and the first ten listed (the text stays a few hundred
+// lines at most: after 250 lines no case is split any more).
+//
+// Cost: the engine's solutions are computed once (RechnungLoesen), to count and
+// list those of a branch; a place tries at most 20,000 combinations, and a place
+// that changed nothing is not tried again while its letters and carries stay the
+// same. The whole collection takes about three seconds (bench_erklaerung), SEND +
+// MORE = MONEY about 50 µs, janko.at's grid about 0.15 ms.
 
 enum class TSchrittArt : std::uint8_t {
     Vorgabe,
