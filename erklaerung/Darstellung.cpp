@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 
 #include "Rechnungsbericht.h"
 #include "Rechnungssuche.h"
@@ -198,3 +199,126 @@ std::string TDarstellung::Ausdruck(int knoten, int stellen) const
     }
     return "";
 }
+
+std::string TDarstellung::Liste(const std::vector<std::string>& teile)
+{
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
+    return text;
+}
+
+std::string TDarstellung::Verknuepfung(const TVerknuepfung& vk) const
+{
+    return Name(vk.Y) + " = " + Name(vk.X) + (vk.Abstand >= 0 ? " + " : " − ") + std::to_string(std::abs(vk.Abstand));
+}
+
+std::string TDarstellung::Beziehung(int beziehung, int stellen) const
+{
+    const TBeziehung& b = Rechnung.Beziehungen[static_cast<std::size_t>(beziehung)];
+    return Ausdruck(b.Links, stellen) + " " + NachUtf8(VergleichsText(b.Art)) + " " + Ausdruck(b.Rechts, stellen);
+}
+
+std::string TDarstellung::Spaltensatz(const TLinearGleichung& g, const std::vector<TSpalte>& spalten, const TSpaltenort& ort,
+                                      const TStand& st, bool mitGleichung) const
+{
+    const auto gi = static_cast<std::size_t>(ort.Gleichung);
+    std::string text = mitGleichung ? "In " + GleichungText(g.Beziehung) + ", " : "";
+    if (ort.Von == ort.Bis) {
+        text += Spaltenname(ort.Von) + ": " + Spaltengleichung(g, ort.Von);
+    } else {
+        text += Spaltenname(ort.Bis) + " und " + Spaltenname(ort.Von) + " zusammen: "
+            + Spaltengleichung(g, ort.Bis) + " und " + Spaltengleichung(g, ort.Von);
+    }
+    // The column with what is known put in: fixed digits and carries, relations;
+    // the constants of each side kept apart, so that a column that does not
+    // add up reads "11 = 13".
+    std::vector<std::string> bekannt;
+    std::vector<std::pair<std::string, std::int64_t>> terme;  // after substitution
+    std::int64_t links = 0;
+    std::int64_t rechts = 0;
+    bool eingesetzt = false;
+    const auto konstante = [&links, &rechts](std::int64_t wert) { (wert > 0 ? links : rechts) += wert > 0 ? wert : -wert; };
+    const auto term = [&terme](const std::string& name, std::int64_t faktor) {
+        auto it = std::find_if(terme.begin(), terme.end(), [&name](const auto& p) { return p.first == name; });
+        if (it == terme.end())
+            terme.emplace_back(name, faktor);
+        else
+            it->second += faktor;
+    };
+    const auto merken = [&bekannt](const std::string& was) {
+        if (std::find(bekannt.begin(), bekannt.end(), was) == bekannt.end())
+            bekannt.push_back(was);
+    };
+    for (int c = ort.Von; c <= ort.Bis; ++c) {
+        for (const TSummand& sm : g.Summanden) {
+            const int n = static_cast<int>(sm.Zellen.size());
+            if (c < n && sm.Zellen[static_cast<std::size_t>(n - 1 - c)].IstZiffer)
+                konstante(sm.Faktor * sm.Zellen[static_cast<std::size_t>(n - 1 - c)].Wert);
+        }
+        std::vector<TSpaltenterm> liste = spalten[static_cast<std::size_t>(c)].Terme;
+        if (ort.MitVerknuepfungen)
+            for (const TVerknuepfung& vk : st.Verknuepfungen) {
+                auto y = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.Y; });
+                auto x = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.X; });
+                if (y == liste.end() && x == liste.end())
+                    continue;
+                merken(Verknuepfung(vk));
+                if (y == liste.end() || x == liste.end() || Anzahl(st.Ziffern[static_cast<std::size_t>(vk.X)]) == 1)
+                    continue;
+                x->Faktor += y->Faktor;
+                konstante(y->Faktor * vk.Abstand);
+                liste.erase(y);
+                eingesetzt = true;
+            }
+        for (const TSpaltenterm& t : liste) {
+            const TMaske z = st.Ziffern[static_cast<std::size_t>(t.Variable)];
+            if (Anzahl(z) == 1) {
+                merken(Name(t.Variable) + " = " + Ziffer(Erste(z)));
+                konstante(t.Faktor * Erste(z));
+                eingesetzt = true;
+            } else if (t.Faktor != 0) {
+                term(Name(t.Variable), t.Faktor);
+            }
+        }
+        const auto ueTerm = [&](int spalte, std::int64_t faktor) {
+            const auto sp = static_cast<std::size_t>(spalte);
+            if (g.UebertragMin[sp] == 0 && g.UebertragMax[sp] == 0)
+                return;
+            const TMaske u = st.Uebertraege[gi][sp];
+            if (Anzahl(u) == 1) {
+                const std::int64_t w = Erste(u) + g.UebertragMin[sp];
+                merken(TDarstellung::Uebertrag(spalte) + " = " + std::to_string(w));
+                konstante(faktor * w);
+                eingesetzt = true;
+            } else {
+                term(TDarstellung::Uebertrag(spalte), faktor);
+            }
+        };
+        if (c == ort.Von)
+            ueTerm(c, 1);
+        if (c == ort.Bis)
+            ueTerm(c + 1, -Basis);
+    }
+    std::erase_if(terme, [](const auto& p) { return p.second == 0; });
+    if (bekannt.empty())
+        return text + ". ";
+    text += ", mit " + Liste(bekannt);
+    if (eingesetzt && ort.Von == ort.Bis) {
+        std::vector<std::pair<std::string, std::int64_t>> l;
+        std::vector<std::pair<std::string, std::int64_t>> r;
+        for (const auto& [name, faktor] : terme)
+            (faktor > 0 ? l : r).emplace_back(name, faktor > 0 ? faktor : -faktor);
+        if (!terme.empty()) {
+            const std::int64_t netto = links - rechts;
+            links = netto > 0 ? netto : 0;
+            rechts = netto < 0 ? -netto : 0;
+        }
+        std::string gleichung = TDarstellung::Seite(l, links) + " = " + TDarstellung::Seite(r, rechts);
+        if (l.empty() && !r.empty())
+            gleichung = TDarstellung::Seite(r, rechts) + " = " + std::to_string(links);  // "R = 7", not "7 = R"
+        text += ": " + gleichung;
+    }
+    return text + ". ";
+}
+

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Linear.h"
+#include "Spaltenpruefung.h"
 #include "Rechnung.h"
 
 struct TDarstellung {
@@ -42,6 +43,19 @@ struct TDarstellung {
     // An expression of the puzzle (a node of TRechnung::Knoten), each number cut to
     // its last stellen digits (0: whole), with · for products.
     std::string Ausdruck(int knoten, int stellen = 0) const;
+    // "a, b und c".
+    static std::string Liste(const std::vector<std::string>& teile);
+    // "N = E + 1".
+    std::string Verknuepfung(const TVerknuepfung& verknuepfung) const;
+    // A relation (TRechnung::Beziehungen) as an expression, its numbers cut to their
+    // last stellen digits (0: whole).
+    std::string Beziehung(int beziehung, int stellen = 0) const;
+    // The sentence of a step at columns up to its conclusions: where (the equation
+    // first when mitGleichung), the column as written, and with what is known put
+    // in (digits, carries, relations substituted) the column as it then reads; a
+    // column that no longer adds up reads "11 = 13".
+    std::string Spaltensatz(const TLinearGleichung& gleichung, const std::vector<TSpalte>& spalten,
+                            const TSpaltenort& ort, const TStand& st, bool mitGleichung) const;
     // One equation as written.
     std::string GleichungText(int beziehung) const;
 };

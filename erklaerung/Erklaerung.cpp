@@ -403,129 +403,11 @@ private:
         return uebertrag ? std::move(uebertrag) : std::move(enger);
     }
 
-    // The step's sentence for a place in columns.
+    // The step's sentence for a place in columns, up to its conclusions.
     std::string SpaltenText(const TKandidat& k, const TStand& st) const
     {
-        const TOrt& ort = k.Ort;
-        const auto gi = static_cast<std::size_t>(ort.Gleichung);
-        const TLinearGleichung& g = lin_[gi];
-        std::string text = lin_.size() > 1 || !rest_.empty() ? "In " + d_.GleichungText(g.Beziehung) + ", " : "";
-        if (ort.Von == ort.Bis) {
-            text += d_.Spaltenname(ort.Von) + ": " + d_.Spaltengleichung(g, ort.Von);
-        } else {
-            text += d_.Spaltenname(ort.Bis) + " und " + d_.Spaltenname(ort.Von) + " zusammen: "
-                + d_.Spaltengleichung(g, ort.Bis) + " und " + d_.Spaltengleichung(g, ort.Von);
-        }
-        // The column with what is known put in: fixed digits and carries, relations;
-        // the constants of each side kept apart, so that a column that does not
-        // add up reads "11 = 13".
-        std::vector<std::string> bekannt;
-        std::vector<std::pair<std::string, std::int64_t>> terme;  // after substitution
-        std::int64_t links = 0;
-        std::int64_t rechts = 0;
-        bool eingesetzt = false;
-        const auto konstante = [&links, &rechts](std::int64_t wert) { (wert > 0 ? links : rechts) += wert > 0 ? wert : -wert; };
-        const auto term = [&terme](const std::string& name, std::int64_t faktor) {
-            auto it = std::find_if(terme.begin(), terme.end(), [&name](const auto& p) { return p.first == name; });
-            if (it == terme.end())
-                terme.emplace_back(name, faktor);
-            else
-                it->second += faktor;
-        };
-        const auto merken = [&bekannt](const std::string& was) {
-            if (std::find(bekannt.begin(), bekannt.end(), was) == bekannt.end())
-                bekannt.push_back(was);
-        };
-        for (int c = ort.Von; c <= ort.Bis; ++c) {
-            for (const TSummand& sm : g.Summanden) {
-                const int n = static_cast<int>(sm.Zellen.size());
-                if (c < n && sm.Zellen[static_cast<std::size_t>(n - 1 - c)].IstZiffer)
-                    konstante(sm.Faktor * sm.Zellen[static_cast<std::size_t>(n - 1 - c)].Wert);
-            }
-            std::vector<TSpaltenterm> liste = spalten_[gi][static_cast<std::size_t>(c)].Terme;
-            if (ort.MitVerknuepfungen)
-                for (const TVerknuepfung& vk : st.Verknuepfungen) {
-                    auto y = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.Y; });
-                    auto x = std::find_if(liste.begin(), liste.end(), [&vk](const TSpaltenterm& t) { return t.Variable == vk.X; });
-                    if (y == liste.end() && x == liste.end())
-                        continue;
-                    merken(VerknuepfungText(vk));
-                    if (y == liste.end() || x == liste.end() || Anzahl(st.Ziffern[static_cast<std::size_t>(vk.X)]) == 1)
-                        continue;
-                    x->Faktor += y->Faktor;
-                    konstante(y->Faktor * vk.Abstand);
-                    liste.erase(y);
-                    eingesetzt = true;
-                }
-            for (const TSpaltenterm& t : liste) {
-                const TMaske z = st.Ziffern[static_cast<std::size_t>(t.Variable)];
-                if (Anzahl(z) == 1) {
-                    merken(d_.Name(t.Variable) + " = " + d_.Ziffer(Erste(z)));
-                    konstante(t.Faktor * Erste(z));
-                    eingesetzt = true;
-                } else if (t.Faktor != 0) {
-                    term(d_.Name(t.Variable), t.Faktor);
-                }
-            }
-            const auto ueTerm = [&](int spalte, std::int64_t faktor) {
-                const auto sp = static_cast<std::size_t>(spalte);
-                if (g.UebertragMin[sp] == 0 && g.UebertragMax[sp] == 0)
-                    return;
-                const TMaske u = st.Uebertraege[gi][sp];
-                if (Anzahl(u) == 1) {
-                    const std::int64_t w = Erste(u) + g.UebertragMin[sp];
-                    merken(TDarstellung::Uebertrag(spalte) + " = " + std::to_string(w));
-                    konstante(faktor * w);
-                    eingesetzt = true;
-                } else {
-                    term(TDarstellung::Uebertrag(spalte), faktor);
-                }
-            };
-            if (c == ort.Von)
-                ueTerm(c, 1);
-            if (c == ort.Bis)
-                ueTerm(c + 1, -b_);
-        }
-        std::erase_if(terme, [](const auto& p) { return p.second == 0; });
-        if (bekannt.empty())
-            return text + ". ";
-        text += ", mit " + Liste(bekannt);
-        if (eingesetzt && ort.Von == ort.Bis) {
-            std::vector<std::pair<std::string, std::int64_t>> l;
-            std::vector<std::pair<std::string, std::int64_t>> r;
-            for (const auto& [name, faktor] : terme)
-                (faktor > 0 ? l : r).emplace_back(name, faktor > 0 ? faktor : -faktor);
-            if (!terme.empty()) {
-                const std::int64_t netto = links - rechts;
-                links = netto > 0 ? netto : 0;
-                rechts = netto < 0 ? -netto : 0;
-            }
-            std::string gleichung = TDarstellung::Seite(l, links) + " = " + TDarstellung::Seite(r, rechts);
-            if (l.empty() && !r.empty())
-                gleichung = TDarstellung::Seite(r, rechts) + " = " + std::to_string(links);  // "R = 7", not "7 = R"
-            text += ": " + gleichung;
-        }
-        return text + ". ";
-    }
-
-    // A relation with the digits of the letters fixed put in.
-    std::string BeziehungText(int beziehung, int stellen) const
-    {
-        const TBeziehung& b = r_.Beziehungen[static_cast<std::size_t>(beziehung)];
-        return d_.Ausdruck(b.Links, stellen) + " " + NachUtf8(VergleichsText(b.Art)) + " " + d_.Ausdruck(b.Rechts, stellen);
-    }
-
-    std::string VerknuepfungText(const TVerknuepfung& vk) const
-    {
-        return d_.Name(vk.Y) + " = " + d_.Name(vk.X) + (vk.Abstand >= 0 ? " + " : " − ") + std::to_string(std::abs(vk.Abstand));
-    }
-
-    static std::string Liste(const std::vector<std::string>& teile)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < teile.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == teile.size() ? " und " : ", ") + teile[i];
-        return text;
+        const auto gi = static_cast<std::size_t>(k.Ort.Gleichung);
+        return d_.Spaltensatz(lin_[gi], spalten_[gi], Spaltenort(k.Ort), st, lin_.size() > 1 || !rest_.empty());
     }
 
     // What the place concluded (from vorher to ungestrichen) and what the digits
@@ -567,14 +449,14 @@ private:
                                + (Anzahl(z) == 1 ? " = " + std::to_string(Erste(z) + min) : " ist " + d_.Aufzaehlung(z, min)));
             }
         if (vk)
-            fest.push_back(VerknuepfungText(*vk));
+            fest.push_back(d_.Verknuepfung(*vk));
         std::vector<std::string> alles = fest;
         alles.insert(alles.end(), enger.begin(), enger.end());
         if (nurVergeben)
-            return vergeben.empty() ? "" : "Die übrigen Ziffern sind vergeben, also " + Liste(vergeben) + ".";
-        std::string text = Liste(alles);
+            return vergeben.empty() ? "" : "Die übrigen Ziffern sind vergeben, also " + TDarstellung::Liste(vergeben) + ".";
+        std::string text = TDarstellung::Liste(alles);
         if (!vergeben.empty())
-            text += (text.empty() ? "" : "; ") + std::string("die übrigen Ziffern sind vergeben, also ") + Liste(vergeben);
+            text += (text.empty() ? "" : "; ") + std::string("die übrigen Ziffern sind vergeben, also ") + TDarstellung::Liste(vergeben);
         return text;
     }
 
@@ -647,19 +529,19 @@ private:
     {
         switch (k.Ort.Art) {
         case TSchrittArt::Folge:
-            return "Aus " + VerknuepfungText(st.Verknuepfungen[static_cast<std::size_t>(k.Ort.Gleichung)]) + ". ";
+            return "Aus " + d_.Verknuepfung(st.Verknuepfungen[static_cast<std::size_t>(k.Ort.Gleichung)]) + ". ";
         case TSchrittArt::Rechnung:
-            return "Nachgerechnet: " + BeziehungText(k.Ort.Gleichung, 0) + " mit jeder Ziffer, die noch frei ist. ";
+            return "Nachgerechnet: " + d_.Beziehung(k.Ort.Gleichung, 0) + " mit jeder Ziffer, die noch frei ist. ";
         case TSchrittArt::Endziffern: {
             const TBeziehung& b = r_.Beziehungen[static_cast<std::size_t>(k.Ort.Gleichung)];
             const bool zahl = r_.Knoten[static_cast<std::size_t>(b.Rechts)].Art == TRechenart::Zahl;
             return (k.Ort.Von == 1 ? std::string("Die letzte Stelle von ") : "Die letzten " + std::to_string(k.Ort.Von) + " Stellen von ")
-                + BeziehungText(k.Ort.Gleichung, 0) + ": " + d_.Ausdruck(b.Links, k.Ort.Von) + (zahl ? " endet auf " : " endet wie ")
+                + d_.Beziehung(k.Ort.Gleichung, 0) + ": " + d_.Ausdruck(b.Links, k.Ort.Von) + (zahl ? " endet auf " : " endet wie ")
                 + d_.Ausdruck(b.Rechts, k.Ort.Von) + ". ";
         }
         case TSchrittArt::Schranke: {
             const TSchrankenBeispiel& bsp = k.Beispiel;
-            std::string text = "Die Größe beider Seiten von " + BeziehungText(k.Ort.Gleichung, 0) + ": ";
+            std::string text = "Die Größe beider Seiten von " + d_.Beziehung(k.Ort.Gleichung, 0) + ": ";
             if (bsp.Variable >= 0)
                 text += "mit " + d_.Name(bsp.Variable) + " = " + d_.Ziffer(bsp.Ziffer) + " läge die linke Seite zwischen "
                     + bsp.LinksVon + " und " + bsp.LinksBis + ", die rechte zwischen " + bsp.RechtsVon + " und "
