@@ -499,7 +499,11 @@ private:
             }
             text += (folge.empty() ? "Dann " : "Also " + folge + "; dann ") + grund + ": Widerspruch.";
         } else if (widerspruch) {
-            text += "Das geht mit keiner der Ziffern auf, die noch frei sind: Widerspruch.";
+            // "…: 11 = 13." has nothing open left.
+            const auto doppelpunkt = text.rfind(": ");
+            const bool zahlen = doppelpunkt != std::string::npos
+                && text.find_first_not_of("0123456789 =.", doppelpunkt + 2) == std::string::npos;
+            text += zahlen ? "Das geht nicht auf: Widerspruch." : "Das geht mit keiner der Ziffern auf, die noch frei sind: Widerspruch.";
         } else if (ort.Art == TSchrittArt::Vorgabe || ort.Art == TSchrittArt::Annahme) {
             text += Folgerungen(vorher, ungestrichen, nachher, vk, s, true);
         } else {
