@@ -7,13 +7,13 @@
 
 #include "Berichten.h"
 #include "EinAus.h"
+#include "Erklaerung.h"
 #include "Fortschritt.h"
 #include "Loeser.h"
 #include "Rechnung.h"
 #include "Rechnungsbericht.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
-#include "Loesungsweg.h"
 #include "Vorschlagstext.h"
 
 namespace {
@@ -52,15 +52,13 @@ void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
     const auto gelesen = RechnungLesen(text);
     if (!std::holds_alternative<TRechnung>(gelesen))
         return;
-    const auto weg = regeln.SindStandard() ? LoesungswegFinden(std::get<TRechnung>(gelesen)) : std::nullopt;
+    const auto erklaerung = ErklaerungFinden(std::get<TRechnung>(gelesen), regeln);
+    if (!erklaerung)
+        return;
     std::string zeilen = "\n";
-    if (!weg) {
-        zeilen += "Lösungsweg: nur für Additionen von Wörtern (höchstens 10 Buchstaben) ohne weitere Regeln.\n";
-    } else {
-        for (const std::string& zeile : weg->Zeilen) {
-            zeilen += zeile;
-            zeilen += '\n';
-        }
+    for (const std::string& zeile : erklaerung->Zeilen) {
+        zeilen += zeile;
+        zeilen += '\n';
     }
     bericht.Schreiben(zeilen);
     bericht.Leeren();

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Aufrufen.h"
 #include "Erfinden.h"
 #include "Erfinder.h"
+#include "Loesungsweg.h"
+#include "Rechnung.h"
+#include "Text.h"
 #include "Wortvorrat.h"
 
 namespace {
@@ -350,26 +354,22 @@ TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
     EXPECT_EQ(alle.aus, zehn);
 }
 
-// --schwierigkeit BIS prints the lines of the plain run that --loesungsweg rates
-// at most BIS.
+// --schwierigkeit BIS prints the lines of the plain run that the inventor's
+// rating (rechnung/Loesungsweg.h) rates at most BIS.
 TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
 {
     const std::string liste = WORTLISTEN "/oz.txt";
     const TAufruf ganz = Aufrufen("--erfinden --summanden 2 " + liste);
-    const TAufruf wege = Aufrufen("--loesungsweg", ganz.aus);
-    ASSERT_EQ(wege.status, 0);
-    // Each report names its puzzle first and its difficulty in a line of its own.
     std::string leicht;
     const auto zeilen = Zeilen(ganz.aus);
-    std::size_t nummer = 0;
-    for (const auto& zeile : Zeilen(wege.aus))
-        if (zeile.starts_with("Schwierigkeit: ")) {
-            ASSERT_LT(nummer, zeilen.size());
-            if (zeile[15] <= '2')
-                leicht += zeilen[nummer] + "\n";
-            ++nummer;
-        }
-    ASSERT_EQ(nummer, zeilen.size());
+    for (const auto& zeile : zeilen) {
+        const auto gelesen = RechnungLesen(*AusUtf8(zeile));
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << zeile;
+        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        ASSERT_TRUE(weg.has_value()) << zeile;
+        if (weg->Schwierigkeit <= 2)
+            leicht += zeile + "\n";
+    }
     ASSERT_GT(Zeilen(leicht).size(), 3U);
     ASSERT_LT(Zeilen(leicht).size(), zeilen.size());
     const TAufruf aufruf = Aufrufen("--erfinden --summanden 2 --schwierigkeit 2 -j 3 " + liste);

@@ -263,13 +263,23 @@ TEST(Rechnen, LoesungswegNachDemBericht)
     const auto weg = send.aus.find("\nLösungsweg:\n");
     ASSERT_NE(weg, std::string::npos) << send.aus;
     EXPECT_LT(send.aus.find("Anzahl Symbole 8\n"), weg);  // after the report
-    const auto annahme = send.aus.find("Annahme:", weg);
-    for (const std::string folgerung : {"M=1", "O=0", "S=9"})
-        EXPECT_LT(send.aus.find(folgerung, weg), annahme) << folgerung;
-    EXPECT_NE(send.aus.find("Lösung: SENDMORY = 95671082\n", weg), std::string::npos);
-    EXPECT_TRUE(send.aus.ends_with("Es gibt genau eine Lösung.\nSchwierigkeit: 3\n")) << send.aus;
+    EXPECT_EQ(send.aus.find("Annahme:", weg), std::string::npos) << send.aus;
+    for (const std::string folgerung : {"M = 1", "O = 0", "N = E + 1", "S = 9", "R = 8"})
+        EXPECT_NE(send.aus.find(folgerung, weg), std::string::npos) << folgerung;
+    EXPECT_NE(send.aus.find("\n  9END + 10RE = 10NEY\n", weg), std::string::npos) << send.aus;
+    EXPECT_NE(send.aus.find("Lösung: SENDMORY = 95671082, also 9567 + 1085 = 10652.\n", weg), std::string::npos);
+    EXPECT_TRUE(send.aus.ends_with("Es gibt genau eine Lösung.\nSchwierigkeit: 2\n")) << send.aus;
 
-    const TAufruf produkt = Aufrufen("--loesungsweg 'HIP*HIP=HURRAY'");
-    EXPECT_TRUE(produkt.aus.ends_with(
-        "\n\nLösungsweg: nur für Additionen von Wörtern (höchstens 10 Buchstaben) ohne weitere Regeln.\n"));
+    // Every shape and every rule: a product, a hint, several equations.
+    for (const auto& [argumente, zeile] :
+         {std::pair{"--loesungsweg 'HIP*HIP=HURRAY'", "Lösung: HIPURAY = 9581764, also 958 * 958 = 917764.\n"},
+          std::pair{"--loesungsweg --vorgabe W=9 EINS+EINS=ZWEI", "Vorgegeben ist W = 9.\n  EINS + EINS = Z9EI\n"},
+          std::pair{"--loesungsweg 'A+B=C; C+A=D' --ziffern 1-6", "Es gibt "}}) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        const auto start = aufruf.aus.find("\nLösungsweg:\n");
+        ASSERT_NE(start, std::string::npos) << argumente << ": " << aufruf.aus;
+        EXPECT_NE(aufruf.aus.find(zeile, start), std::string::npos) << argumente << ": " << aufruf.aus;
+        EXPECT_NE(aufruf.aus.rfind("\nSchwierigkeit: "), std::string::npos) << argumente;
+    }
 }

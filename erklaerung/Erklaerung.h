@@ -1,0 +1,137 @@
+#pragma once
+
+// The explanation of a puzzle of any shape, step by step as a person solves it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Rechnung.h"
+#include "Regeln.h"
+
+// How it reasons. Every relation "=" whose sides are sums and differences of
+// numbers (each possibly times a constant) is read as a linear equation and
+// written in columns: column k (Spalte 1 the units) says  summands of the column +
+// carry into it = the other side's digits + base · carry out, the carry into
+// column k named Ük. Literal digits stand in the columns as given, "?" cells are
+// digits of their own, a fixed symbol (--vorgabe) is a given value, digit sets,
+// bases, leading zeros and equal digits are the run's rules.
+//
+// The state: for every variable the digits it can still take, for every carry its
+// values, and relations Y = X + k found between two letters. A step looks at one
+// place, tries every combination of the digits its letters can still take
+// (distinct where the rules say so, a relation known between them kept), and
+// strikes what fits none. A digit that a letter has taken is struck from the
+// others at once (part of the step that fixed it).
+//
+// The kinds of step, by rank from easy to hard (TSchrittArt):
+//   0 Vorgabe          a hint (--vorgabe), used as given (a literal digit stands
+//                      in its column as given)
+//   1 FuehrendeZiffer  a column with one letter and a carry only: the leading digit
+//                      of a longer sum (M = 1)
+//   1 Folge            a relation Y = X + k where one of them is known
+//   2 Spalte           one column with its carries (O = 0, S = 9, parity, X + Y
+//                      ending in Y)
+//   2 Beziehung        one column leaves two letters tied: N = E + 1
+//   3 Einsetzen        a column with a relation found before substituted
+//                      (N + R + Ü2 = E + 10 with N = E + 1 gives R + Ü2 = 9)
+//   3 ZweiSpalten      two neighbouring columns as one equation, the carry
+//                      between them left open
+//   3 Endziffern       the last k digits of a product (an equation of sums,
+//                      differences, products and powers holds modulo base^k):
+//                      P · P ends in Y
+//   4 Schranke         bounds of the whole numbers from the smallest and largest
+//                      digits left, for every relation (HIP · HIP has six digits
+//                      only with H at least 3)
+//   4 Rechnung         a relation that is not linear (a product, a quotient, a
+//                      power, a comparison): every combination of its letters'
+//                      digits is computed, and what fits none is struck; the
+//                      fallback for every shape
+//   5 Fallunterscheidung  no step is left: one letter's digits, each followed
+//                      through; a case refuted by a single step is one row of a
+//                      table, the others an "Annahme" (the letter: among those
+//                      with the fewest digits, the one whose cases the next few
+//                      steps leave open the fewest)
+// The next step is always one that fixes a digit or a relation (or refutes the
+// case) of the lowest rank; only when there is none, one that fixes a carry; then
+// one that narrows a letter to four digits or fewer; a case split only when no
+// such step is left. A letter narrowed to more than four digits keeps them all
+// (nothing is used that the text does not say).
+//
+// Difficulty ("Schwierigkeit", 1 to 5), from the steps used and the case splits:
+//   1  no case split, steps of rank 2 at most (single columns)
+//   2  no case split, steps of rank 3 at most (relations substituted, two columns)
+//   3  no case split but bounds or computed relations; or one letter split (a
+//      split in which no case is refuted only tells the solutions apart and
+//      does not count)
+//   4  at most three letters split, nested at most two deep; or solutions left
+//      to the search (listed below), as for a puzzle printed only with a hint
+//   5  more
+// A puzzle with many solutions is followed until no step is left; then its
+// solutions are counted and the first ten listed (the text stays a few hundred
+// lines at most: after 250 lines no case is split any more).
+//
+// Cost: the engine's solutions are computed once (RechnungLoesen), to count and
+// list those of a branch; a place tries at most 20,000 combinations, and a place
+// that changed nothing is not tried again while its letters and carries stay the
+// same. The whole collection takes about three seconds (bench_erklaerung), SEND +
+// MORE = MONEY about 50 µs, janko.at's grid about 0.15 ms.
+
+enum class TSchrittArt : std::uint8_t {
+    Vorgabe,
+    FuehrendeZiffer,
+    Folge,
+    Spalte,
+    Beziehung,
+    Einsetzen,
+    ZweiSpalten,
+    Endziffern,
+    Schranke,
+    Rechnung,
+    Fallunterscheidung,
+    Annahme,
+    Widerspruch,
+    Loesung,
+    Loesungsliste
+};
+
+// The rank of a kind of step (above) and its German name.
+int SchrittRang(TSchrittArt art);
+const char* SchrittName(TSchrittArt art);
+
+// Two letters tied by a column: Y = X + Abstand.
+struct TVerknuepfung {
+    int X = -1;
+    int Y = -1;
+    int Abstand = 0;
+};
+
+struct TSchritt {
+    TSchrittArt Art = TSchrittArt::Spalte;
+    int Beziehung = -1;  // the relation used (TRechnung::Beziehungen), -1 for none
+    int Spalte = -1;     // its column (0 = units), -1 for a whole relation
+    std::vector<std::pair<int, int>> Annahmen;     // the case of its branch: (variable, digit)
+    std::vector<std::pair<int, int>> Folgerungen;  // values concluded: variable = digit
+    std::vector<std::pair<int, std::uint64_t>> Gestrichen;  // digits struck (bit d) per variable
+    std::optional<TVerknuepfung> Verknuepfung;     // a relation concluded
+    std::vector<std::uint64_t> Bekannt;            // after it: the digits each variable can take
+    std::vector<std::uint8_t> Loesung;             // Loesung: its digits, one per variable
+    std::size_t Loesungszahl = 0;                  // Loesung: 1; Loesungsliste: the solutions of its branch
+    std::string Text;                              // the German sentence (UTF-8)
+};
+
+struct TErklaerung {
+    std::vector<TSchritt> Schritte;
+    std::vector<std::string> Zeilen;  // the German text, line by line (UTF-8)
+    int Schwierigkeit = 1;
+    int Fallunterscheidungen = 0;  // letters split
+    int Tiefe = 0;                 // deepest nesting of case splits
+    int HoechsterRang = 0;         // of the deductions used
+    std::size_t Loesungen = 0;
+};
+
+// The explanation of a puzzle under the rules; nullopt when the rules refuse the
+// puzzle (RechnungVorbereiten) or the puzzle has no variables.
+std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln);

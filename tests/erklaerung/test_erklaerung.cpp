@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <variant>
+
+#include "Erklaerung.h"
+#include "Pruefen.h"
+#include "Text.h"
+#include "Zahlenraetsel.h"
+
+// GCC 12 warns wrongly about overlapping copies in the concatenation of a string
+// literal and a temporary string (its bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+namespace {
+
+TRegeln Vorgabe(char32_t zeichen, int ziffer)
+{
+    TRegeln r;
+    r.Vorgaben.emplace_back(zeichen, ziffer);
+    return r;
+}
+
+TRegeln Basis(int basis)
+{
+    TRegeln r;
+    r.Basis = basis;
+    return r;
+}
+
+bool Enthaelt(const TErklaerung& e, const std::string& teil)
+{
+    return std::any_of(e.Zeilen.begin(), e.Zeilen.end(), [&teil](const std::string& z) { return z.find(teil) != std::string::npos; });
+}
+
+bool MitAnnahme(const TErklaerung& e)
+{
+    return std::any_of(e.Schritte.begin(), e.Schritte.end(), [](const TSchritt& s) { return s.Art == TSchrittArt::Annahme; });
+}
+
+std::string Lesen(const std::string& pfad)
+{
+    std::ifstream datei(pfad);
+    std::stringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+std::string Text(const TErklaerung& e)
+{
+    std::string text;
+    for (const std::string& z : e.Zeilen)
+        text += z + "\n";
+    return text;
+}
+
+}  // namespace
+
+// The entry puzzle as the published solutions do it: no assumption, N = E + 1
+// stated, R = 8 from a relation substituted, short, easy.
+TEST(Erklaerung, SendMoreMoneyOhneAnnahme)
+{
+    const TErklaerung e = ErklaerungPruefen(U"SEND+MORE=MONEY");
+    EXPECT_FALSE(MitAnnahme(e));
+    EXPECT_EQ(e.Fallunterscheidungen, 0);
+    EXPECT_LE(e.Zeilen.size(), 25U);
+    EXPECT_LE(e.Schwierigkeit, 2);
+    EXPECT_TRUE(Enthaelt(e, "N = E + 1"));
+    EXPECT_TRUE(Enthaelt(e, "  9END + 10RE = 10NEY"));
+    EXPECT_TRUE(Enthaelt(e, "Lösung: SENDMORY = 95671082, also 9567 + 1085 = 10652."));
+    const auto einsetzen = std::find_if(e.Schritte.begin(), e.Schritte.end(),
+                                        [](const TSchritt& s) { return s.Art == TSchrittArt::Einsetzen; });
+    ASSERT_NE(einsetzen, e.Schritte.end());
+    EXPECT_EQ(einsetzen->Spalte, 1);
+    EXPECT_NE(einsetzen->Text.find("R + Ü2 = 9"), std::string::npos) << einsetzen->Text;
+}
+
+// The puzzles German pages print with a hint: explained from the hint on, with
+// one assumption at most.
+TEST(Erklaerung, AufgabenMitVorgabe)
+{
+    struct TFall {
+        std::u32string Text;
+        TRegeln Regeln;
+        int HoechstensFaelle;
+    };
+    for (const TFall& fall : {TFall{U"EINS+EINS=ZWEI", Vorgabe(U'W', 9), 1}, TFall{U"KARIN+KLAUS=SPIELE", Vorgabe(U'L', 0), 1},
+                              TFall{U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0), 1}}) {
+        const TErklaerung e = ErklaerungPruefen(fall.Text, fall.Regeln);
+        const std::string name = NachUtf8(fall.Text);
+        EXPECT_EQ(e.Schritte.front().Art, TSchrittArt::Vorgabe) << name;
+        EXPECT_LE(e.Fallunterscheidungen, fall.HoechstensFaelle) << name << "\n" << Text(e);
+        // Printed with the hint because they are hard (or not unique) without it.
+        EXPECT_LE(e.Schwierigkeit, 3) << name;
+        EXPECT_GE(ErklaerungPruefen(fall.Text).Schwierigkeit, 4) << name;
+    }
+}
+
+// Every shape the engine solves gets an explanation whose every value holds.
+TEST(Erklaerung, JedeFormJedeRegel)
+{
+    TRegeln gleich;
+    gleich.Verschieden = false;
+    TRegeln nullen;
+    nullen.FuehrendeNullen = true;
+    TRegeln ungerade;
+    ungerade.Ziffern = 0b1010101010;
+    struct TFall {
+        std::u32string Text;
+        TRegeln Regeln;
+    };
+    for (const TFall& fall : {
+             TFall{U"MONEY-MORE=SEND", {}},        TFall{U"AB+1C=DE", {}},
+             TFall{U"?A+B?=CC", {}},               TFall{U"A+B=C; A<B", {}},
+             TFall{U"A+B=C; C+A=D", {}},           TFall{U"AB+BA=CC+DD", {}},
+             TFall{U"HIP*HIP=HURRAY", {}},         TFall{U"AB*C=DE", {}},
+             TFall{U"ABC/D=EF", {}},               TFall{U"A^B=CD", {}},
+             TFall{U"THIRTY+5*TWELVE=NINETY", {}}, TFall{U"A*(B+C)=(D+E)*A", {}},
+             TFall{U"-A+B=C", {}},                 TFall{U"AB>BA; A+B=C", {}},
+             TFall{U"AA+BB=CC", gleich},           TFall{U"AB+CD=EF", nullen},
+             TFall{U"A+B=CD", ungerade},           TFall{U"SEND+MORE=MONEY", Basis(9)},
+             TFall{U"A+B+C=DE", {}},               TFall{U"MIX+FUN+AND=MATH", {}},
+             TFall{U"ABC+DEF=GHIJ", Basis(16)},    TFall{U"A+A+A+A+A+A+A+A+A+A+A=BA", {}},
+             TFall{U"A+A=A", {}},                  TFall{U"TO+GO=OUT", {}},
+         })
+        ErklaerungPruefen(fall.Text, fall.Regeln);
+}
+
+// Layouts read into equations: the grid and the written calculations.
+TEST(Erklaerung, GitterUndSchriftlich)
+{
+    const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
+    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben");
+    EXPECT_EQ(e.Fallunterscheidungen, 0) << Text(e);
+    EXPECT_LE(e.Zeilen.size(), 25U) << Text(e);
+    ASSERT_GE(e.Schritte.size(), 2U);
+    EXPECT_EQ(e.Schritte[0].Art, TSchrittArt::FuehrendeZiffer);  // D = 1 from the longer sum
+    EXPECT_LE(e.Schwierigkeit, 2);
+    for (const char* datei : {"/division-buchstaben.txt", "/division-unbekannt.txt", "/multiplikation-buchstaben.txt"}) {
+        const auto schriftlich = SchriftlichLesen(*AusUtf8(Lesen(std::string(BEISPIELE) + datei)));
+        ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(schriftlich)) << datei;
+        ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich).Rechnung, {}, datei);
+    }
+}
+
+// Random additions and subtractions of short words under random rules.
+TEST(Erklaerung, ZufaelligeAufgaben)
+{
+    std::mt19937 zufall(29);
+    const std::u32string buchstaben = U"ABCDEFG";
+    for (int i = 0; i < 150; ++i) {
+        const auto wort = [&]() {
+            std::u32string w;
+            const int laenge = 1 + static_cast<int>(zufall() % 3);
+            for (int j = 0; j < laenge; ++j)
+                w += buchstaben[zufall() % buchstaben.size()];
+            return w;
+        };
+        std::u32string text = wort();
+        for (int s = 1 + static_cast<int>(zufall() % 2); s > 0; --s)
+            text += (zufall() % 4 == 0 ? U"-" : U"+") + wort();
+        text += U"=" + wort() + wort().substr(0, 1);
+        TRegeln regeln;
+        regeln.Verschieden = zufall() % 5 != 0;
+        regeln.FuehrendeNullen = zufall() % 5 == 0;
+        if (zufall() % 4 == 0)
+            regeln.Basis = 6 + static_cast<int>(zufall() % 6);
+        if (zufall() % 4 == 0)
+            regeln.Vorgaben.emplace_back(text[0], 1 + static_cast<int>(zufall() % 5));
+        const auto gelesen = RechnungLesen(text);
+        ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen));
+        if (!ErklaerungFinden(std::get<TRechnung>(gelesen), regeln))
+            continue;  // refused by the rules, as the engine refuses it
+        ErklaerungPruefen(std::get<TRechnung>(gelesen), regeln, NachUtf8(text));
+    }
+}
+
+// Many solutions: reasoned until no step is left, then counted and the first ones
+// listed, a few hundred lines at most.
+TEST(Erklaerung, VieleLoesungenBegrenzt)
+{
+    const TErklaerung e = ErklaerungPruefen(U"MIX+FUN+AND=MATH");
+    EXPECT_GT(e.Loesungen, 100U);
+    EXPECT_LE(e.Zeilen.size(), 300U);
+    EXPECT_TRUE(Enthaelt(e, "… und "));
+    EXPECT_GE(e.Schwierigkeit, 4);
+}
+
+// Whole texts, read as a reader reads them: the entry puzzle, a hinted puzzle
+// with a case split, janko.at's grid. A change of wording shows here first.
+TEST(Erklaerung, GoldeneTexte)
+{
+    EXPECT_EQ(Text(ErklaerungPruefen(U"SEND+MORE=MONEY")), Lesen(GOLDEN "/send-more-money.txt"));
+    EXPECT_EQ(Text(ErklaerungPruefen(U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0))), Lesen(GOLDEN "/wrong-wrong-right-o0.txt"));
+    const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
+    EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben")),
+              Lesen(GOLDEN "/gitter-buchstaben.txt"));
+}
