@@ -54,7 +54,7 @@ constexpr std::string_view Hilfetext =
     "                                  oder eine Multiplikation A · B: darunter je\n"
     "                                  Ziffer von B ein Teilprodukt, das unter ihr\n"
     "                                  endet, ein Strich und die Summe\n"
-    "Die Regeln unten gelten auch hier (außer --loesungsweg); jede Lösung steht in\n"
+    "Die Regeln und Berichtsoptionen unten gelten auch hier; jede Lösung steht in\n"
     "der Form der Datei (ein Gitter in bündigen Spalten neu gesetzt), Ablehnungen\n"
     "nennen Zeile und Spalte; ein Tabulator zählt als eine Spalte.\n"
     "\n"

@@ -20,10 +20,9 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
 {
     TLaufRegeln lauf;
     std::vector<TOption> optionen;
-    // Every rule of a solving run; the way of solving explains additions only.
+    // Every rule and report option of a solving run.
     for (TOption& option : RegelOptionen(lauf))
-        if (option.lang != "--loesungsweg")
-            optionen.push_back(std::move(option));
+        optionen.push_back(std::move(option));
     TArgumente dateien;
     if (const int status = OptionenLesen(argumente, optionen, job, dateien); status >= 0)
         return status;
@@ -56,10 +55,12 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
         return RaetselLoesungsBlock(raetsel, ziffern, nummer);
     };
     form.Einzeilig = [&raetsel](const std::uint8_t* ziffern) { return RaetselEinzeilig(raetsel, ziffern); };
-    return GeleseneRechnungBerichten(raetsel.Rechnung, lauf.Regeln, startzeit, form, Standardausgabe(),
-                                     Fehlerausgabe(), lauf.Vorschlag, "alphametik: ", lauf.Bericht, *text)
-        ? StatusErfolg
-        : StatusAbgelehnt;
+    if (!GeleseneRechnungBerichten(raetsel.Rechnung, lauf.Regeln, startzeit, form, Standardausgabe(),
+                                   Fehlerausgabe(), lauf.Vorschlag, "alphametik: ", lauf.Bericht, *text))
+        return StatusAbgelehnt;
+    if (lauf.Loesungsweg)
+        LoesungswegBerichten(raetsel.Rechnung, lauf.Regeln, Standardausgabe());
+    return StatusErfolg;
 }
 
 }  // namespace

@@ -50,9 +50,13 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
 void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
 {
     const auto gelesen = RechnungLesen(text);
-    if (!std::holds_alternative<TRechnung>(gelesen))
-        return;
-    const auto erklaerung = ErklaerungFinden(std::get<TRechnung>(gelesen), regeln);
+    if (std::holds_alternative<TRechnung>(gelesen))
+        LoesungswegBerichten(std::get<TRechnung>(gelesen), regeln, bericht);
+}
+
+void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht)
+{
+    const auto erklaerung = ErklaerungFinden(rechnung, regeln);
     if (!erklaerung)
         return;
     std::string zeilen = "\n";

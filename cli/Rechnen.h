@@ -57,6 +57,7 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
 void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
 
 // After the report: how a person solves the puzzle, step by step, and its
-// difficulty (for additions of words under the standard rules; other puzzles get
-// one line that says so).
+// difficulty; for a text the reader refuses, nothing.
 void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
+// The same for a puzzle already read (a grid or a written calculation).
+void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht);

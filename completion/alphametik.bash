@@ -45,6 +45,7 @@ _alphametik_raetsel='
     --fuehrende-nullen -
     --basis            2..36
     --vorschlag        -
+    --loesungsweg      -
     --hoechstens       frei
     --nur-anzahl       -
     --json             -

@@ -108,6 +108,32 @@ TEST(Raetsel, RegelnUndVorschlaege)
     EXPECT_TRUE(division.aus.ends_with("\n\nVorschlag: keiner nötig, die Lösung ist eindeutig.\n")) << division.aus;
 }
 
+// The explanation after a layout's report: janko.at's grid is solved by forced
+// steps alone, the written division down to its solution; both give a difficulty.
+TEST(Raetsel, LoesungswegNachDemBericht)
+{
+    const TAufruf gitter = Aufrufen("--gitter --loesungsweg " + Beispiele + "/gitter-buchstaben.txt");
+    EXPECT_EQ(gitter.status, 0) << gitter.fehler;
+    const auto weg = gitter.aus.find("Anzahl Symbole 7\n\nLösungsweg:\n");
+    ASSERT_NE(weg, std::string::npos) << gitter.aus;
+    const std::string text = gitter.aus.substr(weg);
+    EXPECT_EQ(text.find("Annahme"), std::string::npos) << text;
+    EXPECT_NE(text.find("D = 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lösung: ABCDEFG = 7231580"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("Schwierigkeit: 1\n")) << text;
+
+    const TAufruf division =
+        Aufrufen("--schriftlich --vorschlag --loesungsweg " + Beispiele + "/division-buchstaben.txt");
+    EXPECT_EQ(division.status, 0) << division.fehler;
+    const auto vorschlag = division.aus.find("Vorschlag: keiner nötig");
+    const auto divisionsweg = division.aus.find("\n\nLösungsweg:\n");
+    ASSERT_NE(vorschlag, std::string::npos) << division.aus;
+    ASSERT_NE(divisionsweg, std::string::npos) << division.aus;
+    EXPECT_LT(vorschlag, divisionsweg);
+    EXPECT_NE(division.aus.find("Es gibt genau eine Lösung.\nSchwierigkeit: ", divisionsweg), std::string::npos)
+        << division.aus;
+}
+
 // Files as Notepad saves them, with a UTF-8 byte order mark before the layout:
 // read from the file and from standard input as without it.
 TEST(Raetsel, BytemarkeAmAnfang)
@@ -161,7 +187,6 @@ TEST(Raetsel, AblehnungenUndRueckgabewerte)
              TFall{"--gitter", "", 2, "alphametik: --gitter braucht genau eine Datei (oder - für die Standardeingabe)." + hilfe},
              TFall{"--schriftlich " + janko + " " + janko, "", 2,
                    "alphametik: --schriftlich braucht genau eine Datei (oder - für die Standardeingabe)." + hilfe},
-             TFall{"--gitter --loesungsweg " + janko, "", 2, "alphametik: Unbekannte Option --loesungsweg für --gitter." + hilfe},
              TFall{"--gitter --basis 99 " + janko, "", 2,
                    "alphametik: Falscher Wert für --basis: \"99\" (erwartet: eine Zahl von 2 bis 36)." + hilfe},
              TFall{"SEND --gitter " + janko, "", 2,

@@ -59,12 +59,12 @@ faelle=(
     "alphametik --e|--erfinden"
     # After --gitter and --schriftlich: the rules, then one file or "-".
     "alphametik --gitter |$dateien"
-    "alphametik --schriftlich -|- -- --basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag --ziffern"
+    "alphametik --schriftlich -|- -- --basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
     "alphametik --gitter --vorgabe A=7 --b|--basis"
     "alphametik --schriftlich --basis 1|10 11 12 13 14 15 16 17 18 19"
     "alphametik --gitter --vorschlag w|woerter.txt wortliste"
     "alphametik --gitter woerter.txt |"
-    "alphametik --schriftlich --l|"
+    "alphametik --schriftlich --l|--loesungsweg"
     "alphametik |"
     "alphametik SEN|"
     # A job may stand anywhere before "--": after rules those that take rules are

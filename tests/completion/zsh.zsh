@@ -44,13 +44,13 @@ kerne=${(j: :)${(o)$(seq 1 $(nproc))}}
 # Command line (completed at its end) | the matches, sorted
 faelle=(
   "alphametik -|--basis --erfinden --fuehrende-nullen --gitter --gleiche-ziffern --help --hoechstens --json --liste --loesungsweg --nur-anzahl --schriftlich --version --vorgabe --vorschlag --ziffern -h"
-  "alphametik --gitter -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag --ziffern"
+  "alphametik --gitter -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
   "alphametik --schriftlich --vorschlag w|woerter.txt wortliste"
   "alphametik --v|--version --vorgabe --vorschlag"
   "alphametik --liste -|"
   # A job may stand anywhere before "--"; after rules those that take rules are offered.
   "alphametik --ziffern 0,2-9 --s|--schriftlich"
-  "alphametik --ziffern 0,2-9 --schriftlich -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --nur-anzahl --vorgabe --vorschlag"
+  "alphametik --ziffern 0,2-9 --schriftlich -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag"
   "alphametik --basis 12 -|--fuehrende-nullen --gitter --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --schriftlich --vorgabe --vorschlag --ziffern"
   "alphametik --vorschlag --gitter w|woerter.txt wortliste"
   "alphametik --summanden 2 --erfinden --v|--verschieden"
