@@ -812,9 +812,28 @@ public:
             schranken_.resize(r_.Knoten.size());
             bekannt_.resize(r_.Knoten.size(), false);
         }
-        if (!bekannt_[i]) {
-            schranken_[i] = NeueSchranke(knoten);
-            bekannt_[i] = true;
+        // The operands first, left before right as a recursion would take them, on a
+        // stack of its own: a chain of thousands of terms is as deep as it is long.
+        std::vector<std::pair<int, bool>> stapel;
+        if (!bekannt_[i])
+            stapel.emplace_back(knoten, false);
+        while (!stapel.empty()) {
+            const auto [n, operandenBekannt] = stapel.back();
+            stapel.pop_back();
+            const auto j = static_cast<std::size_t>(n);
+            if (bekannt_[j])
+                continue;
+            if (operandenBekannt) {
+                schranken_[j] = NeueSchranke(n);
+                bekannt_[j] = true;
+                continue;
+            }
+            stapel.emplace_back(n, true);
+            const TKnoten& k = r_.Knoten[j];
+            if (k.Rechts >= 0)
+                stapel.emplace_back(k.Rechts, false);
+            if (k.Links >= 0)
+                stapel.emplace_back(k.Links, false);
         }
         return schranken_[i];
     }

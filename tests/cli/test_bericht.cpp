@@ -235,6 +235,9 @@ std::string Begrenzt(const std::string& argumente, const std::string& filter)
 // report's order.
 TEST(Bericht, MillionenLoesungenInBegrenztemSpeicher)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows.";
+#endif
     const std::string aufgabe = "'?\?\?\?+?\?\?\?=1?\?\?\?'";
     EXPECT_EQ(Begrenzt(aufgabe, "head -c 56"), "1000 + 9000 = 10000\n\n\n\n1-te Lösung\n\n1000 + 9001 = 10001");
     // Summands a from 1000 on, each with the a summands b from 10000 - a on: the

@@ -29,6 +29,20 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The forms without exceptions (Qt's JSON reader uses them, for the offscreen
+// screen's configuration) take the same road, so that each block is freed by
+// the allocator that gave it.
+void* operator new(std::size_t groesse, const std::nothrow_t&) noexcept
+{
+    try {
+        return Anfordern(groesse);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t groesse, const std::nothrow_t& ohne) noexcept { return operator new(groesse, ohne); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 // The solve command when the memory runs out: an error dialog in German, and the
 // window carries on.
