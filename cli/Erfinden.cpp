@@ -18,6 +18,7 @@
 #include "DoppeltWahr.h"
 #include "EinAus.h"
 #include "Erfinder.h"
+#include "FormenErfinden.h"
 #include "Status.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -218,6 +219,8 @@ int AufgabenErfinden(const TArgumente& argumente)
 {
     if (DoppeltWahrGefragt(argumente))
         return DoppeltWahrErfinden(argumente);
+    if (FormGefragt(argumente))
+        return FormenErfinden(argumente);
     TErfinderOptionen optionen;
     bool schaetzen = false;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";

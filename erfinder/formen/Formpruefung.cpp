@@ -1,0 +1,34 @@
+// Uniqueness of an invented puzzle, counted by the engine on the layout read back.
+
+#include "Formpruefung.h"
+
+#include <variant>
+
+#include "Rechnungssuche.h"
+#include "Zahlenraetsel.h"
+
+namespace {
+
+int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0)
+        return -1;
+    return static_cast<int>(RechnungLoesen(*std::get<0>(vorbereitet), 2).Anzahl());
+}
+
+}  // namespace
+
+int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
+{
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen))
+        return -1;
+    return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+}
+
+bool VerraetSichAllein(std::u32string_view gleichung, const TRegeln& regeln)
+{
+    const auto gelesen = RechnungLesen(gleichung);
+    return std::holds_alternative<TRechnung>(gelesen) && Zaehlen(std::get<TRechnung>(gelesen), regeln) == 1;
+}
