@@ -22,9 +22,8 @@ TFormvorlage MultiplikationsVorlage(std::uint64_t a, std::uint64_t b, int basis)
     const std::size_t m = bZiffern.size();
     const std::u32string summe = v.Zahl(Ziffernfolge(a * b, basis));
     std::size_t links = spalteB + m - summe.size();
-    if (m == 1) {
-        v.Einzelgleichungen.push_back(summe + U"=" + erster + U"*" + zweiter);
-    } else {
+    // With one digit the product is the whole puzzle, no single equation of it.
+    if (m > 1) {
         for (std::size_t j = 0; j < m; ++j) {
             const std::u32string teil = v.Zahl(Ziffernfolge(a * bZiffern[j], basis));
             v.Einzelgleichungen.push_back(teil + U"=" + erster + U"*" + zweiter.substr(j, 1));

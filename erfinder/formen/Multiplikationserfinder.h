@@ -14,7 +14,8 @@ class TFormzufall;
 // The layout of a · b in `basis` as the reader of written calculations takes it:
 // "a · b", a partial product under each digit of b (with one digit: the product
 // alone, after a line of dashes), a line of dashes and the sum. Records the single
-// equations "partial product = a * digit".
+// equations "partial product = a * digit" (none with one digit: the product is
+// then the whole puzzle).
 TFormvorlage MultiplikationsVorlage(std::uint64_t a, std::uint64_t b, int basis);
 
 // One try: two factors of the allowed lengths at random; the second factor has
