@@ -40,34 +40,42 @@ std::optional<std::u32string> AlsGeruest(const TFormvorlage& vorlage, const TFor
             return gezeigt[k] ? ZiffernZeichen(vorlage.Ziffern[k]) : U'?';
         });
     };
-    const auto eindeutig = [&]() { return Loesungszahl(text(), vorlage.Form, optionen.Regeln) == 1; };
+    // A count that runs too long drops the whole try.
+    bool zuLang = false;
+    const auto eindeutig = [&]() {
+        const int zahl = zuLang ? Abgebrochen : Loesungszahl(text(), vorlage.Form, optionen.Regeln);
+        zuLang = zahl == Abgebrochen;
+        return zahl == 1;
+    };
     const auto zeigen = [&](std::size_t bis) {
         for (std::size_t i = 0; i < n; ++i)
             gezeigt[static_cast<std::size_t>(reihenfolge[i])] = i < bis;
     };
+    zeigen(0);
+    if (eindeutig())
+        return text();
+    zeigen(n);
+    if (!eindeutig())
+        return std::nullopt;
     // The fewest digits of the order that make it unique: more given digits never
     // add a solution, so halving finds them.
     std::size_t unten = 0;
     std::size_t oben = n;
-    zeigen(0);
-    if (!eindeutig()) {
-        zeigen(n);
-        if (!eindeutig())
-            return std::nullopt;
-        while (oben - unten > 1) {
-            const std::size_t mitte = (unten + oben) / 2;
-            zeigen(mitte);
-            (eindeutig() ? oben : unten) = mitte;
-        }
-        zeigen(oben);
-        // The last digit of the prefix is needed; each one before it is tried.
-        for (std::size_t i = oben - 1; i-- > 0;) {
-            const auto k = static_cast<std::size_t>(reihenfolge[i]);
-            gezeigt[k] = false;
-            if (!eindeutig())
-                gezeigt[k] = true;
-        }
+    while (oben - unten > 1 && !zuLang) {
+        const std::size_t mitte = (unten + oben) / 2;
+        zeigen(mitte);
+        (eindeutig() ? oben : unten) = mitte;
     }
+    zeigen(oben);
+    // The last digit of the prefix is needed; each one before it is tried.
+    for (std::size_t i = oben - 1; i-- > 0 && !zuLang;) {
+        const auto k = static_cast<std::size_t>(reihenfolge[i]);
+        gezeigt[k] = false;
+        if (!eindeutig())
+            gezeigt[k] = true;
+    }
+    if (zuLang)
+        return std::nullopt;
     return text();
 }
 

@@ -21,6 +21,7 @@ class TFormzufall;
 // - skeleton: every cell "?", then digits given in a random order until the
 //   engine finds one solution (the fewest in that order, found by halving), then
 //   each given digit taken back again where the puzzle stays unique without it,
-//   so that every given digit is needed.
+//   so that every given digit is needed; a try whose count passes the node
+//   limit of Formpruefung.h is dropped.
 std::optional<std::u32string> Beschriften(const TFormvorlage& vorlage, const TFormOptionen& optionen,
                                           TFormzufall& zufall);

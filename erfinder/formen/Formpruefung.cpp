@@ -13,8 +13,11 @@ int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (vorbereitet.index() != 0)
-        return -1;
-    return static_cast<int>(RechnungLoesen(*std::get<0>(vorbereitet), 2).Anzahl());
+        return Abgelehnt;
+    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 2, [](std::uint64_t knoten) {
+        return knoten < FormKnotengrenze;
+    });
+    return loesungen.Abgebrochen ? Abgebrochen : static_cast<int>(loesungen.Anzahl());
 }
 
 }  // namespace
@@ -23,7 +26,7 @@ int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
 {
     const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
-        return -1;
+        return Abgelehnt;
     return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
 }
 
