@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "Arbeitsblattaufruf.h"
 #include "EinAus.h"
 #include "Formerfinder.h"
 #include "Formvorlage.h"
 #include "Regelwahl.h"
 #include "Status.h"
+#include "Rechnungssuche.h"
 #include "Text.h"
+#include "Zahlenraetsel.h"
 
 namespace {
 
@@ -70,6 +73,23 @@ std::optional<unsigned> Rechenzeichenliste(std::string_view text)
     return menge == 0 ? std::nullopt : std::optional<unsigned>(menge);
 }
 
+// The puzzle and its filled layout for a worksheet: read back and solved under
+// the run's rules, as every invented puzzle is checked.
+TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
+{
+    TBlattEintrag eintrag;
+    for (const std::u32string_view zeile : TextZeilen(text))
+        if (!zeile.empty())
+            eintrag.Raetsel.push_back(NachUtf8(zeile));
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
+    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
+    const TRechnungsLoesungen loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesung.Loesung(0)))
+        eintrag.Loesung.push_back(NachUtf8(zeile));
+    return eintrag;
+}
+
 // A seed nobody chose: the clock, mixed with the system's random device.
 std::uint64_t Uhrstartwert()
 {
@@ -98,6 +118,7 @@ int FormenErfinden(const TArgumente& argumente)
     TLaufRegeln regeln;
     std::optional<std::uint64_t> startwert;
     std::string stellen;
+    std::optional<std::string> arbeitsblatt;
     bool formGewaehlt = false;
     bool zeichenGewaehlt = false;
     bool restGewaehlt = false;
@@ -176,6 +197,11 @@ int FormenErfinden(const TArgumente& argumente)
         {"--null-schritt", "", "",
          [&](const std::string&) {
              nullSchritt = true;
+             return -1;
+         }},
+        {"--arbeitsblatt", "", "--arbeitsblatt erwartet den Namen einer PDF-Datei.",
+         [&](const std::string& wert) {
+             arbeitsblatt = wert;
              return -1;
          }},
         {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl.",
@@ -286,6 +312,7 @@ int FormenErfinden(const TArgumente& argumente)
     TAusgabe& aus = Standardausgabe();
     bool erstes = true;
     bool gefunden = true;
+    std::vector<TBlattEintrag> blatt;
     FormenErfinden(optionen, lauf, [&](std::uint64_t nummer, const std::optional<std::u32string>& raetsel) {
         if (!raetsel) {
             Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
@@ -294,6 +321,11 @@ int FormenErfinden(const TArgumente& argumente)
                      "--rechenzeichen helfen vielleicht.\n");
             gefunden = false;
             return false;
+        }
+        // With a worksheet the puzzles go there, not to standard output.
+        if (arbeitsblatt) {
+            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln));
+            return true;
         }
         if (!erstes)
             aus.Schreiben("\n");
@@ -304,5 +336,16 @@ int FormenErfinden(const TArgumente& argumente)
         return true;
     });
     aus.Leeren();
+    if (arbeitsblatt && gefunden) {
+        const char* titel = optionen.Form == TForm::Gitter     ? "Zahlengitter"
+                          : optionen.Form == TForm::Division ? "Schriftliche Division"
+                                                             : "Schriftliche Multiplikation";
+        if (const auto fehler = ArbeitsblattErstellen(*arbeitsblatt, titel, blatt)) {
+            Melden("alphametik: " + *fehler + "\n");
+            return StatusAbgelehnt;
+        }
+        Melden("alphametik: " + std::to_string(blatt.size()) + " Rätsel"
+               + " mit Lösungen in " + *arbeitsblatt + " geschrieben.\n");
+    }
     return gefunden ? StatusErfolg : StatusAbgelehnt;
 }

@@ -68,6 +68,7 @@ _alphametik_formen='
     --mit-rest         -
     --ohne-rest        -
     --null-schritt     -
+    --arbeitsblatt     datei
     --teil             frei
     -j                 threads
     --ziffern          frei

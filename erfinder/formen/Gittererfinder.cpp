@@ -57,10 +57,14 @@ public:
             return std::nullopt;
         std::vector<int> letzte = erlaubt_;
         zufall_.Mischen(letzte);
-        const std::uint64_t spanne = groesste_ - kleinste_ + 1;
-        const std::uint64_t start = zufall_.Zwischen(std::uint64_t{0}, spanne - 1);
-        for (std::uint64_t i = 0; i < spanne; ++i) {
-            z[4] = kleinste_ + (start + i) % spanne;
+        // Every value of e is tried and one of those that fit is taken, each
+        // with the same chance (reservoir sampling): the first fit after a
+        // random start would favour the values after long gaps, such as 10.
+        std::optional<std::array<std::uint64_t, 9>> gewaehlt;
+        int oben = 0;
+        std::uint64_t passende = 0;
+        for (std::uint64_t e = kleinste_; e <= groesste_; ++e) {
+            z[4] = e;
             z[5] = Rechnen(zeile[1], z[3], z[4]);
             z[7] = Rechnen(spalte[1], z[1], z[4]);
             if (!Passt(z[5]) || !Passt(z[7]))
@@ -78,10 +82,15 @@ public:
             std::sort(sortiert.begin(), sortiert.end());
             if (std::adjacent_find(sortiert.begin(), sortiert.end()) != sortiert.end())
                 continue;
-            zeile[2] = *op;
-            return Vorlage(z, zeile, spalte);
+            if (zufall_.Zwischen(std::uint64_t{0}, passende++) == 0) {
+                gewaehlt = z;
+                oben = *op;
+            }
         }
-        return std::nullopt;
+        if (!gewaehlt)
+            return std::nullopt;
+        zeile[2] = oben;
+        return Vorlage(*gewaehlt, zeile, spalte);
     }
 
 private:

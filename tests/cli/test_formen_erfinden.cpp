@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -146,4 +151,127 @@ TEST(FormenErfinden, Ablehnungen)
     const TAufruf keins = Aufrufen("--erfinden --form gitter --basis 2 --stellen 1 --seed 1");
     EXPECT_EQ(keins.status, 2);
     EXPECT_NE(keins.fehler.find("Rätsel 1 ließ sich in"), std::string::npos) << keins.fehler;
+}
+
+namespace {
+
+// The output of a command run through the shell (for pdftotext and pdfinfo).
+std::string Ausgabe(const std::string& befehl)
+{
+    std::string aus;
+    FILE* rohr = ::popen(befehl.c_str(), "r");
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+        aus.append(puffer, n);
+    ::pclose(rohr);
+    return aus;
+}
+
+// Runs of blanks as one: pdftotext spaces the columns of a layout its own way.
+std::string Verdichtet(const std::string& text)
+{
+    std::string ergebnis;
+    for (const char z : text) {
+        if (z == ' ' && (ergebnis.empty() || ergebnis.back() == ' ' || ergebnis.back() == '\n'))
+            continue;
+        ergebnis.push_back(z);
+    }
+    return ergebnis;
+}
+
+std::vector<std::string> ZeilenVon(const std::string& block)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(block);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(Verdichtet(zeile));
+    return zeilen;
+}
+
+// The filled layout of a puzzle, line by line.
+std::vector<std::string> Ausgefuellt(const std::string& block, bool gitter)
+{
+    const auto text = *AusUtf8(block);
+    const auto gelesen = gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
+    const auto loesungen = RechnungLoesen(*std::get<0>(RechnungVorbereiten(raetsel.Rechnung, {})));
+    std::vector<std::string> zeilen;
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesungen.Loesung(0)))
+        zeilen.push_back(Verdichtet(NachUtf8(zeile)));
+    return zeilen;
+}
+
+}  // namespace
+
+// The worksheet: A4 pages, the puzzles numbered first, the filled layouts on
+// the pages after them, nothing of a solution on a page of puzzles.
+TEST(FormenErfinden, ArbeitsblattMitLoesungenAmEnde)
+{
+    if (std::system("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext und pdfinfo fehlen (poppler-utils)";
+    const auto pdf = std::filesystem::temp_directory_path() / ("arbeitsblatt_" + std::to_string(::getpid()) + ".pdf");
+    for (const auto& [lauf, gitter, titel] :
+         {std::tuple<std::string, bool, std::string>{"--form gitter --anzahl 14 --seed 3", true, "Zahlengitter"},
+          {"--form division --symbole fragezeichen --anzahl 5 --seed 3", false, "Schriftliche Division"}}) {
+        SCOPED_TRACE(lauf);
+        const auto bloecke = Bloecke(Aufrufen("--erfinden " + lauf).aus);
+        const TAufruf aufruf = Aufrufen("--erfinden " + lauf + " --arbeitsblatt " + pdf.string());
+        ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
+        EXPECT_EQ(aufruf.aus, "");
+        EXPECT_NE(aufruf.fehler.find(std::to_string(bloecke.size()) + " Rätsel mit Lösungen in " + pdf.string()),
+                  std::string::npos)
+            << aufruf.fehler;
+        EXPECT_NE(Ausgabe("pdfinfo " + pdf.string()).find("595.276 x 841.89 pts (A4)"), std::string::npos);
+
+        // The pages as text in the order of drawing: each line of a layout a
+        // line of its own, the first one after the puzzle's number.
+        std::vector<std::string> seiten;
+        const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
+        for (std::size_t anfang = 0; anfang < text.size();) {
+            const std::size_t ende = std::min(text.find('\f', anfang), text.size());
+            seiten.push_back(text.substr(anfang, ende - anfang));
+            anfang = ende + 1;
+        }
+        std::size_t loesungsseite = 0;
+        while (loesungsseite < seiten.size() && seiten[loesungsseite].rfind("Lösungen", 0) != 0)
+            ++loesungsseite;
+        ASSERT_GT(loesungsseite, 0U);
+        ASSERT_LT(loesungsseite, seiten.size());
+        std::vector<std::string> aufgaben;
+        std::vector<std::string> loesungen;
+        for (std::size_t s = 0; s < seiten.size(); ++s) {
+            EXPECT_EQ(seiten[s].rfind((s < loesungsseite ? titel : "Lösungen") + " Seite " + std::to_string(s + 1), 0), 0U)
+                << seiten[s];
+            for (std::string zeile : ZeilenVon(seiten[s]))
+                (s < loesungsseite ? aufgaben : loesungen).push_back(zeile);
+        }
+        const auto steht = [](const std::vector<std::string>& zeilen, const std::string& zeile) {
+            return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+        };
+        for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            SCOPED_TRACE(bloecke[i]);
+            const std::string nummer = std::to_string(i + 1) + ". ";
+            const std::vector<std::string> raetsel = ZeilenVon(bloecke[i]);
+            const std::vector<std::string> gefuellt = Ausgefuellt(bloecke[i], gitter);
+            ASSERT_EQ(raetsel.size(), gefuellt.size());
+            EXPECT_TRUE(steht(aufgaben, nummer + raetsel[0]));
+            EXPECT_TRUE(steht(loesungen, nummer + gefuellt[0]));
+            for (std::size_t k = 1; k < raetsel.size(); ++k) {
+                EXPECT_TRUE(steht(aufgaben, raetsel[k])) << raetsel[k];
+                EXPECT_TRUE(steht(loesungen, gefuellt[k])) << gefuellt[k];
+            }
+            // What the solution fills in stands on no page of puzzles.
+            for (std::size_t k = 0; k < raetsel.size(); ++k)
+                if (gefuellt[k] != raetsel[k]) {
+                    EXPECT_FALSE(steht(aufgaben, gefuellt[k])) << gefuellt[k];
+                    EXPECT_FALSE(steht(aufgaben, nummer + gefuellt[k])) << gefuellt[k];
+                }
+        }
+    }
+    std::filesystem::remove(pdf);
+    // A file that cannot be written: the writer's reason, status 2.
+    const TAufruf falsch = Aufrufen("--erfinden --form gitter --seed 1 --arbeitsblatt /nonexistent/blatt.pdf");
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_NE(falsch.fehler.find("/nonexistent/blatt.pdf lässt sich nicht schreiben"), std::string::npos)
+        << falsch.fehler;
 }
