@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cairo-pdf.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace {
@@ -174,4 +175,11 @@ std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const
     if (status != CAIRO_STATUS_SUCCESS)
         return "Die Datei " + datei + " lässt sich nicht schreiben (" + cairo_status_to_string(status) + ").";
     return std::nullopt;
+}
+
+void SchriftenFreigeben()
+{
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }

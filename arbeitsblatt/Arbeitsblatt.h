@@ -23,3 +23,8 @@ struct TBlattRaetsel {
 // aligned. Returns the reason (German) when the file cannot be written.
 std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattRaetsel>& raetsel);
+
+// Gives back what pango, cairo and fontconfig keep for the life of the process
+// (the font map, the font caches), so that a leak checker sees only real leaks;
+// after it no sheet can be written any more.
+void SchriftenFreigeben();

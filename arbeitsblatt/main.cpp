@@ -43,7 +43,9 @@ int main(int argc, char* argv[])
         std::fputs("Die Rätsel ließen sich nicht lesen.\n", stderr);
         return 1;
     }
-    if (const auto fehler = ArbeitsblattSchreiben(argv[1], argv[2], raetsel)) {
+    const auto fehler = ArbeitsblattSchreiben(argv[1], argv[2], raetsel);
+    SchriftenFreigeben();
+    if (fehler) {
         std::fputs((*fehler + "\n").c_str(), stderr);
         return 1;
     }
