@@ -2,11 +2,13 @@
 
 #include "FormenErfinden.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "Arbeitsblattaufruf.h"
 #include "EinAus.h"
@@ -115,6 +117,9 @@ int FormenErfinden(const TArgumente& argumente)
 {
     TFormOptionen optionen;
     TFormlauf lauf;
+    // As for word lists, all cores unless -j says otherwise; the puzzles are the
+    // same with any number.
+    lauf.Threads = std::max(1U, std::thread::hardware_concurrency());
     TLaufRegeln regeln;
     std::optional<std::uint64_t> startwert;
     std::string stellen;
