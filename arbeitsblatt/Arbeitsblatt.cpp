@@ -3,6 +3,8 @@
 #include "Arbeitsblatt.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cairo-pdf.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -65,6 +67,20 @@ private:
     cairo_t* cr_;
     PangoLayout* layout_;
 };
+
+// The reason a file cannot be created or written, in German.
+std::string Grund(int fehler)
+{
+    switch (fehler) {
+    case ENOENT: return "den Ordner gibt es nicht";
+    case EACCES: return "keine Berechtigung";
+    case EISDIR: return "sie ist ein Verzeichnis";
+    case ENOSPC: return "kein Platz mehr auf dem Gerät";
+    case EROFS: return "das Dateisystem ist nur lesbar";
+    case EIO: return "Ein-/Ausgabefehler";
+    default: return "Fehler " + std::to_string(fehler);
+    }
+}
 
 std::string Verbunden(const std::vector<std::string>& zeilen)
 {
@@ -141,12 +157,17 @@ private:
 std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattRaetsel>& raetsel)
 {
-    cairo_surface_t* flaeche = cairo_pdf_surface_create(datei.c_str(), Breite, Hoehe);
-    if (cairo_surface_status(flaeche) != CAIRO_STATUS_SUCCESS) {
-        const std::string grund = cairo_status_to_string(cairo_surface_status(flaeche));
-        cairo_surface_destroy(flaeche);
-        return "Die Datei " + datei + " lässt sich nicht schreiben (" + grund + ").";
-    }
+    // The file is opened here and written through a stream, so that a failure
+    // has a reason of its own words.
+    const std::string name = datei == "-" ? std::string("Die Standardausgabe") : "Die Datei " + datei;
+    std::FILE* ziel = datei == "-" ? stdout : std::fopen(datei.c_str(), "wb");
+    if (ziel == nullptr)
+        return name + " lässt sich nicht anlegen: " + Grund(errno) + ".";
+    const auto schreiben = [](void* ausgabe, const unsigned char* daten, unsigned int laenge) {
+        return std::fwrite(daten, 1, laenge, static_cast<std::FILE*>(ausgabe)) == laenge ? CAIRO_STATUS_SUCCESS
+                                                                                         : CAIRO_STATUS_WRITE_ERROR;
+    };
+    cairo_surface_t* flaeche = cairo_pdf_surface_create_for_stream(schreiben, ziel, Breite, Hoehe);
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_TITLE, titel.c_str());
     cairo_pdf_surface_set_metadata(flaeche, CAIRO_PDF_METADATA_CREATOR, "Knobelkäfig");
     cairo_t* cr = cairo_create(flaeche);
@@ -172,8 +193,11 @@ std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const
     cairo_surface_finish(flaeche);
     const cairo_status_t status = cairo_surface_status(flaeche);
     cairo_surface_destroy(flaeche);
-    if (status != CAIRO_STATUS_SUCCESS)
-        return "Die Datei " + datei + " lässt sich nicht schreiben (" + cairo_status_to_string(status) + ").";
+    const bool geschrieben = std::fflush(ziel) == 0 && !std::ferror(ziel);
+    const int fehler = errno;
+    const bool geschlossen = ziel == stdout || std::fclose(ziel) == 0;
+    if (status != CAIRO_STATUS_SUCCESS || !geschrieben || !geschlossen)
+        return name + " lässt sich nicht schreiben: " + Grund(geschrieben ? errno : fehler) + ".";
     return std::nullopt;
 }
 

@@ -20,7 +20,8 @@ struct TBlattRaetsel {
 // from a new page on, the solutions under the heading "Lösungen", numbered the
 // same, so that no page of puzzles shows anything of a solution. The layouts are
 // set in a monospaced font (DejaVu Sans Mono), so that their columns stay
-// aligned. Returns the reason (German) when the file cannot be written.
+// aligned. `datei` "-" is standard output. Returns the reason (German) when the
+// file cannot be written.
 std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattRaetsel>& raetsel);
 

@@ -40,13 +40,15 @@ int main(int argc, char* argv[])
     }
     abschliessen();
     if (std::cin.bad()) {
-        std::fputs("Die Rätsel ließen sich nicht lesen.\n", stderr);
+        std::fputs("knobelkaefig-arbeitsblatt: Die Rätsel ließen sich nicht lesen.\n", stderr);
         return 1;
     }
     const auto fehler = ArbeitsblattSchreiben(argv[1], argv[2], raetsel);
-    SchriftenFreigeben();
+    // After a failed write cairo may still hold fonts; then the process just ends.
+    if (!fehler)
+        SchriftenFreigeben();
     if (fehler) {
-        std::fputs((*fehler + "\n").c_str(), stderr);
+        std::fputs(("knobelkaefig-arbeitsblatt: " + *fehler + "\n").c_str(), stderr);
         return 1;
     }
     return 0;

@@ -91,7 +91,8 @@ std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const
     while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "Das Arbeitsblatt " + datei + " ließ sich nicht schreiben (die Meldung von knobelkaefig-arbeitsblatt "
-                                             "steht darüber).";
+        return (datei == "-" ? std::string("Das Arbeitsblatt ließ sich nicht auf die Standardausgabe")
+                             : "Das Arbeitsblatt " + datei + " ließ sich nicht")
+            + " schreiben (die Meldung von knobelkaefig-arbeitsblatt steht darüber).";
     return std::nullopt;
 }

@@ -347,10 +347,11 @@ int FormenErfinden(const TArgumente& argumente)
                                                              : "Schriftliche Multiplikation";
         if (const auto fehler = ArbeitsblattErstellen(*arbeitsblatt, titel, blatt)) {
             Melden("alphametik: " + *fehler + "\n");
-            return StatusAbgelehnt;
+            return *arbeitsblatt == "-" ? StatusSchreibfehler : StatusAbgelehnt;
         }
-        Melden("alphametik: " + std::to_string(blatt.size()) + " Rätsel"
-               + " mit Lösungen in " + *arbeitsblatt + " geschrieben.\n");
+        if (*arbeitsblatt != "-")
+            Melden("alphametik: " + std::to_string(blatt.size()) + " Rätsel mit Lösungen in " + *arbeitsblatt
+                   + " geschrieben.\n");
     }
     return gefunden ? StatusErfolg : StatusAbgelehnt;
 }

@@ -269,9 +269,17 @@ TEST(FormenErfinden, ArbeitsblattMitLoesungenAmEnde)
         }
     }
     std::filesystem::remove(pdf);
+    // "-" is standard output; a failed write there is status 3, as for every report.
+    const TAufruf strom = Aufrufen("--erfinden --form gitter --anzahl 2 --seed 1 --arbeitsblatt - | pdftotext - -");
+    EXPECT_EQ(strom.status, 0);
+    EXPECT_NE(strom.aus.find("Zahlengitter"), std::string::npos) << strom.aus;
+    EXPECT_NE(strom.aus.find("Lösungen"), std::string::npos) << strom.aus;
+    const TAufruf voll = Aufrufen("--erfinden --form gitter --seed 1 --arbeitsblatt - >/dev/full");
+    EXPECT_EQ(voll.status, 3);
+    EXPECT_NE(voll.fehler.find("kein Platz mehr auf dem Gerät"), std::string::npos) << voll.fehler;
     // A file that cannot be written: the writer's reason, status 2.
     const TAufruf falsch = Aufrufen("--erfinden --form gitter --seed 1 --arbeitsblatt /nonexistent/blatt.pdf");
     EXPECT_EQ(falsch.status, 2);
-    EXPECT_NE(falsch.fehler.find("/nonexistent/blatt.pdf lässt sich nicht schreiben"), std::string::npos)
+    EXPECT_NE(falsch.fehler.find("Die Datei /nonexistent/blatt.pdf lässt sich nicht anlegen: den Ordner gibt es nicht."), std::string::npos)
         << falsch.fehler;
 }
