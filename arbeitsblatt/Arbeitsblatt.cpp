@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cairo-pdf.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 namespace {
@@ -199,11 +198,4 @@ std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const
     if (status != CAIRO_STATUS_SUCCESS || !geschrieben || !geschlossen)
         return name + " lässt sich nicht schreiben: " + Grund(geschrieben ? errno : fehler) + ".";
     return std::nullopt;
-}
-
-void SchriftenFreigeben()
-{
-    pango_cairo_font_map_set_default(nullptr);
-    cairo_debug_reset_static_data();
-    FcFini();
 }

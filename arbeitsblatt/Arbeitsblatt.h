@@ -24,8 +24,3 @@ struct TBlattRaetsel {
 // file cannot be written.
 std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattRaetsel>& raetsel);
-
-// Gives back what pango, cairo and fontconfig keep for the life of the process
-// (the font map, the font caches), so that a leak checker sees only real leaks;
-// after it no sheet can be written any more.
-void SchriftenFreigeben();

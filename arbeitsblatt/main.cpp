@@ -43,11 +43,7 @@ int main(int argc, char* argv[])
         std::fputs("knobelkaefig-arbeitsblatt: Die Rätsel ließen sich nicht lesen.\n", stderr);
         return 1;
     }
-    const auto fehler = ArbeitsblattSchreiben(argv[1], argv[2], raetsel);
-    // After a failed write cairo may still hold fonts; then the process just ends.
-    if (!fehler)
-        SchriftenFreigeben();
-    if (fehler) {
+    if (const auto fehler = ArbeitsblattSchreiben(argv[1], argv[2], raetsel)) {
         std::fputs(("knobelkaefig-arbeitsblatt: " + *fehler + "\n").c_str(), stderr);
         return 1;
     }
