@@ -37,15 +37,15 @@ TZahlenraetsel Lesen(TForm form, const std::u32string& text)
     return std::get<TZahlenraetsel>(std::move(gelesen));
 }
 
-// Every solution the engine finds, without a limit.
-TRechnungsLoesungen AlleLoesungen(const TRechnung& rechnung, const TRegeln& regeln)
+// The solutions the engine finds: all of them, or with grenze > 0 up to that many.
+TRechnungsLoesungen AlleLoesungen(const TRechnung& rechnung, const TRegeln& regeln, std::size_t grenze = 0)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (vorbereitet.index() != 0) {
         ADD_FAILURE() << "Regeln: " << Utf8(std::get<TRegelfehler>(vorbereitet).Text);
         return {};
     }
-    return RechnungLoesen(*std::get<0>(vorbereitet));
+    return RechnungLoesen(*std::get<0>(vorbereitet), grenze);
 }
 
 std::vector<std::u32string> Erfinden(const TFormOptionen& optionen, std::uint64_t startwert, int anzahl)
@@ -104,7 +104,12 @@ TEST(Formen, JedesRaetselHatGenauEineLoesung)
                  o.Stellen = {1, 3};
              }),
          GitterOrakel},
-        {"Gitter, Gerüst", Optionen(TForm::Gitter, TSymbolart::Fragezeichen), GitterOrakel},
+        // Numbers of 1 to 2 digits: the brute force tries every digit of every
+        // "?" cell of a grid, which for 2 to 3 digits takes seconds.
+        {"Gitter, Gerüst, 1-2 Stellen",
+         Mit(Optionen(TForm::Gitter, TSymbolart::Fragezeichen), [](TFormOptionen& o) { o.Stellen = {1, 2}; }),
+         GitterOrakel},
+        {"Gitter, Gerüst", Optionen(TForm::Gitter, TSymbolart::Fragezeichen)},
         {"Gitter, Basis 8, plus und minus",
          Mit(Optionen(TForm::Gitter, TSymbolart::Buchstaben),
              [](TFormOptionen& o) {
@@ -156,9 +161,9 @@ TEST(Formen, JedesRaetselHatGenauEineLoesung)
                 for (int v = 0; v < raetsel.Rechnung.SymbolZahl(); ++v)
                     EXPECT_TRUE(*fall.optionen.Regeln.Ziffern >> loesungen.Loesung(0)[v] & 1U);
             }
-            // The brute force on the first three: it takes up to a second on a
-            // skeleton division.
-            if (fall.orakel && nummer++ < 3) {
+            // The brute force on the first two: it takes up to a second on a
+            // skeleton division (ten under the sanitizers).
+            if (fall.orakel && nummer++ < 2) {
                 const auto brute = fall.orakel(text);
                 ASSERT_EQ(brute.size(), 1U);
                 EXPECT_TRUE(std::equal(brute[0].begin(), brute[0].end(), loesungen.Loesung(0)));
@@ -251,7 +256,7 @@ TEST(Formen, NichtsFuerMenschenTriviales)
             for (const std::u32string& gleichung : {zeile, spalte}) {
                 const auto gelesen = RechnungLesen(gleichung);
                 ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << Utf8(gleichung);
-                EXPECT_GE(AlleLoesungen(std::get<TRechnung>(gelesen), {}).Anzahl(), 2U) << Utf8(gleichung);
+                EXPECT_EQ(AlleLoesungen(std::get<TRechnung>(gelesen), {}, 2).Anzahl(), 2U) << Utf8(gleichung);
             }
         }
     }
@@ -263,7 +268,7 @@ TEST(Formen, NichtsFuerMenschenTriviales)
                     continue;
                 std::u32string ohne = text;
                 ohne[i] = U'?';
-                EXPECT_GE(AlleLoesungen(Lesen(form, ohne).Rechnung, {}).Anzahl(), 2U) << "Ziffer an " << i;
+                EXPECT_EQ(AlleLoesungen(Lesen(form, ohne).Rechnung, {}, 2).Anzahl(), 2U) << "Ziffer an " << i;
             }
         }
     }
