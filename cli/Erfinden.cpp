@@ -17,6 +17,7 @@
 #include "DoppeltWahr.h"
 #include "EinAus.h"
 #include "Erfinder.h"
+#include "FormenErfinden.h"
 #include "Fortschritt.h"
 #include "Status.h"
 #include "Text.h"
@@ -174,6 +175,8 @@ int AufgabenErfinden(const TArgumente& argumente)
 {
     if (DoppeltWahrGefragt(argumente))
         return DoppeltWahrErfinden(argumente);
+    if (FormGefragt(argumente))
+        return FormenErfinden(argumente);
     TErfinderOptionen optionen;
     bool schaetzen = false;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";

@@ -62,6 +62,25 @@ _alphametik_erfinden='
     --schwierigkeit 1..5
     --teil        frei
     --schaetzen   -
+    --form        gitter,division,multiplikation
+'
+# Options after --erfinden --form (anywhere after --erfinden); no operand.
+_alphametik_formen='
+    --form             gitter,division,multiplikation
+    --anzahl           frei
+    --seed             frei
+    --symbole          buchstaben,bilder,fragezeichen
+    --stellen          frei
+    --rechenzeichen    frei
+    --mit-rest         -
+    --ohne-rest        -
+    --null-schritt     -
+    --arbeitsblatt     datei
+    --teil             frei
+    -j                 threads
+    --ziffern          frei
+    --basis            2..19
+    --fuehrende-nullen -
 '
 
 # The kind of value that option $2 takes in table $1; empty if it is none of its options.
@@ -103,6 +122,16 @@ _alphametik()
                 auftrag=${words[i]}
                 tabelle=$_alphametik_erfinden
                 eine_datei=true
+                # With --form before the current word: the forms' options, no word list.
+                local w
+                for w in "${words[@]:2:cword-2}"; do
+                    [[ $w == -- ]] && break
+                    if [[ $w == --form ]]; then
+                        tabelle=$_alphametik_formen
+                        eine_datei=false
+                        break
+                    fi
+                done
                 ;;
             --gitter | --schriftlich)
                 auftrag=${words[i]}

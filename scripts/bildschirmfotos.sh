@@ -3,14 +3,15 @@
 # knobelkaefig on a virtual X server, SEND+MORE=MONEY picked from the list and
 # solved by mouse clicks, the window grabbed with the message that ends the run
 # and again with the report; then zahlenraetsel with the grid and the division of
-# raetsel/beispiele/, each opened from the command line and solved by Ctrl+Return.
+# raetsel/beispiele/, each opened from the command line and solved by Ctrl+Return;
+# last the first page of a worksheet from alphametik --arbeitsblatt.
 # Needs the build in build/ (scripts/starten.sh) and the Debian packages xvfb,
-# xdotool and imagemagick.
+# xdotool, imagemagick and poppler-utils.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for werkzeug in Xvfb xdotool import; do
-    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt (Pakete xvfb, xdotool, imagemagick)" >&2; exit 1; }
+for werkzeug in Xvfb xdotool import pdftoppm; do
+    command -v "$werkzeug" >/dev/null || { echo "$werkzeug fehlt (Pakete xvfb, xdotool, imagemagick, poppler-utils)" >&2; exit 1; }
 done
 programm=build/window/knobelkaefig
 raetselprogramm=build/zahlenraetsel/zahlenraetsel
@@ -85,4 +86,10 @@ raetsel_aufnehmen() {
 }
 raetsel_aufnehmen raetsel/beispiele/gitter-buchstaben.txt "$ziel/zahlenraetsel-gitter.png"
 raetsel_aufnehmen raetsel/beispiele/division-buchstaben.txt "$ziel/zahlenraetsel-schriftlich.png"
+
+# The first page of a worksheet of invented grids (needs pdftoppm, poppler-utils).
+blatt=$(mktemp --suffix=.pdf)
+build/cli/alphametik --erfinden --form gitter --anzahl 20 --seed 7 --arbeitsblatt "$blatt"
+pdftoppm -r 72 -png -f 1 -l 1 -singlefile "$blatt" "$ziel/arbeitsblatt"
+rm -f "$blatt"
 identify "$ziel"/*.png

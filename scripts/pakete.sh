@@ -9,22 +9,25 @@ set -euo pipefail
 # Compiler, CMake (with pkg-config, which Qt's CMake files call), Qt with its German
 # texts, the headers of xkbcommon (without them every configure reports three times
 # "Could NOT find XKB", which Qt's CMake files look for though the programs need
-# nothing of it), the JSON library of the companion's --json, and the fonts the
-# window asks for.
+# nothing of it), the JSON library of the companion's --json, the fonts the window
+# asks for, and cairo and pango for the worksheets of alphametik --arbeitsblatt.
 bauen=(
     g++ cmake make pkgconf
     qt6-base-dev libgl-dev libxkbcommon-dev qt6-translations-l10n nlohmann-json3-dev
     fonts-dejavu-core fonts-liberation
+    libcairo2-dev libpango1.0-dev
 )
 # GoogleTest and Google Benchmark, clang for the fuzzer, an X server for the window
 # tests, the shells for the completion tests, GNU parallel for the test of
-# scripts/erfinden-verteilt.sh, the tools of the Debian packages and their checks.
+# scripts/erfinden-verteilt.sh, the tools of the Debian packages and their checks,
+# poppler's pdftotext and pdfinfo for the test of the worksheets.
 pruefen=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xauth
     bash-completion zsh
     parallel
+    poppler-utils
     dpkg-dev file groff-base man-db help2man locales librsvg2-bin lintian desktop-file-utils appstream
 )
 

@@ -90,7 +90,7 @@ faelle=(
     "alphametik SEND --n|--nur-anzahl"
     "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
-    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
     "alphametik --erfinden --verschieden --h|--hoechstens"
     # Word lists: files, once; options may still follow.
@@ -103,7 +103,7 @@ faelle=(
     "alphametik --erfinden -j 4 w|woerter.txt wortliste"
     "alphametik --erfinden woerter.txt |"
     "alphametik --erfinden - |"
-    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     # After "--" everything is the word list, even a name beginning with "-".
     "alphametik --erfinden -- -|-seltsam.txt"
     "alphametik --erfinden -- woerter.txt |"
@@ -122,6 +122,16 @@ faelle=(
     "alphametik --erfinden --teil 2/4 w|woerter.txt wortliste"
     "alphametik --erfinden -j |$kerne"
     "alphametik --erfinden -j 1|$kerne_mit_1"
+    # With --form: the forms and their options, no word list.
+    "alphametik --erfinden --form |division gitter multiplikation"
+    "alphametik --erfinden --form=m|multiplikation"
+    "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --form --fuehrende-nullen --mit-rest --null-schritt --ohne-rest --rechenzeichen --seed --stellen --symbole --teil --ziffern -j"
+    "alphametik --erfinden --form gitter --s|--seed --stellen --symbole"
+    "alphametik --erfinden --anzahl 3 --form division --symbole |bilder buchstaben fragezeichen"
+    "alphametik --erfinden --form division --basis 1|10 11 12 13 14 15 16 17 18 19"
+    "alphametik --erfinden --form gitter |"
+    "alphametik --erfinden --form gitter --seed |"
+    "alphametik --erfinden --form gitter --arbeitsblatt |$dateien"
     # A value is the next word, whatever it looks like, as alphametik reads it.
     "alphametik --erfinden --summe -j |$dateien"
 )

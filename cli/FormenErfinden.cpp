@@ -1,0 +1,359 @@
+// The companion's job of inventing grids, written divisions and multiplications.
+
+#include "FormenErfinden.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Arbeitsblattaufruf.h"
+#include "EinAus.h"
+#include "Formerfinder.h"
+#include "Formvorlage.h"
+#include "Regelwahl.h"
+#include "Status.h"
+#include "Rechnungssuche.h"
+#include "Text.h"
+#include "Zahlenraetsel.h"
+
+namespace {
+
+constexpr unsigned HoechsteThreadzahl = 1024;
+constexpr std::uint64_t HoechsteAnzahl = 1'000'000;
+
+// A whole number from..bis in plain decimal digits; nullopt otherwise.
+std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t zahl = 0;
+    for (const char z : text) {
+        if (z < '0' || z > '9')
+            return std::nullopt;
+        const auto ziffer = static_cast<std::uint64_t>(z - '0');
+        if (zahl > (UINT64_MAX - ziffer) / 10)
+            return std::nullopt;
+        zahl = zahl * 10 + ziffer;
+    }
+    if (zahl < von || zahl > bis)
+        return std::nullopt;
+    return zahl;
+}
+
+// N or N-M, each from 1 to `hoechstens`.
+std::optional<TStellen> Stellenbereich(std::string_view text, int hoechstens)
+{
+    const auto strich = text.find('-');
+    const auto von = Zahl(text.substr(0, strich), 1, static_cast<std::uint64_t>(hoechstens));
+    const auto bis = strich == std::string_view::npos ? von
+                                                      : Zahl(text.substr(strich + 1), 1, static_cast<std::uint64_t>(hoechstens));
+    if (!von || !bis || *bis < *von)
+        return std::nullopt;
+    return TStellen{static_cast<int>(*von), static_cast<int>(*bis)};
+}
+
+std::optional<unsigned> Rechenzeichenliste(std::string_view text)
+{
+    const auto zeichen = AusUtf8(text);
+    if (!zeichen)
+        return std::nullopt;
+    unsigned menge = 0;
+    for (const char32_t z : *zeichen) {
+        switch (z) {
+        case U'+': menge |= Plus; break;
+        case U'-': case U'−': case U'–': menge |= Minus; break;
+        case U'*': case U'×': case U'·': case U'x': menge |= Mal; break;
+        case U':': case U'/': case U'÷': menge |= Durch; break;
+        case U',': case U' ': break;
+        default: return std::nullopt;
+        }
+    }
+    return menge == 0 ? std::nullopt : std::optional<unsigned>(menge);
+}
+
+// The puzzle and its filled layout for a worksheet: read back and solved under
+// the run's rules, as every invented puzzle is checked.
+TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
+{
+    TBlattEintrag eintrag;
+    for (const std::u32string_view zeile : TextZeilen(text))
+        if (!zeile.empty())
+            eintrag.Raetsel.push_back(NachUtf8(zeile));
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
+    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
+    const TRechnungsLoesungen loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesung.Loesung(0)))
+        eintrag.Loesung.push_back(NachUtf8(zeile));
+    return eintrag;
+}
+
+// A seed nobody chose: the clock, mixed with the system's random device.
+std::uint64_t Uhrstartwert()
+{
+    std::random_device zufall;
+    const auto zeit = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return zeit ^ (static_cast<std::uint64_t>(zufall()) << 32 | zufall());
+}
+
+}  // namespace
+
+bool FormGefragt(const TArgumente& argumente)
+{
+    for (const std::string& argument : argumente) {
+        if (argument == "--")
+            return false;
+        if (argument == "--form" || argument.starts_with("--form="))
+            return true;
+    }
+    return false;
+}
+
+int FormenErfinden(const TArgumente& argumente)
+{
+    TFormOptionen optionen;
+    TFormlauf lauf;
+    // As for word lists, all cores unless -j says otherwise; the puzzles are the
+    // same with any number.
+    lauf.Threads = std::max(1U, std::thread::hardware_concurrency());
+    TLaufRegeln regeln;
+    std::optional<std::uint64_t> startwert;
+    std::string stellen;
+    std::optional<std::string> arbeitsblatt;
+    bool formGewaehlt = false;
+    bool zeichenGewaehlt = false;
+    bool restGewaehlt = false;
+    bool nullSchritt = false;
+    const std::string teilFehler = "--teil erwartet K/N, den K-ten von N Teilen";
+    std::vector<TOption> tabelle = {
+        {"--form", "", "--form erwartet gitter, division oder multiplikation.",
+         [&](const std::string& wert) {
+             if (wert == "gitter")
+                 optionen.Form = TForm::Gitter;
+             else if (wert == "division")
+                 optionen.Form = TForm::Division;
+             else if (wert == "multiplikation")
+                 optionen.Form = TForm::Multiplikation;
+             else
+                 return Nutzungsfehler("--form erwartet gitter, division oder multiplikation, nicht " + wert + ".");
+             formGewaehlt = true;
+             return -1;
+         }},
+        {"--anzahl", "", "--anzahl erwartet eine Zahl.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, HoechsteAnzahl);
+             if (!zahl)
+                 return Nutzungsfehler("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(HoechsteAnzahl)
+                                       + ", nicht " + wert + ".");
+             lauf.Anzahl = *zahl;
+             return -1;
+         }},
+        {"--seed", "", "--seed erwartet eine Zahl.",
+         [&](const std::string& wert) {
+             startwert = Zahl(wert, 0, UINT64_MAX);
+             if (!startwert)
+                 return Nutzungsfehler("--seed erwartet eine Zahl von 0 bis " + std::to_string(UINT64_MAX) + ", nicht "
+                                       + wert + ".");
+             return -1;
+         }},
+        {"--stellen", "", "--stellen erwartet Stellenzahlen, etwa 2-3 oder 5,2.",
+         [&](const std::string& wert) {
+             stellen = wert;
+             return -1;
+         }},
+        {"--symbole", "", "--symbole erwartet buchstaben, bilder oder fragezeichen.",
+         [&](const std::string& wert) {
+             if (wert == "buchstaben")
+                 optionen.Symbole = TSymbolart::Buchstaben;
+             else if (wert == "bilder")
+                 optionen.Symbole = TSymbolart::Bilder;
+             else if (wert == "fragezeichen")
+                 optionen.Symbole = TSymbolart::Fragezeichen;
+             else
+                 return Nutzungsfehler("--symbole erwartet buchstaben, bilder oder fragezeichen, nicht " + wert + ".");
+             return -1;
+         }},
+        {"--rechenzeichen", "", "--rechenzeichen erwartet Rechenzeichen, etwa +− oder +,−,×,:.",
+         [&](const std::string& wert) {
+             const auto menge = Rechenzeichenliste(wert);
+             if (!menge)
+                 return Nutzungsfehler("--rechenzeichen erwartet Rechenzeichen aus + − × : (auch - * /), nicht "
+                                       + wert + ".");
+             optionen.Rechenzeichen = *menge;
+             zeichenGewaehlt = true;
+             return -1;
+         }},
+        {"--mit-rest", "", "",
+         [&](const std::string&) {
+             optionen.Rest = TRestwahl::Mit;
+             restGewaehlt = true;
+             return -1;
+         }},
+        {"--ohne-rest", "", "",
+         [&](const std::string&) {
+             optionen.Rest = TRestwahl::Ohne;
+             restGewaehlt = true;
+             return -1;
+         }},
+        {"--null-schritt", "", "",
+         [&](const std::string&) {
+             nullSchritt = true;
+             return -1;
+         }},
+        {"--arbeitsblatt", "", "--arbeitsblatt erwartet den Namen einer PDF-Datei.",
+         [&](const std::string& wert) {
+             arbeitsblatt = wert;
+             return -1;
+         }},
+        {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl.",
+         [&](const std::string&) {
+             return Nutzungsfehler("--schwierigkeit gibt es für --form noch nicht: Gitter, Divisionen und "
+                                   "Multiplikationen werden noch nicht bewertet.");
+         }},
+        {"--teil", "", teilFehler + ".",
+         [&](const std::string& wert) {
+             const auto strich = wert.find('/');
+             const auto teile = strich == std::string::npos ? std::nullopt : Zahl(wert.substr(strich + 1), 1, HoechsteAnzahl);
+             const auto teil = teile ? Zahl(wert.substr(0, strich), 1, *teile) : std::nullopt;
+             if (!teil)
+                 return Nutzungsfehler(teilFehler + ", 1 ≤ K ≤ N ≤ " + std::to_string(HoechsteAnzahl) + ", nicht "
+                                       + wert + ".");
+             lauf.Teil = *teil;
+             lauf.Teile = *teile;
+             return -1;
+         }},
+        {"", "-j", "-j erwartet die Zahl der Threads.",
+         [&](const std::string& wert) {
+             const auto zahl = Zahl(wert, 1, HoechsteThreadzahl);
+             if (!zahl)
+                 return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl)
+                                       + ", nicht " + wert + ".");
+             lauf.Threads = static_cast<unsigned>(*zahl);
+             return -1;
+         }},
+    };
+    for (TOption& option : RegelOptionen(regeln))
+        tabelle.push_back(std::move(option));
+    TArgumente operanden;
+    if (const int status = OptionenLesen(argumente, tabelle, "--erfinden --form", operanden); status >= 0)
+        return status;
+    if (const int status = ZiffernWerteLesen(regeln); status >= 0)
+        return status;
+    if (!formGewaehlt)
+        return Nutzungsfehler("--form erwartet gitter, division oder multiplikation.");
+    if (!operanden.empty())
+        return Nutzungsfehler("--erfinden --form nimmt keine Wortliste.");
+
+    // The rules: distinct digits are what makes a symbol a digit; the others
+    // have no meaning for an invented form.
+    const TRegeln& r = regeln.Regeln;
+    if (!r.Verschieden)
+        return Nutzungsfehler("--gleiche-ziffern passt nicht zu --form: jedes Symbol steht für eine eigene Ziffer.");
+    if (!r.Vorgaben.empty())
+        return Nutzungsfehler("--vorgabe passt nicht zu --form: die erfundenen Rätsel geben keine Symbole vor.");
+    if (regeln.Vorschlag || regeln.Loesungsweg)
+        return Nutzungsfehler(std::string(regeln.Vorschlag ? "--vorschlag" : "--loesungsweg")
+                              + " passt nicht zu --erfinden --form.");
+    const int hoechsteBasis = Vorratsgroesse(optionen.Symbole);
+    if (r.Basis > hoechsteBasis)
+        return Nutzungsfehler("Mit --symbole "
+                              + std::string(optionen.Symbole == TSymbolart::Buchstaben ? "buchstaben"
+                                            : optionen.Symbole == TSymbolart::Bilder   ? "bilder"
+                                                                                       : "fragezeichen")
+                              + " geht --basis bis " + std::to_string(hoechsteBasis) + ".");
+    if (r.Ziffern && optionen.Symbole == TSymbolart::Fragezeichen)
+        return Nutzungsfehler("--ziffern gilt für Symbole; die Fragezeichen eines Gerüsts nehmen jede Ziffer.");
+    optionen.Regeln = r;
+    const bool gitter = optionen.Form == TForm::Gitter;
+    if (!gitter && zeichenGewaehlt)
+        return Nutzungsfehler("--rechenzeichen gilt nur für --form gitter.");
+    if (optionen.Form != TForm::Division && (restGewaehlt || nullSchritt))
+        return Nutzungsfehler(std::string(restGewaehlt ? (optionen.Rest == TRestwahl::Mit ? "--mit-rest" : "--ohne-rest")
+                                                       : "--null-schritt")
+                              + " gilt nur für --form division.");
+    optionen.NullSchritt = nullSchritt;
+
+    // --stellen: for a grid the digits of every number, for a written
+    // calculation those of its two numbers, separated by a comma.
+    if (optionen.Form == TForm::Division) {
+        optionen.Erste = {4, 5};
+        optionen.Zweite = {2, 2};
+    } else if (optionen.Form == TForm::Multiplikation) {
+        optionen.Erste = {3, 3};
+        optionen.Zweite = {2, 2};
+    }
+    if (!stellen.empty()) {
+        if (gitter) {
+            const auto bereich = Stellenbereich(stellen, 5);
+            if (!bereich)
+                return Nutzungsfehler("--stellen erwartet für ein Gitter N oder N-M, die Stellen jeder Zahl von 1 bis "
+                                      "5, nicht " + stellen + ".");
+            optionen.Stellen = *bereich;
+        } else {
+            const bool division = optionen.Form == TForm::Division;
+            const int ersteHoechstens = division ? 12 : 6;
+            const auto komma = stellen.find(',');
+            const auto erste = komma == std::string::npos ? std::nullopt : Stellenbereich(stellen.substr(0, komma), ersteHoechstens);
+            const auto zweite = komma == std::string::npos ? std::nullopt : Stellenbereich(stellen.substr(komma + 1), 6);
+            if (!erste || !zweite)
+                return Nutzungsfehler(std::string("--stellen erwartet für ")
+                                      + (division ? "eine Division DIVIDEND,DIVISOR" : "eine Multiplikation FAKTOR,FAKTOR")
+                                      + ", jedes N oder N-M (bis " + std::to_string(ersteHoechstens) + " und 6 Stellen), etwa "
+                                      + (division ? "5,2" : "3,2") + ", nicht " + stellen + ".");
+            if (division && erste->Bis <= zweite->Von)
+                return Nutzungsfehler("--stellen: Der Dividend braucht mehr Stellen als der Divisor.");
+            optionen.Erste = *erste;
+            optionen.Zweite = *zweite;
+        }
+    }
+
+    if (!startwert) {
+        startwert = Uhrstartwert();
+        Melden("alphametik: --seed " + std::to_string(*startwert) + " wiederholt diesen Lauf.\n");
+    }
+    lauf.Startwert = *startwert;
+    TAusgabe& aus = Standardausgabe();
+    bool erstes = true;
+    bool gefunden = true;
+    std::vector<TBlattEintrag> blatt;
+    FormenErfinden(optionen, lauf, [&](std::uint64_t nummer, const std::optional<std::u32string>& raetsel) {
+        if (!raetsel) {
+            Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
+                   + std::to_string(FormVersuche)
+                   + " Versuchen nicht mit genau einer Lösung erfinden; andere --stellen, --basis oder "
+                     "--rechenzeichen helfen vielleicht.\n");
+            gefunden = false;
+            return false;
+        }
+        // With a worksheet the puzzles go there, not to standard output.
+        if (arbeitsblatt) {
+            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln));
+            return true;
+        }
+        if (!erstes)
+            aus.Schreiben("\n");
+        erstes = false;
+        aus.Schreiben(NachUtf8(*raetsel));
+        if (aus.IstTerminal())
+            aus.Leeren();
+        return true;
+    });
+    aus.Leeren();
+    if (arbeitsblatt && gefunden) {
+        const char* titel = optionen.Form == TForm::Gitter     ? "Zahlengitter"
+                          : optionen.Form == TForm::Division ? "Schriftliche Division"
+                                                             : "Schriftliche Multiplikation";
+        if (const auto fehler = ArbeitsblattErstellen(*arbeitsblatt, titel, blatt)) {
+            Melden("alphametik: " + *fehler + "\n");
+            return *arbeitsblatt == "-" ? StatusSchreibfehler : StatusAbgelehnt;
+        }
+        if (*arbeitsblatt != "-")
+            Melden("alphametik: " + std::to_string(blatt.size()) + " Rätsel mit Lösungen in " + *arbeitsblatt
+                   + " geschrieben.\n");
+    }
+    return gefunden ? StatusErfolg : StatusAbgelehnt;
+}

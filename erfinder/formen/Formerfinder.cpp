@@ -1,0 +1,101 @@
+// Puzzles of every form from one seed, in order, on several threads.
+
+#include "Formerfinder.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Divisionserfinder.h"
+#include "Formbeschriftung.h"
+#include "Formzufall.h"
+#include "Gittererfinder.h"
+#include "Multiplikationserfinder.h"
+
+std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
+                                           std::uint64_t nummer)
+{
+    TFormzufall zufall = TFormzufall::FuerRaetsel(startwert, nummer);
+    for (int versuch = 0; versuch < FormVersuche; ++versuch) {
+        std::optional<TFormvorlage> vorlage;
+        switch (optionen.Form) {
+        case TForm::Gitter: vorlage = GitterVorlage(optionen, zufall); break;
+        case TForm::Division: vorlage = DivisionVorlage(optionen, zufall); break;
+        case TForm::Multiplikation: vorlage = MultiplikationVorlage(optionen, zufall); break;
+        }
+        if (!vorlage)
+            continue;
+        if (auto text = Beschriften(*vorlage, optionen, zufall))
+            return text;
+    }
+    return std::nullopt;
+}
+
+void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
+                    const std::function<bool(std::uint64_t nummer, const std::optional<std::u32string>& raetsel)>& schreiben)
+{
+    const std::uint64_t von = lauf.Anzahl / lauf.Teile * (lauf.Teil - 1)
+        + lauf.Anzahl % lauf.Teile * (lauf.Teil - 1) / lauf.Teile;
+    const std::uint64_t bis = lauf.Anzahl / lauf.Teile * lauf.Teil + lauf.Anzahl % lauf.Teile * lauf.Teil / lauf.Teile;
+    // Workers run ahead of the writer by a few puzzles per thread at most.
+    const std::uint64_t vorsprung = 4 * static_cast<std::uint64_t>(lauf.Threads);
+    std::mutex sperre;
+    std::condition_variable fertig;
+    std::condition_variable weiter;
+    std::map<std::uint64_t, std::optional<std::u32string>> ergebnisse;
+    std::uint64_t naechste = von;       // the next puzzle a worker takes
+    std::uint64_t geschrieben = von;    // the next puzzle to hand over
+    bool halt = false;
+
+    const auto arbeiten = [&]() {
+        std::unique_lock lock(sperre);
+        for (;;) {
+            weiter.wait(lock, [&] { return halt || naechste >= bis || naechste < geschrieben + vorsprung; });
+            if (halt || naechste >= bis)
+                return;
+            const std::uint64_t nummer = naechste++;
+            lock.unlock();
+            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer);
+            lock.lock();
+            ergebnisse.emplace(nummer, std::move(raetsel));
+            fertig.notify_all();
+        }
+    };
+    std::vector<std::thread> helfer;
+    for (unsigned i = 1; i < lauf.Threads; ++i) {
+        try {
+            helfer.emplace_back(arbeiten);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    // Without helpers the calling thread invents alone; with them it writes.
+    if (helfer.empty()) {
+        for (std::uint64_t nummer = von; nummer < bis; ++nummer)
+            if (!schreiben(nummer, FormErfinden(optionen, lauf.Startwert, nummer)))
+                break;
+        return;
+    }
+    std::unique_lock lock(sperre);
+    while (geschrieben < bis) {
+        fertig.wait(lock, [&] { return ergebnisse.count(geschrieben) > 0; });
+        auto raetsel = std::move(ergebnisse[geschrieben]);
+        ergebnisse.erase(geschrieben);
+        const std::uint64_t nummer = geschrieben++;
+        weiter.notify_all();
+        lock.unlock();
+        const bool gut = schreiben(nummer, raetsel);
+        lock.lock();
+        if (!gut) {
+            halt = true;
+            weiter.notify_all();
+            break;
+        }
+    }
+    lock.unlock();
+    for (std::thread& t : helfer)
+        t.join();
+}

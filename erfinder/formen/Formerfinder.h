@@ -1,0 +1,40 @@
+#pragma once
+
+// The run of the form generators: puzzle after puzzle from one seed, each drawn
+// from a random stream of its own, so that a seed gives the same puzzles at any
+// number of threads and in any share of the run.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Formoptionen.h"
+
+// Tries per puzzle before a run gives up on it (the sizes and rules may leave no
+// puzzle at all, such as a grid of products in base 3).
+inline constexpr int FormVersuche = 20000;
+
+// Puzzle `nummer` (from 0) of the seed: tries of the form's generator until one
+// makes a puzzle with exactly one solution (Formbeschriftung.h); nullopt after
+// FormVersuche tries.
+std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
+                                           std::uint64_t nummer);
+
+struct TFormlauf {
+    std::uint64_t Startwert = 0;
+    std::uint64_t Anzahl = 1;
+    // Share Teil of Teile (from 1): the puzzles Anzahl·(Teil-1)/Teile up to
+    // before Anzahl·Teil/Teile, so that the shares one after the other are the
+    // whole run.
+    std::uint64_t Teil = 1;
+    std::uint64_t Teile = 1;
+    unsigned Threads = 1;
+};
+
+// Invents the puzzles of the run's share with `Threads` threads (the calling
+// one among them) and hands each to `schreiben` in the order of their numbers,
+// from the calling thread; when `schreiben` returns false (say, after a puzzle
+// that was not found), the run stops.
+void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
+                    const std::function<bool(std::uint64_t nummer, const std::optional<std::u32string>& raetsel)>& schreiben);

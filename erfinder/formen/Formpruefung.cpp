@@ -1,0 +1,37 @@
+// Uniqueness of an invented puzzle, counted by the engine on the layout read back.
+
+#include "Formpruefung.h"
+
+#include <variant>
+
+#include "Rechnungssuche.h"
+#include "Zahlenraetsel.h"
+
+namespace {
+
+int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0)
+        return Abgelehnt;
+    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 2, [](std::uint64_t knoten) {
+        return knoten < FormKnotengrenze;
+    });
+    return loesungen.Abgebrochen ? Abgebrochen : static_cast<int>(loesungen.Anzahl());
+}
+
+}  // namespace
+
+int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
+{
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen))
+        return Abgelehnt;
+    return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+}
+
+bool VerraetSichAllein(std::u32string_view gleichung, const TRegeln& regeln)
+{
+    const auto gelesen = RechnungLesen(gleichung);
+    return std::holds_alternative<TRechnung>(gelesen) && Zaehlen(std::get<TRechnung>(gelesen), regeln) == 1;
+}

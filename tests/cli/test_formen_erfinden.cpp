@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "Aufrufen.h"
+#include "Rechnungssuche.h"
+#include "Text.h"
+#include "Zahlenraetsel.h"
+
+// alphametik --erfinden --form: the puzzles as --gitter and --schriftlich read
+// them, one empty line between two, each with exactly one solution; seeds that
+// repeat a run at any thread count and in shares; the refusals of options that
+// do not fit.
+
+namespace {
+
+// The puzzles of an output: blocks of lines separated by one empty line.
+std::vector<std::string> Bloecke(const std::string& aus)
+{
+    std::vector<std::string> bloecke;
+    std::string block;
+    std::size_t anfang = 0;
+    while (anfang < aus.size()) {
+        const std::size_t ende = aus.find('\n', anfang);
+        const std::string zeile = aus.substr(anfang, ende - anfang);
+        anfang = ende == std::string::npos ? aus.size() : ende + 1;
+        if (zeile.empty()) {
+            bloecke.push_back(block);
+            block.clear();
+        } else {
+            block += zeile + "\n";
+        }
+    }
+    if (!block.empty())
+        bloecke.push_back(block);
+    return bloecke;
+}
+
+std::size_t Loesungen(const std::string& block, bool gitter, const TRegeln& regeln = {})
+{
+    const auto text = AusUtf8(block);
+    if (!text)
+        return 0;
+    const auto gelesen = gitter ? GitterLesen(*text) : SchriftlichLesen(*text);
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen)) {
+        ADD_FAILURE() << NachUtf8(RaetselfehlerText(std::get<TRaetselfehler>(gelesen))) << "\n" << block;
+        return 0;
+    }
+    const auto vorbereitet = RechnungVorbereiten(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+    if (vorbereitet.index() != 0)
+        return 0;
+    return RechnungLoesen(*std::get<0>(vorbereitet)).Anzahl();
+}
+
+}  // namespace
+
+TEST(FormenErfinden, JedesRaetselEinBlockMitGenauEinerLoesung)
+{
+    struct TFall {
+        std::string argumente;
+        bool gitter;
+        TRegeln regeln;
+    };
+    TRegeln basis8;
+    basis8.Basis = 8;
+    const TFall faelle[] = {
+        {"--form gitter --anzahl 4 --seed 1", true, {}},
+        {"--form=gitter --symbole bilder --rechenzeichen '+,−' --stellen 3 --anzahl 3 --seed 2", true, {}},
+        {"--form gitter --basis 8 --anzahl 3 --seed 3", true, basis8},
+        {"--form division --anzahl 4 --seed 4", false, {}},
+        {"--form division --symbole fragezeichen --null-schritt --anzahl 2 --seed 5", false, {}},
+        {"--form division --stellen 6,3 --mit-rest --anzahl 2 --seed 6", false, {}},
+        {"--form multiplikation --stellen 2-3,2 --anzahl 3 --seed 7", false, {}},
+    };
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.argumente);
+        const TAufruf aufruf = Aufrufen("--erfinden " + fall.argumente);
+        ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
+        EXPECT_EQ(aufruf.fehler, "");
+        const auto bloecke = Bloecke(aufruf.aus);
+        const auto anzahl = fall.argumente.find("--anzahl ");
+        EXPECT_EQ(bloecke.size(), std::stoul(fall.argumente.substr(anzahl + 9)));
+        EXPECT_EQ(aufruf.aus.find("\n\n\n"), std::string::npos);
+        for (const std::string& block : bloecke)
+            EXPECT_EQ(Loesungen(block, fall.gitter, fall.regeln), 1U) << block;
+    }
+    // The reading jobs themselves agree.
+    const TAufruf gitter = Aufrufen("--erfinden --form gitter --seed 8");
+    const TAufruf geloest = Aufrufen("--gitter -", gitter.aus);
+    EXPECT_EQ(geloest.status, 0);
+    EXPECT_NE(geloest.fehler.find("Es gibt genau eine Lösung."), std::string::npos) << geloest.fehler;
+}
+
+TEST(FormenErfinden, StartwertWiederholtDenLauf)
+{
+    const std::string lauf = "--erfinden --form division --anzahl 6";
+    const TAufruf ohne = Aufrufen(lauf);
+    ASSERT_EQ(ohne.status, 0);
+    // The seed from the clock is printed so that the run can be repeated.
+    const std::string vorn = "alphametik: --seed ";
+    ASSERT_EQ(ohne.fehler.rfind(vorn, 0), 0U) << ohne.fehler;
+    const std::string startwert = ohne.fehler.substr(vorn.size(), ohne.fehler.find(' ', vorn.size()) - vorn.size());
+    const TAufruf wieder = Aufrufen(lauf + " --seed " + startwert);
+    EXPECT_EQ(wieder.aus, ohne.aus);
+    EXPECT_EQ(wieder.fehler, "");
+    EXPECT_EQ(Aufrufen(lauf + " -j 4 --seed " + startwert).aus, ohne.aus);
+    EXPECT_EQ(Aufrufen(lauf + " --seed " + startwert + " --teil 1/2").aus + "\n"
+                  + Aufrufen(lauf + " --seed " + startwert + " --teil 2/2").aus,
+              ohne.aus);
+}
+
+TEST(FormenErfinden, Ablehnungen)
+{
+    const struct {
+        std::string argumente;
+        std::string meldung;
+    } faelle[] = {
+        {"--form kreis", "--form erwartet gitter, division oder multiplikation, nicht kreis."},
+        {"--form gitter --schwierigkeit 2", "--schwierigkeit gibt es für --form noch nicht"},
+        {"--form division --rechenzeichen +", "--rechenzeichen gilt nur für --form gitter."},
+        {"--form gitter --rechenzeichen %", "--rechenzeichen erwartet Rechenzeichen aus + − × :"},
+        {"--form gitter --ohne-rest", "--ohne-rest gilt nur für --form division."},
+        {"--form gitter --gleiche-ziffern", "--gleiche-ziffern passt nicht zu --form"},
+        {"--form gitter --vorgabe A=1", "--vorgabe passt nicht zu --form"},
+        {"--form division --stellen 5", "--stellen erwartet für eine Division DIVIDEND,DIVISOR"},
+        {"--form division --stellen 2,3", "Der Dividend braucht mehr Stellen als der Divisor."},
+        {"--form gitter --stellen 0-3", "--stellen erwartet für ein Gitter N oder N-M"},
+        {"--form division --symbole fragezeichen --basis 12", "geht --basis bis 10."},
+        {"--form gitter --symbole fragezeichen --ziffern 1-9", "--ziffern gilt für Symbole"},
+        {"--form gitter woerter.txt", "--erfinden --form nimmt keine Wortliste."},
+        {"--form gitter --anzahl 0", "--anzahl erwartet eine Zahl von 1 bis"},
+        {"--form gitter --seed x", "--seed erwartet eine Zahl von 0 bis 18446744073709551615, nicht x."},
+        {"--form gitter --teil 3/2", "--teil erwartet K/N"},
+        {"--form gitter --summanden 2", "--summanden"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.argumente);
+        const TAufruf aufruf = Aufrufen("--erfinden " + fall.argumente);
+        EXPECT_EQ(aufruf.status, 2);
+        EXPECT_EQ(aufruf.aus, "");
+        EXPECT_NE(aufruf.fehler.find(fall.meldung), std::string::npos) << aufruf.fehler;
+    }
+    // Sizes that leave no puzzle: the run says so and fails.
+    const TAufruf keins = Aufrufen("--erfinden --form gitter --basis 2 --stellen 1 --seed 1");
+    EXPECT_EQ(keins.status, 2);
+    EXPECT_NE(keins.fehler.find("Rätsel 1 ließ sich in"), std::string::npos) << keins.fehler;
+}
+
+namespace {
+
+// The output of a command run through the shell (for pdftotext and pdfinfo).
+std::string Ausgabe(const std::string& befehl)
+{
+    std::string aus;
+    FILE* rohr = ::popen(befehl.c_str(), "r");
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+        aus.append(puffer, n);
+    ::pclose(rohr);
+    return aus;
+}
+
+// Runs of blanks as one: pdftotext spaces the columns of a layout its own way.
+std::string Verdichtet(const std::string& text)
+{
+    std::string ergebnis;
+    for (const char z : text) {
+        if (z == ' ' && (ergebnis.empty() || ergebnis.back() == ' ' || ergebnis.back() == '\n'))
+            continue;
+        ergebnis.push_back(z);
+    }
+    return ergebnis;
+}
+
+std::vector<std::string> ZeilenVon(const std::string& block)
+{
+    std::vector<std::string> zeilen;
+    std::istringstream ein(block);
+    for (std::string zeile; std::getline(ein, zeile);)
+        zeilen.push_back(Verdichtet(zeile));
+    return zeilen;
+}
+
+// The filled layout of a puzzle, line by line.
+std::vector<std::string> Ausgefuellt(const std::string& block, bool gitter)
+{
+    const auto text = *AusUtf8(block);
+    const auto gelesen = gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
+    const auto loesungen = RechnungLoesen(*std::get<0>(RechnungVorbereiten(raetsel.Rechnung, {})));
+    std::vector<std::string> zeilen;
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesungen.Loesung(0)))
+        zeilen.push_back(Verdichtet(NachUtf8(zeile)));
+    return zeilen;
+}
+
+}  // namespace
+
+// The worksheet: A4 pages, the puzzles numbered first, the filled layouts on
+// the pages after them, nothing of a solution on a page of puzzles.
+TEST(FormenErfinden, ArbeitsblattMitLoesungenAmEnde)
+{
+    if (std::system("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext und pdfinfo fehlen (poppler-utils)";
+    const auto pdf = std::filesystem::temp_directory_path() / ("arbeitsblatt_" + std::to_string(::getpid()) + ".pdf");
+    for (const auto& [lauf, gitter, titel] :
+         {std::tuple<std::string, bool, std::string>{"--form gitter --anzahl 14 --seed 3", true, "Zahlengitter"},
+          {"--form division --symbole fragezeichen --anzahl 5 --seed 3", false, "Schriftliche Division"}}) {
+        SCOPED_TRACE(lauf);
+        const auto bloecke = Bloecke(Aufrufen("--erfinden " + lauf).aus);
+        const TAufruf aufruf = Aufrufen("--erfinden " + lauf + " --arbeitsblatt " + pdf.string());
+        ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
+        EXPECT_EQ(aufruf.aus, "");
+        EXPECT_NE(aufruf.fehler.find(std::to_string(bloecke.size()) + " Rätsel mit Lösungen in " + pdf.string()),
+                  std::string::npos)
+            << aufruf.fehler;
+        EXPECT_NE(Ausgabe("pdfinfo " + pdf.string()).find("595.276 x 841.89 pts (A4)"), std::string::npos);
+
+        // The pages as text in the order of drawing: each line of a layout a
+        // line of its own, the first one after the puzzle's number.
+        std::vector<std::string> seiten;
+        const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
+        for (std::size_t anfang = 0; anfang < text.size();) {
+            const std::size_t ende = std::min(text.find('\f', anfang), text.size());
+            seiten.push_back(text.substr(anfang, ende - anfang));
+            anfang = ende + 1;
+        }
+        std::size_t loesungsseite = 0;
+        while (loesungsseite < seiten.size() && seiten[loesungsseite].rfind("Lösungen", 0) != 0)
+            ++loesungsseite;
+        ASSERT_GT(loesungsseite, 0U);
+        ASSERT_LT(loesungsseite, seiten.size());
+        std::vector<std::string> aufgaben;
+        std::vector<std::string> loesungen;
+        for (std::size_t s = 0; s < seiten.size(); ++s) {
+            EXPECT_EQ(seiten[s].rfind((s < loesungsseite ? titel : "Lösungen") + " Seite " + std::to_string(s + 1), 0), 0U)
+                << seiten[s];
+            for (std::string zeile : ZeilenVon(seiten[s]))
+                (s < loesungsseite ? aufgaben : loesungen).push_back(zeile);
+        }
+        const auto steht = [](const std::vector<std::string>& zeilen, const std::string& zeile) {
+            return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+        };
+        for (std::size_t i = 0; i < bloecke.size(); ++i) {
+            SCOPED_TRACE(bloecke[i]);
+            const std::string nummer = std::to_string(i + 1) + ". ";
+            const std::vector<std::string> raetsel = ZeilenVon(bloecke[i]);
+            const std::vector<std::string> gefuellt = Ausgefuellt(bloecke[i], gitter);
+            ASSERT_EQ(raetsel.size(), gefuellt.size());
+            EXPECT_TRUE(steht(aufgaben, nummer + raetsel[0]));
+            EXPECT_TRUE(steht(loesungen, nummer + gefuellt[0]));
+            for (std::size_t k = 1; k < raetsel.size(); ++k) {
+                EXPECT_TRUE(steht(aufgaben, raetsel[k])) << raetsel[k];
+                EXPECT_TRUE(steht(loesungen, gefuellt[k])) << gefuellt[k];
+            }
+            // What the solution fills in stands on no page of puzzles.
+            for (std::size_t k = 0; k < raetsel.size(); ++k)
+                if (gefuellt[k] != raetsel[k]) {
+                    EXPECT_FALSE(steht(aufgaben, gefuellt[k])) << gefuellt[k];
+                    EXPECT_FALSE(steht(aufgaben, nummer + gefuellt[k])) << gefuellt[k];
+                }
+        }
+    }
+    std::filesystem::remove(pdf);
+    // "-" is standard output; a failed write there is status 3, as for every report.
+    const TAufruf strom = Aufrufen("--erfinden --form gitter --anzahl 2 --seed 1 --arbeitsblatt - | pdftotext - -");
+    EXPECT_EQ(strom.status, 0);
+    EXPECT_NE(strom.aus.find("Zahlengitter"), std::string::npos) << strom.aus;
+    EXPECT_NE(strom.aus.find("Lösungen"), std::string::npos) << strom.aus;
+    const TAufruf voll = Aufrufen("--erfinden --form gitter --seed 1 --arbeitsblatt - >/dev/full");
+    EXPECT_EQ(voll.status, 3);
+    EXPECT_NE(voll.fehler.find("kein Platz mehr auf dem Gerät"), std::string::npos) << voll.fehler;
+    // A file that cannot be written: the writer's reason, status 2.
+    const TAufruf falsch = Aufrufen("--erfinden --form gitter --seed 1 --arbeitsblatt /nonexistent/blatt.pdf");
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_NE(falsch.fehler.find("Die Datei /nonexistent/blatt.pdf lässt sich nicht anlegen: den Ordner gibt es nicht."), std::string::npos)
+        << falsch.fehler;
+}
