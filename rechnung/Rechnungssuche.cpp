@@ -967,22 +967,20 @@ private:
     TSchranke NeueSchranke(int knoten)
     {
         const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
-        const double b = std::log2(static_cast<double>(v_.Basis));
         switch (k.Art) {
         case TRechenart::Zahl: {
             const auto& zellen = r_.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen;
             const double basis = static_cast<double>(v_.Basis);
-            bool literal = true;
             double unten = 0;
             double oben = 0;
             for (const TZelle& zelle : zellen) {
                 const auto var = static_cast<std::size_t>(zelle.Wert);
-                literal = literal && zelle.IstZiffer;
                 unten = unten * basis + (zelle.IstZiffer ? zelle.Wert : v_.KleinsteZiffer[var]);
                 oben = oben * basis + (zelle.IstZiffer ? zelle.Wert : v_.GroessteZiffer[var]);
             }
-            if (!literal)
-                return TSchranke{b * static_cast<double>(zellen.size()), 0, Geweitet(unten, oben)};
+            // By its largest value from the digits each cell may take (15 in base
+            // 16, not the 4 bits of a whole digit), so that 15^30 + C is known to
+            // fit where 16^30 would not.
             return TSchranke{oben < 1 ? 0 : std::log2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
         }
         case TRechenart::Negativ: {

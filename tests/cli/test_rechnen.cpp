@@ -127,6 +127,9 @@ TEST(Rechnen, KleinePotenzenGrosserBasen)
              std::pair{"--basis 16 'C^(C-C)=1'", "Es gibt 15 Lösungen."},
              std::pair{"--basis 16 'F^(C-F)=A'", "Es gibt 2 Lösungen."},
              std::pair{"--basis 36 '7^(C-C)=C'", "Es gibt genau eine Lösung."},
+             // 15^30 plus a digit stays below 2^120; 16^30 would not.
+             std::pair{"--basis 16 'A^(B+B)+C=D'", "Es gibt 169 Lösungen."},
+             std::pair{"--basis 16 'A^(B+B)-C=D'", "Es gibt 20 Lösungen."},
          }) {
         const TAufruf aufruf = Aufrufen(argumente);
         EXPECT_EQ(aufruf.status, 0) << argumente;
