@@ -49,6 +49,16 @@ const TAuftrag* AuftragZu(std::string_view argument)
 int Ausfuehren(int argc, char* argv[])
 {
     const TArgumente argumente(argv + std::min(argc, 1), argv + argc);
+    // --help and --version answer whatever else the call holds, as GNU tools do:
+    // the first of them before "--".
+    for (const std::string& argument : argumente) {
+        if (argument == "--")
+            break;
+        if (argument == "--help" || argument == "-h")
+            return HilfeZeigen({});
+        if (argument == "--version")
+            return VersionZeigen({});
+    }
     // A job's option may stand anywhere before "--", as every other option; the job
     // gets the arguments without it. No value of an option begins with "--" or is
     // "-h", so a job's option is never taken for one.

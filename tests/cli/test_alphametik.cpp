@@ -74,12 +74,28 @@ TEST(Alphametik, HilfeVersionUndListe)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.aus, "alphametik (Knobelkäfig) " VERSION "\n");
 
-    for (const std::string argumente : {"--version x", "--liste x", "SEND --help"}) {
-        const TAufruf falsch = Aufrufen(argumente);
-        EXPECT_EQ(falsch.status, 2) << argumente;
-        EXPECT_EQ(falsch.aus, "") << argumente;
-        EXPECT_NE(falsch.fehler.find("alphametik --help"), std::string::npos) << argumente;
+    // Help and version go before everything else in the call, the first of them
+    // deciding; after "--" they are words.
+    for (const std::string argumente : {"SEND --help", "--gitter --help", "--erfinden -h --summanden 2",
+                                        "--basis 16 -h --liste", "--help --version", "--bogus -h"}) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(aufruf.aus, hilfe.aus) << argumente;
+        EXPECT_EQ(aufruf.fehler, "") << argumente;
     }
+    for (const std::string argumente : {"--version x", "SEND --erfinden --version", "--version --help"}) {
+        const TAufruf aufruf = Aufrufen(argumente);
+        EXPECT_EQ(aufruf.status, 0) << argumente;
+        EXPECT_EQ(aufruf.aus, version.aus) << argumente;
+    }
+    const TAufruf wort = Aufrufen("-- -h = -h");
+    EXPECT_EQ(wort.status, 0) << wort.fehler;
+    EXPECT_TRUE(wort.aus.ends_with("\nAnzahl Symbole 1\n")) << wort.aus;
+
+    const TAufruf falsch = Aufrufen("--liste x");
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.aus, "");
+    EXPECT_NE(falsch.fehler.find("alphametik --help"), std::string::npos);
 
     const TAufruf liste = Aufrufen("--liste");
     EXPECT_EQ(liste.status, 0);
@@ -123,13 +139,9 @@ TEST(Alphametik, UnbekannteOptionenWerdenAbgelehnt)
              TFall{"SEND MORE = MONEY -x", "alphametik: Unbekannte Option -x." + hilfe},
              TFall{"-SEND+MORE=MONEY", "alphametik: Unbekannte Option -SEND+MORE=MONEY." + hilfe},
              TFall{"--laut SEND MORE = MONEY", "alphametik: Unbekannte Option --laut." + hilfe},
-             TFall{"SEND -h", "alphametik: --help erwartet keine weiteren Argumente." + hilfe},
              TFall{"--ziffern 1-9 --liste", "alphametik: --liste erwartet keine weiteren Argumente." + hilfe},
              TFall{"--gitter - --schriftlich",
                    "alphametik: Die Optionen --gitter und --schriftlich schließen einander aus." + hilfe},
-             TFall{"SEND --erfinden --version",
-                   "alphametik: Die Optionen --erfinden und --version schließen einander aus." + hilfe},
-             TFall{"--basis 16 -h --liste", "alphametik: Die Optionen -h und --liste schließen einander aus." + hilfe},
          }) {
         const TAufruf aufruf = Aufrufen(fall.argumente);
         EXPECT_EQ(aufruf.status, 2) << fall.argumente;
