@@ -5,7 +5,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -28,9 +31,12 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
@@ -44,6 +50,8 @@
 #include "Formfarben.h"
 #include "GitterSeite.h"
 #include "Gitterform.h"
+#include "Gleichungstext.h"
+#include "Handbuch.h"
 #include "RaetselTexte.h"
 #include "Rechnung.h"
 #include "Regeltext.h"
@@ -95,6 +103,14 @@ int Position(const QTextDocument* dokument, std::size_t zeile, std::size_t spalt
     for (std::size_t s = 1; s < spalte && i < text.size(); ++s)
         i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     return block.position() + i;
+}
+
+// Puts the cursor of a box at a place given in lines and code points from 1.
+void ZeigerSetzen(QPlainTextEdit* box, std::size_t zeile, std::size_t spalte)
+{
+    QTextCursor zeiger = box->textCursor();
+    zeiger.setPosition(Position(box->document(), zeile, spalte));
+    box->setTextCursor(zeiger);
 }
 
 }  // namespace
@@ -150,7 +166,8 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     spalte->addWidget(bericht_, 3);
     spalte->addWidget(vorschlaege_, 1);
 
-    // Tab order in reading order: the page, the rules, the buttons, the report.
+    // Tab order in reading order: the page (on the equations' page the box, then
+    // its rules), the rules, the buttons, the report.
     setTabOrder(seiten_, vorgaben_);
     setTabOrder(vorgaben_, ziffern_);
     setTabOrder(ziffern_, loesenKnopf_);
@@ -199,7 +216,58 @@ void TRaetselFenster::createSeiten()
     loesung->addWidget(new QLabel(RaetselTexte::Loesung, schriftlichSeite));
     loesung->addWidget(schriftlichLoesung_);
     zeile->addLayout(loesung);
+    schriftlich_->setPlaceholderText(RaetselTexte::SchriftlichBeispiel);
     seiten_->addTab(schriftlichSeite, RaetselTexte::SeiteSchriftlich);
+    createGleichungsSeite();
+}
+
+void TRaetselFenster::createGleichungsSeite()
+{
+    auto* seite = new QWidget(seiten_);
+    seite->setObjectName(QStringLiteral("GleichungsSeite"));
+    auto* zeile = new QHBoxLayout(seite);
+    gleichungen_ = Textbox(seite, QStringLiteral("Gleichungen"), RaetselTexte::NameGleichungen, false);
+    gleichungen_->setPlaceholderText(RaetselTexte::GleichungenBeispiel);
+    connect(gleichungen_, &QPlainTextEdit::textChanged, this, &TRaetselFenster::geaendert);
+    zeile->addWidget(gleichungen_, 3);
+
+    auto* rechts = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    basis_ = new QSpinBox(seite);
+    basis_->setObjectName(QStringLiteral("Basis"));
+    basis_->setAccessibleName(RaetselTexte::NameBasis);
+    basis_->setAccessibleDescription(RaetselTexte::BeschreibungBasis);
+    basis_->setToolTip(RaetselTexte::BeschreibungBasis);
+    basis_->setRange(TRegeln::MinBasis, TRegeln::MaxBasis);
+    basis_->setValue(10);
+    auto* basisLabel = new QLabel(RaetselTexte::Basis, seite);
+    basisLabel->setBuddy(basis_);
+    form->addRow(basisLabel, basis_);
+    rechts->addLayout(form);
+    const auto schalter = [seite](const QString& text, const QString& name, const QString& beschreibung) {
+        auto* knopf = new QCheckBox(text, seite);
+        knopf->setObjectName(name);
+        knopf->setAccessibleDescription(beschreibung);
+        knopf->setToolTip(beschreibung);
+        return knopf;
+    };
+    gleicheZiffern_ = schalter(RaetselTexte::GleicheZiffern, QStringLiteral("GleicheZiffern"),
+                               RaetselTexte::BeschreibungGleicheZiffern);
+    fuehrendeNullen_ = schalter(RaetselTexte::FuehrendeNullen, QStringLiteral("FuehrendeNullen"),
+                                RaetselTexte::BeschreibungFuehrendeNullen);
+    rechts->addWidget(gleicheZiffern_);
+    rechts->addWidget(fuehrendeNullen_);
+    // The rules are not part of the file, but a report no longer fits them.
+    connect(basis_, &QSpinBox::valueChanged, this, &TRaetselFenster::ergebnisLeeren);
+    connect(gleicheZiffern_, &QCheckBox::toggled, this, &TRaetselFenster::ergebnisLeeren);
+    connect(fuehrendeNullen_, &QCheckBox::toggled, this, &TRaetselFenster::ergebnisLeeren);
+
+    gleichungenLoesung_ = Textbox(seite, QStringLiteral("GleichungenLoesung"), RaetselTexte::NameGleichungenLoesung,
+                                  true);
+    rechts->addWidget(new QLabel(RaetselTexte::Loesung, seite));
+    rechts->addWidget(gleichungenLoesung_, 1);
+    zeile->addLayout(rechts, 2);
+    seiten_->addTab(seite, RaetselTexte::SeiteGleichungen);
 }
 
 void TRaetselFenster::createRegeln()
@@ -312,6 +380,56 @@ void TRaetselFenster::createMenue()
                               QKeySequence(Qt::Key_Escape));
     abbrechenAktion_->setEnabled(false);
     connect(abbrechenAktion_, &QAction::triggered, this, &TRaetselFenster::abbrechen);
+
+    QMenu* hilfe = menuBar()->addMenu(RaetselTexte::MenueHilfe);
+    hilfe->setObjectName(QStringLiteral("MenueHilfe"));
+    handbuchAktion_ = aktion(hilfe, RaetselTexte::MenueHandbuch, QStringLiteral("HandbuchAktion"),
+                             QKeySequence(Qt::Key_F1));
+    connect(handbuchAktion_, &QAction::triggered, this, &TRaetselFenster::handbuchZeigen);
+    ueberAktion_ = aktion(hilfe, RaetselTexte::MenueUeber, QStringLiteral("UeberAktion"), QKeySequence());
+    ueberAktion_->setMenuRole(QAction::AboutRole);
+    connect(ueberAktion_, &QAction::triggered, this, &TRaetselFenster::ueberZeigen);
+}
+
+void TRaetselFenster::handbuchZeigen()
+{
+    if (!handbuch_) {
+        auto* dialog = new QDialog(this);
+        dialog->setObjectName(QStringLiteral("Handbuch"));
+        dialog->setWindowTitle(RaetselTexte::TitelHandbuch);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* spalte = new QVBoxLayout(dialog);
+        auto* text = new QTextBrowser(dialog);
+        text->setObjectName(QStringLiteral("HandbuchText"));
+        text->setAccessibleName(RaetselTexte::NameHandbuch);
+        text->setHtml(HandbuchHtml());
+        spalte->addWidget(text);
+        auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        knoepfe->button(QDialogButtonBox::Close)->setText(RaetselTexte::Schliessen);
+        connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+        spalte->addWidget(knoepfe);
+        // About 70 characters wide and 35 lines high, at most the screen's free area.
+        const QFontMetrics masse(text->font());
+        QSize groesse(masse.averageCharWidth() * 76, masse.lineSpacing() * 36);
+        if (const QScreen* schirm = screen())
+            groesse = groesse.boundedTo(schirm->availableGeometry().size() * 9 / 10);
+        dialog->resize(groesse);
+        handbuch_ = dialog;
+    }
+    handbuch_->show();
+    handbuch_->raise();
+    handbuch_->activateWindow();
+}
+
+void TRaetselFenster::ueberZeigen()
+{
+    QMessageBox box(QMessageBox::Information, RaetselTexte::TitelUeber, UeberHtml(), QMessageBox::Close, this);
+    box.setObjectName(QStringLiteral("Ueber"));
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    if (QAbstractButton* knopf = box.button(QMessageBox::Close))
+        knopf->setText(RaetselTexte::Schliessen);
+    box.exec();
 }
 
 void TRaetselFenster::fensterPlatzieren()
@@ -325,19 +443,34 @@ void TRaetselFenster::ersteStelleFokussieren()
     if (imGitter())
         gitter_->feld(0)->setFocus(Qt::OtherFocusReason);
     else
-        schriftlich_->setFocus(Qt::OtherFocusReason);
+        seitenBox()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRaetselFenster::imGitter() const
 {
-    return seiten_->currentIndex() == 0;
+    return seite() == GitterSeite;
+}
+
+TRaetselFenster::TSeite TRaetselFenster::seite() const
+{
+    return static_cast<TSeite>(seiten_->currentIndex());
+}
+
+QPlainTextEdit* TRaetselFenster::seitenBox() const
+{
+    switch (seite()) {
+    case SchriftlichSeite: return schriftlich_;
+    case GleichungsSeite: return gleichungen_;
+    case GitterSeite: break;
+    }
+    return nullptr;
 }
 
 QString TRaetselFenster::seitenText() const
 {
     if (imGitter())
         return QString::fromStdU32String(GitterTextBilden(gitter_->felder()).Text);
-    QString text = schriftlich_->toPlainText();
+    QString text = seitenBox()->toPlainText();
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
     return text;
@@ -379,7 +512,9 @@ void TRaetselFenster::loesen()
     // Nothing of the last run (its report or its refusal) stands beside the new one.
     bericht_->clear();
 
-    const auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String());
+    const bool gleichungsSeite = seite() == GleichungsSeite;
+    auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String(),
+                              gleichungsSeite ? basis_->value() : 10);
     if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
         const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
         QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
@@ -389,13 +524,33 @@ void TRaetselFenster::loesen()
         return;
     }
 
+    TRegeln& regelnDerSeite = std::get<TRegeln>(regeln);
+    if (gleichungsSeite) {
+        regelnDerSeite.Verschieden = !gleicheZiffern_->isChecked();
+        regelnDerSeite.FuehrendeNullen = fuehrendeNullen_->isChecked();
+    }
+
+    // The puzzle: a layout of the grid or the written page, or the equations.
+    std::shared_ptr<const TZahlenraetsel> raetsel;
+    std::shared_ptr<const TRechnung> gleichungen;
+    if (gleichungsSeite) {
+        auto gelesen = GleichungenLesen(gleichungen_->toPlainText().toStdU32String());
+        if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+            fehlerZeigen(QString::fromStdU32String(RaetselfehlerText(*fehler)), gleichungen_);
+            ZeigerSetzen(gleichungen_, fehler->Zeile, fehler->Spalte);
+            return;
+        }
+        gleichungen = std::make_shared<const TRechnung>(std::move(std::get<TRechnung>(gelesen)));
+    }
     const bool gitterSeite = imGitter();
     if (gitterSeite && !gitterFelderPruefen())
         return;
     const TGitterText gitterText = GitterTextBilden(gitter_->felder());
     const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
-    auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
-    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+    auto gelesen = gleichungsSeite ? std::variant<TZahlenraetsel, TRaetselfehler>{}
+                   : gitterSeite   ? GitterLesen(text)
+                                   : SchriftlichLesen(text);
+    if (const auto* fehler = gleichungsSeite ? nullptr : std::get_if<TRaetselfehler>(&gelesen)) {
         const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
         if (gitterSeite) {
             QWidget* feld = gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte));
@@ -405,19 +560,21 @@ void TRaetselFenster::loesen()
                          feld);
         } else {
             fehlerZeigen(meldung, schriftlich_);
-            QTextCursor zeiger = schriftlich_->textCursor();
-            zeiger.setPosition(Position(schriftlich_->document(), fehler->Zeile, fehler->Spalte));
-            schriftlich_->setTextCursor(zeiger);
+            ZeigerSetzen(schriftlich_, fehler->Zeile, fehler->Spalte);
         }
         return;
     }
-    auto raetsel = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
-    auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, std::get<TRegeln>(regeln));
+    if (!gleichungsSeite)
+        raetsel = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
+    // The equations of either, kept alive with what they belong to.
+    const std::shared_ptr<const TRechnung> rechnung =
+        raetsel ? std::shared_ptr<const TRechnung>(raetsel, &raetsel->Rechnung) : gleichungen;
+    auto vorbereitet = RechnungVorbereiten(*rechnung, regelnDerSeite);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
         fehlerZeigen(QString::fromStdU32String(fehler->Text), nullptr);
         return;
     }
-    std::shared_ptr<const TVorbereiteteRechnung> rechnung = std::get<0>(std::move(vorbereitet));
+    std::shared_ptr<const TVorbereiteteRechnung> vorbereitung = std::get<0>(std::move(vorbereitet));
 
     laufAktiv_ = true;
     const std::uint64_t nummer = ++laufNummer_;
@@ -432,9 +589,11 @@ void TRaetselFenster::loesen()
     fortschrittsUhr_->start();
     ergebnisText_ = seitenText();
 
-    lauf_ = QThread::create([this, nummer, raetsel, rechnung, start, abbruch = abbruch_, knoten = knoten_] {
-        const auto ergebnis = std::make_shared<TRaetselErgebnis>(RaetselLoesenUndBerichten(
-            *raetsel, *rechnung, start, [&abbruch, &knoten](std::uint64_t n) {
+    lauf_ = QThread::create([this, nummer, raetsel, rechnung, vorbereitung, start, abbruch = abbruch_,
+                             knoten = knoten_] {
+        const TRaetselDarstellung darstellung = raetsel ? LayoutDarstellung(*raetsel) : GleichungsDarstellung(*rechnung);
+        const auto ergebnis = std::make_shared<TRaetselErgebnis>(RechnungLoesenUndDarstellen(
+            *rechnung, darstellung, *vorbereitung, start, [&abbruch, &knoten](std::uint64_t n) {
                 knoten->store(n);
                 return !abbruch->load();
             }, BerichtHoechstens));
@@ -494,7 +653,8 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
-    schriftlichLoesung_->setPlainText(!imGitter() ? ausgefuellt.join(u'\n') : QString());
+    schriftlichLoesung_->setPlainText(seite() == SchriftlichSeite ? ausgefuellt.join(u'\n') : QString());
+    gleichungenLoesung_->setPlainText(seite() == GleichungsSeite ? ausgefuellt.join(u'\n') : QString());
     meldungZeigen(QString::fromUtf8(ergebnis->Meldung));
 }
 
@@ -506,6 +666,7 @@ void TRaetselFenster::ergebnisLeeren()
     ergebnisText_.clear();
     gitter_->setLoesung({});
     schriftlichLoesung_->clear();
+    gleichungenLoesung_->clear();
     vorschlaege_->clear();
     vorschlaege_->setVisible(false);
 }
@@ -608,6 +769,7 @@ bool TRaetselFenster::neu()
     laden_ = true;
     gitter_->setFelder({});
     schriftlich_->clear();
+    gleichungen_->clear();
     laden_ = false;
     ergebnisLeeren();
     bericht_->clear();
@@ -641,20 +803,23 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     }
     text.remove(u'\r');
 
-    // The page is found from the content: a grid when it reads as one.
+    // The page is found from the content: a grid when it reads as one, else
+    // equations when they read as such and are no written calculation.
     const std::u32string inhalt = text.toStdU32String();
     const auto gitter = GitterLesen(inhalt);
     const auto* raetsel = std::get_if<TZahlenraetsel>(&gitter);
     const std::optional<TGitterFelder> felder = raetsel ? GitterFelderLesen(inhalt) : std::nullopt;
     laden_ = true;
+    gitter_->setFelder({});
+    schriftlich_->clear();
+    gleichungen_->clear();
     if (felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3) {
         gitter_->setFelder(*felder);
-        schriftlich_->clear();
-        seiten_->setCurrentIndex(0);
+        seiten_->setCurrentIndex(GitterSeite);
     } else {
-        gitter_->setFelder({});
-        schriftlich_->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);
-        seiten_->setCurrentWidget(schriftlich_->parentWidget());
+        QPlainTextEdit* box = !raetsel && GehoertZuGleichungen(inhalt) ? gleichungen_ : schriftlich_;
+        box->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);
+        seiten_->setCurrentIndex(box == gleichungen_ ? GleichungsSeite : SchriftlichSeite);
     }
     laden_ = false;
     ergebnisLeeren();

@@ -48,14 +48,38 @@ void FeldMessen(QWidget* fenster, QLineEdit* feld)
             Messen(fenster, ImFenster(feld), [&] { feld->setText({}); }, [&] { feld->setText(text); }), true);
 }
 
+// The text of a box against the empty box; its placeholder, the example that
+// an empty box shows, is measured on its own.
 void BoxMessen(QWidget* fenster, QPlainTextEdit* box)
 {
     QVERIFY(box);
     const QString text = box->toPlainText();
+    const QString tipp = box->placeholderText();
     QVERIFY(!text.isEmpty());
     Pruefen(qPrintable(box->objectName()),
-            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlainText({}); },
-                   [&] { box->setPlainText(text); }),
+            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlaceholderText({}); box->setPlainText({}); },
+                   [&] { box->setPlainText(text); box->setPlaceholderText(tipp); }),
+            true);
+}
+
+void BeispielMessen(QWidget* fenster, QPlainTextEdit* box)
+{
+    QVERIFY(box);
+    QVERIFY(box->toPlainText().isEmpty());
+    const QString tipp = box->placeholderText();
+    QVERIFY(!tipp.isEmpty());
+    Pruefen(qPrintable(box->objectName() + QStringLiteral("-Beispiel")),
+            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlaceholderText({}); },
+                   [&] { box->setPlaceholderText(tipp); }),
+            true);
+}
+
+void SchalterMessen(QWidget* fenster, QAbstractButton* schalter)
+{
+    QVERIFY(schalter);
+    const QString text = schalter->text();
+    Pruefen(qPrintable(schalter->objectName()),
+            Messen(fenster, ImFenster(schalter), [&] { schalter->setText({}); }, [&] { schalter->setText(text); }),
             true);
 }
 
@@ -107,11 +131,32 @@ void TDarstellungTest::dunklesSchema()
     Pruefen("Vorgaben-Tipp", Messen(fenster, ImFenster(vorgaben), [&] { vorgaben->setPlaceholderText({}); },
                                      [&] { vorgaben->setPlaceholderText(tipp); }), true);
 
-    // The written page's box.
+    // The written page's box, empty with its example, then with a division.
     Teil<QTabWidget>(fenster, QStringLiteral("Seiten"))->setCurrentIndex(1);
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    BeispielMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")));
     ZeilenTippen(Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")), DivisionZeilen);
     Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
     BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")));
+
+    // The equations' page: the example, the label and switches of its rules,
+    // the equations and their unique solution.
+    Teil<QTabWidget>(fenster, QStringLiteral("Seiten"))->setCurrentIndex(2);
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    auto* gleichungen = Teil<QPlainTextEdit>(fenster, QStringLiteral("Gleichungen"));
+    BeispielMessen(fenster, gleichungen);
+    for (const char* name : {"GleicheZiffern", "FuehrendeNullen"})
+        SchalterMessen(fenster, Teil<QAbstractButton>(fenster, QString::fromLatin1(name)));
+    for (QLabel* label : Teil<QWidget>(fenster, QStringLiteral("GleichungsSeite"))->findChildren<QLabel*>())
+        if (label->buddy())
+            LabelMessen(fenster, label);
+    ZeilenTippen(gleichungen, {QStringLiteral("SEND+MORE=MONEY")});
+    QTest::mouseClick(Teil<QPushButton>(fenster, QStringLiteral("Loesen")), Qt::LeftButton);
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    // The solution first: a change of the equations takes it away.
+    BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("GleichungenLoesung")));
+    BoxMessen(fenster, gleichungen);
 }
 
 void TDarstellungTest::lage()
