@@ -85,7 +85,7 @@ Fenster als PDF.</p>
 <tr><td>F1</td><td>diese Hilfe</td></tr>
 <tr><td>Tab, Umschalt+Tab</td><td>zum nächsten, zum vorigen Feld</td></tr>
 <tr><td>Alt+unterstrichener Buchstabe</td><td>zu diesem Feld, Knopf oder dieser Seite</td></tr>
-<tr><td>Strg+Bild ab, Strg+Bild auf</td><td>zur nächsten, zur vorigen Seite</td></tr>
+<tr><td>Alt+G, Alt+S, Alt+E</td><td>zur Seite Gitter, Schriftlich, Gleichungen</td></tr>
 </table>)";
 
 const char* const Ueber = R"(<h3>Zahlenrätsel %1</h3>

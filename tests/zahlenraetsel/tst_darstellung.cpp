@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -187,6 +188,28 @@ void TDarstellungTest::lage()
         QVERIFY2(rollen->viewport()->rect().intersects(QRect(feld->mapTo(rollen->viewport(), QPoint(0, 0)), feld->size())),
                  name);
     }
+
+    // The equations' page: its box and rules are not squeezed below their text.
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(2);
+    auto* box = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"));
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->viewport()->height() >= 3 * box->fontMetrics().lineSpacing());
+    QVERIFY(box->viewport()->width() >= box->fontMetrics().horizontalAdvance(QStringLiteral("ABB:C=DB; E*A=C")));
+    auto* basis = Teil<QWidget>(fenster_.get(), QStringLiteral("Basis"));
+    QVERIFY(basis->isVisible());
+    QVERIFY(basis->height() >= basis->fontMetrics().height());
+    for (const char* name : {"GleicheZiffern", "FuehrendeNullen"}) {
+        auto* schalter = Teil<QAbstractButton>(fenster_.get(), QString::fromLatin1(name));
+        QVERIFY(schalter->isVisible());
+        QVERIFY2(schalter->width() >= schalter->fontMetrics().horizontalAdvance(schalter->text().remove(u'&')), name);
+    }
+    // The manual fits the screen as well.
+    QTest::keyClick(fenster_.get(), Qt::Key_F1);
+    auto* handbuch = Teil<QWidget>(fenster_.get(), QStringLiteral("Handbuch"));
+    QVERIFY(handbuch);
+    QTRY_VERIFY(handbuch->isVisible());
+    QVERIFY(handbuch->width() <= frei.width() && handbuch->height() <= frei.height());
+    QVERIFY(handbuch->width() >= 40 * handbuch->fontMetrics().averageCharWidth());
 }
 
 QTEST_MAIN(TDarstellungTest)
