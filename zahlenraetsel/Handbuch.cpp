@@ -20,7 +20,7 @@ CB  + BGE = BCA
  =     =     =
 AEE + CBG = DGAE</pre>
 <p>Ein Feld nimmt Symbole, Ziffern und ?, ohne Leerzeichen. Ist die Lösung
-eindeutig, steht sie im Lösungsgitter darunter.</p>
+eindeutig, steht sie im Lösungsgitter daneben.</p>
 
 <h3>Seite „Schriftlich“</h3>
 <p>Eine schriftliche Division oder Multiplikation, wie sie in der Schule

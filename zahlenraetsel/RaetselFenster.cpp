@@ -264,6 +264,10 @@ void TRaetselFenster::createGleichungsSeite()
 
     gleichungenLoesung_ = Textbox(seite, QStringLiteral("GleichungenLoesung"), RaetselTexte::NameGleichungenLoesung,
                                   true);
+    // The solution takes the height beside the equations that the rules leave,
+    // at least three lines: the page is no taller than the written one.
+    gleichungenLoesung_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    gleichungenLoesung_->setMinimumHeight(gleichungenLoesung_->fontMetrics().lineSpacing() * 4);
     rechts->addWidget(new QLabel(RaetselTexte::Loesung, seite));
     rechts->addWidget(gleichungenLoesung_, 1);
     zeile->addLayout(rechts, 2);
