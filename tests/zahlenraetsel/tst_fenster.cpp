@@ -67,6 +67,7 @@ private slots:
     void gleichungenFehler_data();
     void gleichungenFehler();
     void gleichungenDatei();
+    void gleichungenAbbrechen();
     void hilfe();
 
 private:
@@ -1008,6 +1009,24 @@ void TFensterTest::gleichungenDatei()
         QVERIFY(fenster_->oeffnen(pfad));
         QVERIFY2(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex() == fall.seite, fall.inhalt);
     }
+}
+
+void TFensterTest::gleichungenAbbrechen()
+{
+    // A search of billions of nodes in the worker thread; the window answers,
+    // shows the progress, and Escape stops it.
+    gleichungenTippen({QStringLiteral("ABCDE*FGHIJ+?????" "=??????????")});
+    loesenKlicken();
+    QVERIFY(fenster_->laufAktiv());
+    QVERIFY(Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen"))->isEnabled());
+    auto* status = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Stellen probiert")), 30000);
+    QTest::keyClick(fenster_.get(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster_->laufAktiv(), 30000);
+    QCOMPARE(berichtText(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QCOMPARE(status->text(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QVERIFY(Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"))->isEnabled());
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("GleichungenLoesung"))->toPlainText(), QString());
 }
 
 void TFensterTest::hilfe()
