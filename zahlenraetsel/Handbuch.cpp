@@ -1,5 +1,15 @@
 #include "Handbuch.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "RaetselTexte.h"
 #include "Version.h"
 
 namespace {
@@ -106,4 +116,40 @@ QString UeberHtml()
 {
     return QString::fromUtf8(Ueber).arg(
         QString::fromUtf8(ProgrammVersion.data(), static_cast<qsizetype>(ProgrammVersion.size())));
+}
+
+QDialog* HandbuchFenster(QWidget* parent)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("Handbuch"));
+    dialog->setWindowTitle(RaetselTexte::TitelHandbuch);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* spalte = new QVBoxLayout(dialog);
+    auto* text = new QTextBrowser(dialog);
+    text->setObjectName(QStringLiteral("HandbuchText"));
+    text->setAccessibleName(RaetselTexte::NameHandbuch);
+    text->setHtml(HandbuchHtml());
+    spalte->addWidget(text);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    knoepfe->button(QDialogButtonBox::Close)->setText(RaetselTexte::Schliessen);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::close);
+    spalte->addWidget(knoepfe);
+    const QFontMetrics masse(text->font());
+    QSize groesse(masse.averageCharWidth() * 76, masse.lineSpacing() * 36);
+    if (const QScreen* schirm = parent ? parent->screen() : nullptr)
+        groesse = groesse.boundedTo(schirm->availableGeometry().size() * 9 / 10);
+    dialog->resize(groesse);
+    return dialog;
+}
+
+void UeberZeigen(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, RaetselTexte::TitelUeber, UeberHtml(), QMessageBox::Close, parent);
+    box.setObjectName(QStringLiteral("Ueber"));
+    box.setTextFormat(Qt::RichText);
+    if (parent)
+        box.setIconPixmap(parent->windowIcon().pixmap(64, 64));
+    if (QAbstractButton* knopf = box.button(QMessageBox::Close))
+        knopf->setText(RaetselTexte::Schliessen);
+    box.exec();
 }

@@ -5,10 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,12 +28,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSettings>
-#include <QSpinBox>
 #include <QStringDecoder>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QThread>
@@ -49,6 +43,7 @@
 #include "Fensterlage.h"
 #include "Formfarben.h"
 #include "GitterSeite.h"
+#include "GleichungsSeite.h"
 #include "Gitterform.h"
 #include "Gleichungstext.h"
 #include "Handbuch.h"
@@ -56,6 +51,7 @@
 #include "Rechnung.h"
 #include "Regeltext.h"
 #include "Rechnungssuche.h"
+#include "Textbox.h"
 #include "Zugangsname.h"
 
 namespace {
@@ -68,27 +64,6 @@ const QString ZuletztSchluessel = QStringLiteral("ZuletztGeoeffnet");
 QSettings Einstellungen()
 {
     return QSettings(QStringLiteral("knobelkaefig"), QStringLiteral("zahlenraetsel"));
-}
-
-QFont Festbreitenschrift()
-{
-    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
-    schrift.setStyleHint(QFont::TypeWriter);
-    return schrift;
-}
-
-QPlainTextEdit* Textbox(QWidget* parent, const QString& name, const QString& zugang, bool nurLesen)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(zugang);
-    box->setFont(Festbreitenschrift());
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setReadOnly(nurLesen);
-    box->setTabChangesFocus(true);
-    if (nurLesen)
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return box;
 }
 
 // The UTF-16 position in a document of a place given in lines and code points
@@ -207,8 +182,8 @@ void TRaetselFenster::createSeiten()
     auto* schriftlichSeite = new QWidget(seiten_);
     schriftlichSeite->setObjectName(QStringLiteral("SchriftlichSeite"));
     auto* zeile = new QHBoxLayout(schriftlichSeite);
-    schriftlich_ = Textbox(schriftlichSeite, QStringLiteral("Schriftlich"), RaetselTexte::NameSchriftlich, false);
-    schriftlichLoesung_ = Textbox(schriftlichSeite, QStringLiteral("SchriftlichLoesung"),
+    schriftlich_ = RaetselTextbox(schriftlichSeite, QStringLiteral("Schriftlich"), RaetselTexte::NameSchriftlich, false);
+    schriftlichLoesung_ = RaetselTextbox(schriftlichSeite, QStringLiteral("SchriftlichLoesung"),
                                   RaetselTexte::NameSchriftlichLoesung, true);
     connect(schriftlich_, &QPlainTextEdit::textChanged, this, &TRaetselFenster::geaendert);
     zeile->addWidget(schriftlich_);
@@ -223,55 +198,13 @@ void TRaetselFenster::createSeiten()
 
 void TRaetselFenster::createGleichungsSeite()
 {
-    auto* seite = new QWidget(seiten_);
-    seite->setObjectName(QStringLiteral("GleichungsSeite"));
-    auto* zeile = new QHBoxLayout(seite);
-    gleichungen_ = Textbox(seite, QStringLiteral("Gleichungen"), RaetselTexte::NameGleichungen, false);
-    gleichungen_->setPlaceholderText(RaetselTexte::GleichungenBeispiel);
-    connect(gleichungen_, &QPlainTextEdit::textChanged, this, &TRaetselFenster::geaendert);
-    zeile->addWidget(gleichungen_, 3);
-
-    auto* rechts = new QVBoxLayout;
-    auto* form = new QFormLayout;
-    basis_ = new QSpinBox(seite);
-    basis_->setObjectName(QStringLiteral("Basis"));
-    basis_->setAccessibleName(RaetselTexte::NameBasis);
-    basis_->setAccessibleDescription(RaetselTexte::BeschreibungBasis);
-    basis_->setToolTip(RaetselTexte::BeschreibungBasis);
-    basis_->setRange(TRegeln::MinBasis, TRegeln::MaxBasis);
-    basis_->setValue(10);
-    auto* basisLabel = new QLabel(RaetselTexte::Basis, seite);
-    basisLabel->setBuddy(basis_);
-    form->addRow(basisLabel, basis_);
-    rechts->addLayout(form);
-    const auto schalter = [seite](const QString& text, const QString& name, const QString& beschreibung) {
-        auto* knopf = new QCheckBox(text, seite);
-        knopf->setObjectName(name);
-        knopf->setAccessibleDescription(beschreibung);
-        knopf->setToolTip(beschreibung);
-        return knopf;
-    };
-    gleicheZiffern_ = schalter(RaetselTexte::GleicheZiffern, QStringLiteral("GleicheZiffern"),
-                               RaetselTexte::BeschreibungGleicheZiffern);
-    fuehrendeNullen_ = schalter(RaetselTexte::FuehrendeNullen, QStringLiteral("FuehrendeNullen"),
-                                RaetselTexte::BeschreibungFuehrendeNullen);
-    rechts->addWidget(gleicheZiffern_);
-    rechts->addWidget(fuehrendeNullen_);
+    gleichungsSeite_ = new TGleichungsSeite(seiten_);
+    gleichungsSeite_->setObjectName(QStringLiteral("GleichungsSeite"));
+    gleichungen_ = gleichungsSeite_->box();
+    connect(gleichungsSeite_, &TGleichungsSeite::geaendert, this, &TRaetselFenster::geaendert);
     // The rules are not part of the file, but a report no longer fits them.
-    connect(basis_, &QSpinBox::valueChanged, this, &TRaetselFenster::ergebnisLeeren);
-    connect(gleicheZiffern_, &QCheckBox::toggled, this, &TRaetselFenster::ergebnisLeeren);
-    connect(fuehrendeNullen_, &QCheckBox::toggled, this, &TRaetselFenster::ergebnisLeeren);
-
-    gleichungenLoesung_ = Textbox(seite, QStringLiteral("GleichungenLoesung"), RaetselTexte::NameGleichungenLoesung,
-                                  true);
-    // The solution takes the height beside the equations that the rules leave,
-    // at least three lines: the page is no taller than the written one.
-    gleichungenLoesung_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    gleichungenLoesung_->setMinimumHeight(gleichungenLoesung_->fontMetrics().lineSpacing() * 4);
-    rechts->addWidget(new QLabel(RaetselTexte::Loesung, seite));
-    rechts->addWidget(gleichungenLoesung_, 1);
-    zeile->addLayout(rechts, 2);
-    seiten_->addTab(seite, RaetselTexte::SeiteGleichungen);
+    connect(gleichungsSeite_, &TGleichungsSeite::regelnGeaendert, this, &TRaetselFenster::ergebnisLeeren);
+    seiten_->addTab(gleichungsSeite_, RaetselTexte::SeiteGleichungen);
 }
 
 void TRaetselFenster::createRegeln()
@@ -315,8 +248,8 @@ void TRaetselFenster::createLaufteile()
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    bericht_ = Textbox(flaeche, QStringLiteral("Bericht"), RaetselTexte::NameBericht, true);
-    vorschlaege_ = Textbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
+    bericht_ = RaetselTextbox(flaeche, QStringLiteral("Bericht"), RaetselTexte::NameBericht, true);
+    vorschlaege_ = RaetselTextbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
     vorschlaege_->setVisible(false);
 
     fortschrittsUhr_ = new QTimer(this);
@@ -397,29 +330,8 @@ void TRaetselFenster::createMenue()
 
 void TRaetselFenster::handbuchZeigen()
 {
-    if (!handbuch_) {
-        auto* dialog = new QDialog(this);
-        dialog->setObjectName(QStringLiteral("Handbuch"));
-        dialog->setWindowTitle(RaetselTexte::TitelHandbuch);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto* spalte = new QVBoxLayout(dialog);
-        auto* text = new QTextBrowser(dialog);
-        text->setObjectName(QStringLiteral("HandbuchText"));
-        text->setAccessibleName(RaetselTexte::NameHandbuch);
-        text->setHtml(HandbuchHtml());
-        spalte->addWidget(text);
-        auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-        knoepfe->button(QDialogButtonBox::Close)->setText(RaetselTexte::Schliessen);
-        connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::close);
-        spalte->addWidget(knoepfe);
-        // About 70 characters wide and 35 lines high, at most the screen's free area.
-        const QFontMetrics masse(text->font());
-        QSize groesse(masse.averageCharWidth() * 76, masse.lineSpacing() * 36);
-        if (const QScreen* schirm = screen())
-            groesse = groesse.boundedTo(schirm->availableGeometry().size() * 9 / 10);
-        dialog->resize(groesse);
-        handbuch_ = dialog;
-    }
+    if (!handbuch_)
+        handbuch_ = HandbuchFenster(this);
     handbuch_->show();
     handbuch_->raise();
     handbuch_->activateWindow();
@@ -427,13 +339,7 @@ void TRaetselFenster::handbuchZeigen()
 
 void TRaetselFenster::ueberZeigen()
 {
-    QMessageBox box(QMessageBox::Information, RaetselTexte::TitelUeber, UeberHtml(), QMessageBox::Close, this);
-    box.setObjectName(QStringLiteral("Ueber"));
-    box.setTextFormat(Qt::RichText);
-    box.setIconPixmap(windowIcon().pixmap(64, 64));
-    if (QAbstractButton* knopf = box.button(QMessageBox::Close))
-        knopf->setText(RaetselTexte::Schliessen);
-    box.exec();
+    UeberZeigen(this);
 }
 
 void TRaetselFenster::fensterPlatzieren()
@@ -518,7 +424,7 @@ void TRaetselFenster::loesen()
 
     const bool gleichungsSeite = seite() == GleichungsSeite;
     auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String(),
-                              gleichungsSeite ? basis_->value() : 10);
+                              gleichungsSeite ? gleichungsSeite_->basis() : 10);
     if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
         const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
         QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
@@ -529,10 +435,8 @@ void TRaetselFenster::loesen()
     }
 
     TRegeln& regelnDerSeite = std::get<TRegeln>(regeln);
-    if (gleichungsSeite) {
-        regelnDerSeite.Verschieden = !gleicheZiffern_->isChecked();
-        regelnDerSeite.FuehrendeNullen = fuehrendeNullen_->isChecked();
-    }
+    if (gleichungsSeite)
+        gleichungsSeite_->regelnEintragen(regelnDerSeite);
 
     // The puzzle: a layout of the grid or the written page, or the equations.
     std::shared_ptr<const TZahlenraetsel> raetsel;
@@ -658,7 +562,7 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
     schriftlichLoesung_->setPlainText(seite() == SchriftlichSeite ? ausgefuellt.join(u'\n') : QString());
-    gleichungenLoesung_->setPlainText(seite() == GleichungsSeite ? ausgefuellt.join(u'\n') : QString());
+    gleichungsSeite_->setLoesung(seite() == GleichungsSeite ? ausgefuellt.join(u'\n') : QString());
     meldungZeigen(QString::fromUtf8(ergebnis->Meldung));
 }
 
@@ -670,7 +574,7 @@ void TRaetselFenster::ergebnisLeeren()
     ergebnisText_.clear();
     gitter_->setLoesung({});
     schriftlichLoesung_->clear();
-    gleichungenLoesung_->clear();
+    gleichungsSeite_->setLoesung({});
     vorschlaege_->clear();
     vorschlaege_->setVisible(false);
 }

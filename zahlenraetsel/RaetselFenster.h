@@ -12,7 +12,6 @@
 #include "Raetsellauf.h"
 
 class QAction;
-class QCheckBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -20,11 +19,11 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QThread;
 class QTimer;
 class TGitterSeite;
+class TGleichungsSeite;
 struct TDruckbild;
 
 // The number puzzle window: the pages "Gitter" (a 3 × 3 grid of cells and
@@ -114,11 +113,8 @@ private:
     TGitterSeite* gitter_ = nullptr;
     QPlainTextEdit* schriftlich_ = nullptr;
     QPlainTextEdit* schriftlichLoesung_ = nullptr;
-    QPlainTextEdit* gleichungen_ = nullptr;
-    QPlainTextEdit* gleichungenLoesung_ = nullptr;
-    QSpinBox* basis_ = nullptr;
-    QCheckBox* gleicheZiffern_ = nullptr;
-    QCheckBox* fuehrendeNullen_ = nullptr;
+    QPlainTextEdit* gleichungen_ = nullptr;  // the equations' page's box
+    TGleichungsSeite* gleichungsSeite_ = nullptr;
     QPointer<QDialog> handbuch_;
     QLineEdit* vorgaben_ = nullptr;
     QLineEdit* ziffern_ = nullptr;

@@ -56,6 +56,7 @@ inline const QString SpaltenzeichenMuster = QStringLiteral("Rechenzeichen Spalte
 inline const QString NameSchriftlich = QStringLiteral("Schriftliche Rechnung");
 inline const QString NameSchriftlichLoesung = QStringLiteral("Lösung der schriftlichen Rechnung");
 inline const QString NameGleichungen = QStringLiteral("Gleichungen");
+inline const QString BeschreibungGleichungen = QStringLiteral("Eine Gleichung je Zeile oder durch ; getrennt");
 inline const QString NameGleichungenLoesung = QStringLiteral("Lösung der Gleichungen");
 inline const QString NameBasis = QStringLiteral("Basis");
 inline const QString NameHandbuch = QStringLiteral("Handbuch");
