@@ -413,6 +413,42 @@ bool TRaetselFenster::gitterFelderPruefen()
     return true;
 }
 
+std::shared_ptr<const TRechnung> TRaetselFenster::seiteLesen(std::shared_ptr<const TZahlenraetsel>& layout)
+{
+    if (seite() == GleichungsSeite) {
+        auto gelesen = GleichungenLesen(gleichungen_->toPlainText().toStdU32String());
+        if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+            fehlerZeigen(QString::fromStdU32String(RaetselfehlerText(*fehler)), gleichungen_);
+            ZeigerSetzen(gleichungen_, fehler->Zeile, fehler->Spalte);
+            return nullptr;
+        }
+        return std::make_shared<const TRechnung>(std::move(std::get<TRechnung>(gelesen)));
+    }
+    const bool gitterSeite = imGitter();
+    if (gitterSeite && !gitterFelderPruefen())
+        return nullptr;
+    const TGitterText gitterText = GitterTextBilden(gitter_->felder());
+    const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
+    auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
+    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+        const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
+        if (gitterSeite) {
+            QWidget* feld = gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte));
+            fehlerZeigen(feld ? RaetselTexte::FehlerImFeld.arg(feld->accessibleName(),
+                                                              QString::fromStdU32String(fehler->Text))
+                              : meldung,
+                         feld);
+        } else {
+            fehlerZeigen(meldung, schriftlich_);
+            ZeigerSetzen(schriftlich_, fehler->Zeile, fehler->Spalte);
+        }
+        return nullptr;
+    }
+    layout = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
+    // The equations of the layout, kept alive with it.
+    return std::shared_ptr<const TRechnung>(layout, &layout->Rechnung);
+}
+
 void TRaetselFenster::loesen()
 {
     if (laufAktiv_)
@@ -438,45 +474,10 @@ void TRaetselFenster::loesen()
     if (gleichungsSeite)
         gleichungsSeite_->regelnEintragen(regelnDerSeite);
 
-    // The puzzle: a layout of the grid or the written page, or the equations.
     std::shared_ptr<const TZahlenraetsel> raetsel;
-    std::shared_ptr<const TRechnung> gleichungen;
-    if (gleichungsSeite) {
-        auto gelesen = GleichungenLesen(gleichungen_->toPlainText().toStdU32String());
-        if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
-            fehlerZeigen(QString::fromStdU32String(RaetselfehlerText(*fehler)), gleichungen_);
-            ZeigerSetzen(gleichungen_, fehler->Zeile, fehler->Spalte);
-            return;
-        }
-        gleichungen = std::make_shared<const TRechnung>(std::move(std::get<TRechnung>(gelesen)));
-    }
-    const bool gitterSeite = imGitter();
-    if (gitterSeite && !gitterFelderPruefen())
+    const std::shared_ptr<const TRechnung> rechnung = seiteLesen(raetsel);
+    if (!rechnung)
         return;
-    const TGitterText gitterText = GitterTextBilden(gitter_->felder());
-    const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
-    auto gelesen = gleichungsSeite ? std::variant<TZahlenraetsel, TRaetselfehler>{}
-                   : gitterSeite   ? GitterLesen(text)
-                                   : SchriftlichLesen(text);
-    if (const auto* fehler = gleichungsSeite ? nullptr : std::get_if<TRaetselfehler>(&gelesen)) {
-        const QString meldung = QString::fromStdU32String(RaetselfehlerText(*fehler));
-        if (gitterSeite) {
-            QWidget* feld = gitter_->feld(FeldAn(gitterText, fehler->Zeile, fehler->Spalte));
-            fehlerZeigen(feld ? RaetselTexte::FehlerImFeld.arg(feld->accessibleName(),
-                                                              QString::fromStdU32String(fehler->Text))
-                              : meldung,
-                         feld);
-        } else {
-            fehlerZeigen(meldung, schriftlich_);
-            ZeigerSetzen(schriftlich_, fehler->Zeile, fehler->Spalte);
-        }
-        return;
-    }
-    if (!gleichungsSeite)
-        raetsel = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
-    // The equations of either, kept alive with what they belong to.
-    const std::shared_ptr<const TRechnung> rechnung =
-        raetsel ? std::shared_ptr<const TRechnung>(raetsel, &raetsel->Rechnung) : gleichungen;
     auto vorbereitet = RechnungVorbereiten(*rechnung, regelnDerSeite);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
         fehlerZeigen(QString::fromStdU32String(fehler->Text), nullptr);

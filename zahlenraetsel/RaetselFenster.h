@@ -94,6 +94,10 @@ private:
                                const QString& endung);
     bool aenderungenSichern();
     bool schreiben(const QString& pfad, bool alsDateiDesFensters);
+    // Reads the current page into its equations (for the grid and the written
+    // page through their layout, which goes to layout); a refusal is shown, with
+    // the focus and the cursor at its place, and gives none.
+    std::shared_ptr<const TRechnung> seiteLesen(std::shared_ptr<const TZahlenraetsel>& layout);
     // Refuses a grid with an empty cell or a cell holding a blank or an operator,
     // naming the cell as the page shows it; false when refused.
     bool gitterFelderPruefen();
