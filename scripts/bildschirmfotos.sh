@@ -3,8 +3,9 @@
 # knobelkaefig on a virtual X server, SEND+MORE=MONEY picked from the list and
 # solved by mouse clicks, the window grabbed with the message that ends the run
 # and again with the report; then zahlenraetsel with the grid and the division of
-# raetsel/beispiele/, each opened from the command line and solved by Ctrl+Return;
-# last the first page of a worksheet from alphametik --arbeitsblatt.
+# raetsel/beispiele/ and with three equations, each opened from the command line
+# and solved by Ctrl+Return; last the first page of a worksheet from alphametik
+# --arbeitsblatt.
 # Needs the build in build/ (scripts/starten.sh) and the Debian packages xvfb,
 # xdotool, imagemagick and poppler-utils.
 set -euo pipefail
@@ -71,7 +72,7 @@ programm_pid=""
 # zahlenraetsel with a puzzle file, solved by Ctrl+Return; its recent files go
 # to a folder of this run.
 raetsel_aufnehmen() {
-    LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/einstellungen" \
+    LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/einstellungen" \
         "$raetselprogramm" "$1" &
     programm_pid=$!
     local raetsel
@@ -86,6 +87,8 @@ raetsel_aufnehmen() {
 }
 raetsel_aufnehmen raetsel/beispiele/gitter-buchstaben.txt "$ziel/zahlenraetsel-gitter.png"
 raetsel_aufnehmen raetsel/beispiele/division-buchstaben.txt "$ziel/zahlenraetsel-schriftlich.png"
+printf 'ABB:C=DB\nE*A=C; FC:GA=B\n' >"$arbeit/gleichungen.txt"
+raetsel_aufnehmen "$arbeit/gleichungen.txt" "$ziel/zahlenraetsel-gleichungen.png"
 
 # The first page of a worksheet of invented grids (needs pdftoppm, poppler-utils).
 blatt=$(mktemp --suffix=.pdf)

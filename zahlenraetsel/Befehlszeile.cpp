@@ -8,6 +8,7 @@
 
 #include "Aufrufhilfe.h"
 #include "Dateigrund.h"
+#include "Gleichungstext.h"
 #include "Druckbild.h"
 #include "RaetselTexte.h"
 #include "Raetsellauf.h"
@@ -24,9 +25,9 @@ const QString Hilfe = QStringLiteral(
     "  oder: zahlenraetsel --pdf AUSGABE DATEI\n"
     "Öffnet das Fenster für Zahlenrätsel, in denen Buchstaben für Ziffern stehen:\n"
     "Zahlengitter mit 3 × 3 Feldern, in dem jede Zeile und jede Spalte eine\n"
-    "Rechnung ist, und schriftliche Divisionen und Multiplikationen, wie sie in\n"
-    "der Schule gerechnet werden. DATEI ist ein Rätsel in seiner Textform; das\n"
-    "Fenster öffnet es beim Start.\n"
+    "Rechnung ist, schriftliche Divisionen und Multiplikationen, wie sie in der\n"
+    "Schule gerechnet werden, und Gleichungen wie GELD·AN=JANIC. DATEI ist ein\n"
+    "Rätsel in seiner Textform; das Fenster öffnet es beim Start.\n"
     "\n"
     "Optionen:\n"
     "  --pdf AUSGABE DATEI  schreibt das Rätsel aus DATEI und seine Lösung als PDF\n"
@@ -124,15 +125,21 @@ int PdfAusgeben(const QStringList& argumente)
         return Scheitern(eingabe, QStringLiteral("kein Text in UTF-8"));
     text.remove(u'\r');
 
-    const auto gelesen = RaetselLesen(text.toStdU32String());
+    // Equations as the window's page takes them, else a layout.
+    const std::u32string inhalt = text.toStdU32String();
+    const bool gleichungen = GehoertZuGleichungen(inhalt);
+    auto gelesen = gleichungen ? std::variant<TZahlenraetsel, TRaetselfehler>{} : RaetselLesen(inhalt);
     if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen))
         return Scheitern(eingabe, QString::fromStdU32String(RaetselfehlerText(*fehler)));
     const TZahlenraetsel& raetsel = std::get<TZahlenraetsel>(gelesen);
-    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, TRegeln{});
+    TRechnung rechnung = gleichungen ? std::get<TRechnung>(GleichungenLesen(inhalt)) : raetsel.Rechnung;
+    const auto vorbereitet = RechnungVorbereiten(rechnung, TRegeln{});
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet))
         return Scheitern(eingabe, QString::fromStdU32String(fehler->Text));
     // The pages need the filled layout and the number of solutions, not the report.
-    const TRaetselErgebnis ergebnis = RaetselLoesenUndBerichten(raetsel, *std::get<0>(vorbereitet), start, {}, 0);
+    const TRaetselErgebnis ergebnis = RechnungLoesenUndDarstellen(
+        rechnung, gleichungen ? GleichungsDarstellung(rechnung) : LayoutDarstellung(raetsel), *std::get<0>(vorbereitet),
+        start, {}, 0);
     if (ergebnis.Speichermangel)
         return Scheitern(eingabe, RaetselTexte::Speichermangel);
     QStringList ausgefuellt;

@@ -14,8 +14,8 @@ std::optional<int> BefehlszeileBeantworten(int argc, const char* const argv[]);
 // Whether --pdf is among the arguments; the program then needs no display.
 bool PdfVerlangt(int argc, const char* const argv[]);
 
-// --pdf AUSGABE DATEI, with a QGuiApplication in place: reads DATEI (a grid or a
-// written calculation), solves it with the engine's usual rules and writes the
+// --pdf AUSGABE DATEI, with a QGuiApplication in place: reads DATEI (a grid, a
+// written calculation or equations, as the window decides its page), solves it with the engine's usual rules and writes the
 // two pages to AUSGABE. Returns the exit status: 0 written, 1 DATEI not readable
 // or no puzzle or AUSGABE not writable, 2 an argument missing.
 int PdfAusgeben(const QStringList& argumente);

@@ -43,11 +43,15 @@
 #include "Fensterlage.h"
 #include "Formfarben.h"
 #include "GitterSeite.h"
+#include "GleichungsSeite.h"
 #include "Gitterform.h"
+#include "Gleichungstext.h"
+#include "Handbuch.h"
 #include "RaetselTexte.h"
 #include "Rechnung.h"
 #include "Regeltext.h"
 #include "Rechnungssuche.h"
+#include "Textbox.h"
 #include "Zugangsname.h"
 
 namespace {
@@ -62,27 +66,6 @@ QSettings Einstellungen()
     return QSettings(QStringLiteral("knobelkaefig"), QStringLiteral("zahlenraetsel"));
 }
 
-QFont Festbreitenschrift()
-{
-    QFont schrift(QStringLiteral("DejaVu Sans Mono"));
-    schrift.setStyleHint(QFont::TypeWriter);
-    return schrift;
-}
-
-QPlainTextEdit* Textbox(QWidget* parent, const QString& name, const QString& zugang, bool nurLesen)
-{
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setAccessibleName(zugang);
-    box->setFont(Festbreitenschrift());
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    box->setReadOnly(nurLesen);
-    box->setTabChangesFocus(true);
-    if (nurLesen)
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return box;
-}
-
 // The UTF-16 position in a document of a place given in lines and code points
 // from 1, clamped to the document.
 int Position(const QTextDocument* dokument, std::size_t zeile, std::size_t spalte)
@@ -95,6 +78,14 @@ int Position(const QTextDocument* dokument, std::size_t zeile, std::size_t spalt
     for (std::size_t s = 1; s < spalte && i < text.size(); ++s)
         i += text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
     return block.position() + i;
+}
+
+// Puts the cursor of a box at a place given in lines and code points from 1.
+void ZeigerSetzen(QPlainTextEdit* box, std::size_t zeile, std::size_t spalte)
+{
+    QTextCursor zeiger = box->textCursor();
+    zeiger.setPosition(Position(box->document(), zeile, spalte));
+    box->setTextCursor(zeiger);
 }
 
 }  // namespace
@@ -150,7 +141,8 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     spalte->addWidget(bericht_, 3);
     spalte->addWidget(vorschlaege_, 1);
 
-    // Tab order in reading order: the page, the rules, the buttons, the report.
+    // Tab order in reading order: the page (on the equations' page the box, then
+    // its rules), the rules, the buttons, the report.
     setTabOrder(seiten_, vorgaben_);
     setTabOrder(vorgaben_, ziffern_);
     setTabOrder(ziffern_, loesenKnopf_);
@@ -190,8 +182,8 @@ void TRaetselFenster::createSeiten()
     auto* schriftlichSeite = new QWidget(seiten_);
     schriftlichSeite->setObjectName(QStringLiteral("SchriftlichSeite"));
     auto* zeile = new QHBoxLayout(schriftlichSeite);
-    schriftlich_ = Textbox(schriftlichSeite, QStringLiteral("Schriftlich"), RaetselTexte::NameSchriftlich, false);
-    schriftlichLoesung_ = Textbox(schriftlichSeite, QStringLiteral("SchriftlichLoesung"),
+    schriftlich_ = RaetselTextbox(schriftlichSeite, QStringLiteral("Schriftlich"), RaetselTexte::NameSchriftlich, false);
+    schriftlichLoesung_ = RaetselTextbox(schriftlichSeite, QStringLiteral("SchriftlichLoesung"),
                                   RaetselTexte::NameSchriftlichLoesung, true);
     connect(schriftlich_, &QPlainTextEdit::textChanged, this, &TRaetselFenster::geaendert);
     zeile->addWidget(schriftlich_);
@@ -199,7 +191,20 @@ void TRaetselFenster::createSeiten()
     loesung->addWidget(new QLabel(RaetselTexte::Loesung, schriftlichSeite));
     loesung->addWidget(schriftlichLoesung_);
     zeile->addLayout(loesung);
+    schriftlich_->setPlaceholderText(RaetselTexte::SchriftlichBeispiel);
     seiten_->addTab(schriftlichSeite, RaetselTexte::SeiteSchriftlich);
+    createGleichungsSeite();
+}
+
+void TRaetselFenster::createGleichungsSeite()
+{
+    gleichungsSeite_ = new TGleichungsSeite(seiten_);
+    gleichungsSeite_->setObjectName(QStringLiteral("GleichungsSeite"));
+    gleichungen_ = gleichungsSeite_->box();
+    connect(gleichungsSeite_, &TGleichungsSeite::geaendert, this, &TRaetselFenster::geaendert);
+    // The rules are not part of the file, but a report no longer fits them.
+    connect(gleichungsSeite_, &TGleichungsSeite::regelnGeaendert, this, &TRaetselFenster::ergebnisLeeren);
+    seiten_->addTab(gleichungsSeite_, RaetselTexte::SeiteGleichungen);
 }
 
 void TRaetselFenster::createRegeln()
@@ -243,8 +248,8 @@ void TRaetselFenster::createLaufteile()
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    bericht_ = Textbox(flaeche, QStringLiteral("Bericht"), RaetselTexte::NameBericht, true);
-    vorschlaege_ = Textbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
+    bericht_ = RaetselTextbox(flaeche, QStringLiteral("Bericht"), RaetselTexte::NameBericht, true);
+    vorschlaege_ = RaetselTextbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
     vorschlaege_->setVisible(false);
 
     fortschrittsUhr_ = new QTimer(this);
@@ -312,6 +317,29 @@ void TRaetselFenster::createMenue()
                               QKeySequence(Qt::Key_Escape));
     abbrechenAktion_->setEnabled(false);
     connect(abbrechenAktion_, &QAction::triggered, this, &TRaetselFenster::abbrechen);
+
+    QMenu* hilfe = menuBar()->addMenu(RaetselTexte::MenueHilfe);
+    hilfe->setObjectName(QStringLiteral("MenueHilfe"));
+    handbuchAktion_ = aktion(hilfe, RaetselTexte::MenueHandbuch, QStringLiteral("HandbuchAktion"),
+                             QKeySequence(Qt::Key_F1));
+    connect(handbuchAktion_, &QAction::triggered, this, &TRaetselFenster::handbuchZeigen);
+    ueberAktion_ = aktion(hilfe, RaetselTexte::MenueUeber, QStringLiteral("UeberAktion"), QKeySequence());
+    ueberAktion_->setMenuRole(QAction::AboutRole);
+    connect(ueberAktion_, &QAction::triggered, this, &TRaetselFenster::ueberZeigen);
+}
+
+void TRaetselFenster::handbuchZeigen()
+{
+    if (!handbuch_)
+        handbuch_ = HandbuchFenster(this);
+    handbuch_->show();
+    handbuch_->raise();
+    handbuch_->activateWindow();
+}
+
+void TRaetselFenster::ueberZeigen()
+{
+    UeberZeigen(this);
 }
 
 void TRaetselFenster::fensterPlatzieren()
@@ -325,19 +353,34 @@ void TRaetselFenster::ersteStelleFokussieren()
     if (imGitter())
         gitter_->feld(0)->setFocus(Qt::OtherFocusReason);
     else
-        schriftlich_->setFocus(Qt::OtherFocusReason);
+        seitenBox()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRaetselFenster::imGitter() const
 {
-    return seiten_->currentIndex() == 0;
+    return seite() == GitterSeite;
+}
+
+TRaetselFenster::TSeite TRaetselFenster::seite() const
+{
+    return static_cast<TSeite>(seiten_->currentIndex());
+}
+
+QPlainTextEdit* TRaetselFenster::seitenBox() const
+{
+    switch (seite()) {
+    case SchriftlichSeite: return schriftlich_;
+    case GleichungsSeite: return gleichungen_;
+    case GitterSeite: break;
+    }
+    return nullptr;
 }
 
 QString TRaetselFenster::seitenText() const
 {
     if (imGitter())
         return QString::fromStdU32String(GitterTextBilden(gitter_->felder()).Text);
-    QString text = schriftlich_->toPlainText();
+    QString text = seitenBox()->toPlainText();
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
     return text;
@@ -370,28 +413,20 @@ bool TRaetselFenster::gitterFelderPruefen()
     return true;
 }
 
-void TRaetselFenster::loesen()
+std::shared_ptr<const TRechnung> TRaetselFenster::seiteLesen(std::shared_ptr<const TZahlenraetsel>& layout)
 {
-    if (laufAktiv_)
-        return;
-    const auto start = std::chrono::steady_clock::now();
-    ergebnisLeeren();
-    // Nothing of the last run (its report or its refusal) stands beside the new one.
-    bericht_->clear();
-
-    const auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String());
-    if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
-        const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
-        QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
-        const QString text = QString::fromStdU32String(fehler->Text);
-        fehlerZeigen((beiVorgaben ? RaetselTexte::FehlerVorgaben : RaetselTexte::FehlerZiffern).arg(text), feld);
-        feld->setCursorPosition(static_cast<int>(fehler->Spalte) - 1);
-        return;
+    if (seite() == GleichungsSeite) {
+        auto gelesen = GleichungenLesen(gleichungen_->toPlainText().toStdU32String());
+        if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+            fehlerZeigen(QString::fromStdU32String(RaetselfehlerText(*fehler)), gleichungen_);
+            ZeigerSetzen(gleichungen_, fehler->Zeile, fehler->Spalte);
+            return nullptr;
+        }
+        return std::make_shared<const TRechnung>(std::move(std::get<TRechnung>(gelesen)));
     }
-
     const bool gitterSeite = imGitter();
     if (gitterSeite && !gitterFelderPruefen())
-        return;
+        return nullptr;
     const TGitterText gitterText = GitterTextBilden(gitter_->felder());
     const std::u32string text = gitterSeite ? gitterText.Text : schriftlich_->toPlainText().toStdU32String();
     auto gelesen = gitterSeite ? GitterLesen(text) : SchriftlichLesen(text);
@@ -405,19 +440,50 @@ void TRaetselFenster::loesen()
                          feld);
         } else {
             fehlerZeigen(meldung, schriftlich_);
-            QTextCursor zeiger = schriftlich_->textCursor();
-            zeiger.setPosition(Position(schriftlich_->document(), fehler->Zeile, fehler->Spalte));
-            schriftlich_->setTextCursor(zeiger);
+            ZeigerSetzen(schriftlich_, fehler->Zeile, fehler->Spalte);
         }
+        return nullptr;
+    }
+    layout = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
+    // The equations of the layout, kept alive with it.
+    return std::shared_ptr<const TRechnung>(layout, &layout->Rechnung);
+}
+
+void TRaetselFenster::loesen()
+{
+    if (laufAktiv_)
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    ergebnisLeeren();
+    // Nothing of the last run (its report or its refusal) stands beside the new one.
+    bericht_->clear();
+
+    const bool gleichungsSeite = seite() == GleichungsSeite;
+    auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String(),
+                              gleichungsSeite ? gleichungsSeite_->basis() : 10);
+    if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
+        const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
+        QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
+        const QString text = QString::fromStdU32String(fehler->Text);
+        fehlerZeigen((beiVorgaben ? RaetselTexte::FehlerVorgaben : RaetselTexte::FehlerZiffern).arg(text), feld);
+        feld->setCursorPosition(static_cast<int>(fehler->Spalte) - 1);
         return;
     }
-    auto raetsel = std::make_shared<const TZahlenraetsel>(std::move(std::get<TZahlenraetsel>(gelesen)));
-    auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, std::get<TRegeln>(regeln));
+
+    TRegeln& regelnDerSeite = std::get<TRegeln>(regeln);
+    if (gleichungsSeite)
+        gleichungsSeite_->regelnEintragen(regelnDerSeite);
+
+    std::shared_ptr<const TZahlenraetsel> raetsel;
+    const std::shared_ptr<const TRechnung> rechnung = seiteLesen(raetsel);
+    if (!rechnung)
+        return;
+    auto vorbereitet = RechnungVorbereiten(*rechnung, regelnDerSeite);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
         fehlerZeigen(QString::fromStdU32String(fehler->Text), nullptr);
         return;
     }
-    std::shared_ptr<const TVorbereiteteRechnung> rechnung = std::get<0>(std::move(vorbereitet));
+    std::shared_ptr<const TVorbereiteteRechnung> vorbereitung = std::get<0>(std::move(vorbereitet));
 
     laufAktiv_ = true;
     const std::uint64_t nummer = ++laufNummer_;
@@ -432,9 +498,11 @@ void TRaetselFenster::loesen()
     fortschrittsUhr_->start();
     ergebnisText_ = seitenText();
 
-    lauf_ = QThread::create([this, nummer, raetsel, rechnung, start, abbruch = abbruch_, knoten = knoten_] {
-        const auto ergebnis = std::make_shared<TRaetselErgebnis>(RaetselLoesenUndBerichten(
-            *raetsel, *rechnung, start, [&abbruch, &knoten](std::uint64_t n) {
+    lauf_ = QThread::create([this, nummer, raetsel, rechnung, vorbereitung, start, abbruch = abbruch_,
+                             knoten = knoten_] {
+        const TRaetselDarstellung darstellung = raetsel ? LayoutDarstellung(*raetsel) : GleichungsDarstellung(*rechnung);
+        const auto ergebnis = std::make_shared<TRaetselErgebnis>(RechnungLoesenUndDarstellen(
+            *rechnung, darstellung, *vorbereitung, start, [&abbruch, &knoten](std::uint64_t n) {
                 knoten->store(n);
                 return !abbruch->load();
             }, BerichtHoechstens));
@@ -494,7 +562,8 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
-    schriftlichLoesung_->setPlainText(!imGitter() ? ausgefuellt.join(u'\n') : QString());
+    schriftlichLoesung_->setPlainText(seite() == SchriftlichSeite ? ausgefuellt.join(u'\n') : QString());
+    gleichungsSeite_->setLoesung(seite() == GleichungsSeite ? ausgefuellt.join(u'\n') : QString());
     meldungZeigen(QString::fromUtf8(ergebnis->Meldung));
 }
 
@@ -506,6 +575,7 @@ void TRaetselFenster::ergebnisLeeren()
     ergebnisText_.clear();
     gitter_->setLoesung({});
     schriftlichLoesung_->clear();
+    gleichungsSeite_->setLoesung({});
     vorschlaege_->clear();
     vorschlaege_->setVisible(false);
 }
@@ -608,6 +678,7 @@ bool TRaetselFenster::neu()
     laden_ = true;
     gitter_->setFelder({});
     schriftlich_->clear();
+    gleichungen_->clear();
     laden_ = false;
     ergebnisLeeren();
     bericht_->clear();
@@ -641,20 +712,23 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     }
     text.remove(u'\r');
 
-    // The page is found from the content: a grid when it reads as one.
+    // The page is found from the content: a grid when it reads as one, else
+    // equations when they read as such and are no written calculation.
     const std::u32string inhalt = text.toStdU32String();
     const auto gitter = GitterLesen(inhalt);
     const auto* raetsel = std::get_if<TZahlenraetsel>(&gitter);
     const std::optional<TGitterFelder> felder = raetsel ? GitterFelderLesen(inhalt) : std::nullopt;
     laden_ = true;
+    gitter_->setFelder({});
+    schriftlich_->clear();
+    gleichungen_->clear();
     if (felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3) {
         gitter_->setFelder(*felder);
-        schriftlich_->clear();
-        seiten_->setCurrentIndex(0);
+        seiten_->setCurrentIndex(GitterSeite);
     } else {
-        gitter_->setFelder({});
-        schriftlich_->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);
-        seiten_->setCurrentWidget(schriftlich_->parentWidget());
+        QPlainTextEdit* box = !raetsel && GehoertZuGleichungen(inhalt) ? gleichungen_ : schriftlich_;
+        box->setPlainText(text.endsWith(u'\n') ? text.chopped(1) : text);
+        seiten_->setCurrentIndex(box == gleichungen_ ? GleichungsSeite : SchriftlichSeite);
     }
     laden_ = false;
     ergebnisLeeren();

@@ -12,6 +12,7 @@
 #include "Raetsellauf.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -22,11 +23,13 @@ class QTabWidget;
 class QThread;
 class QTimer;
 class TGitterSeite;
+class TGleichungsSeite;
 struct TDruckbild;
 
 // The number puzzle window: the pages "Gitter" (a 3 × 3 grid of cells and
-// operators) and "Schriftlich" (a written long division or multiplication), the
-// rule fields below them, "Lösen" and "Abbrechen", the progress of a run, the
+// operators), "Schriftlich" (a written long division or multiplication) and
+// "Gleichungen" (equations in the engine's notation, with the rules only that
+// page has: base, equal digits, leading zeros), the rule fields below them, "Lösen" and "Abbrechen", the progress of a run, the
 // report and the hints. A run searches in a worker thread; the window stays
 // responsive and cancels it through the engine's progress hook. The current
 // page is kept in its text form: saved, opened, printed and exported as PDF.
@@ -62,25 +65,39 @@ public:
     QString seitenText() const;
     void setDateiwaehler(TDateiwaehler waehler) { dateiwaehler_ = std::move(waehler); }
 
+    // The manual (F1), a window beside this one, raised when it is open already;
+    // and the box "Über Zahlenrätsel" with the version and the licence.
+    void handbuchZeigen();
+    void ueberZeigen();
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    enum TSeite { GitterSeite = 0, SchriftlichSeite = 1, GleichungsSeite = 2 };
+
     void createSeiten();
+    void createGleichungsSeite();
     void createRegeln();
     void createLaufteile();
     void createMenue();
     void fensterPlatzieren();
     // The cursor into the first field of the current page: the first cell of the
-    // grid, the written layout's box.
+    // grid, the written layout's box, the equations' box.
     void ersteStelleFokussieren();
     bool imGitter() const;
+    TSeite seite() const;
+    QPlainTextEdit* seitenBox() const;  // the text box of the current page, none for the grid
 
     QString dateiWaehlen(TDateiwahl art);
     QString speicherortWaehlen(const QString& titel, const QString& start, const QString& filter,
                                const QString& endung);
     bool aenderungenSichern();
     bool schreiben(const QString& pfad, bool alsDateiDesFensters);
+    // Reads the current page into its equations (for the grid and the written
+    // page through their layout, which goes to layout); a refusal is shown, with
+    // the focus and the cursor at its place, and gives none.
+    std::shared_ptr<const TRechnung> seiteLesen(std::shared_ptr<const TZahlenraetsel>& layout);
     // Refuses a grid with an empty cell or a cell holding a blank or an operator,
     // naming the cell as the page shows it; false when refused.
     bool gitterFelderPruefen();
@@ -100,6 +117,9 @@ private:
     TGitterSeite* gitter_ = nullptr;
     QPlainTextEdit* schriftlich_ = nullptr;
     QPlainTextEdit* schriftlichLoesung_ = nullptr;
+    QPlainTextEdit* gleichungen_ = nullptr;  // the equations' page's box
+    TGleichungsSeite* gleichungsSeite_ = nullptr;
+    QPointer<QDialog> handbuch_;
     QLineEdit* vorgaben_ = nullptr;
     QLineEdit* ziffern_ = nullptr;
     QPushButton* loesenKnopf_ = nullptr;
@@ -119,6 +139,8 @@ private:
     QAction* beendenAktion_ = nullptr;
     QAction* loesenAktion_ = nullptr;
     QAction* abbrechenAktion_ = nullptr;
+    QAction* handbuchAktion_ = nullptr;
+    QAction* ueberAktion_ = nullptr;
 
     QString pfad_;
     int pfadSeite_ = -1;  // the page whose text pfad_ holds

@@ -11,9 +11,26 @@ inline const QString Unbenannt = QStringLiteral("Unbenannt");
 // "name[*] – Zahlenrätsel"; [*] is where Qt shows the mark of unsaved changes.
 inline const QString TitelMuster = QStringLiteral("%1[*] – Zahlenrätsel");
 
-// The two pages.
+// The three pages.
 inline const QString SeiteGitter = QStringLiteral("&Gitter");
 inline const QString SeiteSchriftlich = QStringLiteral("&Schriftlich");
+inline const QString SeiteGleichungen = QStringLiteral("Gl&eichungen");
+
+// What the empty boxes of the written page and the equations' page show: a
+// layout of each kind.
+inline const QString SchriftlichBeispiel = QStringLiteral(
+    "Etwa:\n WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n\noder:\nABC · BA\n    DEB\n     FDA\n    ----\n    GAHA");
+inline const QString GleichungenBeispiel = QStringLiteral(
+    "Eine Gleichung je Zeile oder durch ; getrennt, etwa:\nGELD·AN=JANIC\nABB:C=DB; E*A=C; FC:GA=B");
+
+// The rules of the equations' page.
+inline const QString Basis = QStringLiteral("Bas&is:");
+inline const QString GleicheZiffern = QStringLiteral("Gleiche Ziffern erlaub&t");
+inline const QString FuehrendeNullen = QStringLiteral("F&ührende Nullen erlaubt");
+inline const QString BeschreibungBasis = QStringLiteral(
+    "Das Zahlensystem, 2 bis 36; Ziffern über 9 werden A bis Z geschrieben");
+inline const QString BeschreibungGleicheZiffern = QStringLiteral("Verschiedene Symbole dürfen dieselbe Ziffer haben");
+inline const QString BeschreibungFuehrendeNullen = QStringLiteral("Zahlen dürfen mit 0 beginnen");
 
 // The operators of the grid's choosers, as they are written into the text form.
 inline const QString Plus = QStringLiteral("+");
@@ -38,6 +55,11 @@ inline const QString ZeilenzeichenMuster = QStringLiteral("Rechenzeichen Zeile %
 inline const QString SpaltenzeichenMuster = QStringLiteral("Rechenzeichen Spalte %1");
 inline const QString NameSchriftlich = QStringLiteral("Schriftliche Rechnung");
 inline const QString NameSchriftlichLoesung = QStringLiteral("Lösung der schriftlichen Rechnung");
+inline const QString NameGleichungen = QStringLiteral("Gleichungen");
+inline const QString BeschreibungGleichungen = QStringLiteral("Eine Gleichung je Zeile oder durch ; getrennt");
+inline const QString NameGleichungenLoesung = QStringLiteral("Lösung der Gleichungen");
+inline const QString NameBasis = QStringLiteral("Basis");
+inline const QString NameHandbuch = QStringLiteral("Handbuch");
 inline const QString NameVorgaben = QStringLiteral("Vorgaben");
 inline const QString NameZiffern = QStringLiteral("Erlaubte Ziffern");
 inline const QString NameBericht = QStringLiteral("Bericht");
@@ -61,6 +83,14 @@ inline const QString MenueBeenden = QStringLiteral("&Beenden");
 inline const QString MenueRaetsel = QStringLiteral("&Rätsel");
 inline const QString MenueLoesen = QStringLiteral("&Lösen");
 inline const QString MenueAbbrechen = QStringLiteral("&Abbrechen");
+inline const QString MenueHilfe = QStringLiteral("&Hilfe");
+inline const QString MenueHandbuch = QStringLiteral("&Handbuch");
+inline const QString MenueUeber = QStringLiteral("Ü&ber Zahlenrätsel");
+
+// Help.
+inline const QString TitelHandbuch = QStringLiteral("Handbuch – Zahlenrätsel");
+inline const QString TitelUeber = QStringLiteral("Über Zahlenrätsel");
+inline const QString Schliessen = QStringLiteral("&Schließen");
 
 // Files.
 inline const QString DateiFilter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)");

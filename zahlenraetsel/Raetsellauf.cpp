@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <new>
 
+#include "Gleichungstext.h"
 #include "Loeser.h"
+#include "Rechnungsbericht.h"
 #include "Text.h"
 #include "Vorschlagstext.h"
 
 namespace {
 
-TRaetselErgebnis LoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+TRaetselErgebnis LoesenUndBerichten(const TRechnung& rechnung, const TRaetselDarstellung& darstellung,
+                                    const TVorbereiteteRechnung& vorbereitet,
                                     std::chrono::steady_clock::time_point start,
                                     const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
 {
@@ -22,7 +25,7 @@ TRaetselErgebnis LoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorber
     ergebnis.Loesungen = loesungen.Anzahl();
     const std::size_t gezeigt = std::min(loesungen.Anzahl(), hoechstensBloecke);
     for (std::size_t i = 0; i < gezeigt; ++i)
-        for (const std::u32string& zeile : RaetselLoesungsBlock(raetsel, loesungen.Loesung(i), i + 1)) {
+        for (const std::u32string& zeile : darstellung.Block(loesungen.Loesung(i), i + 1)) {
             ergebnis.Bericht += NachUtf8(zeile);
             ergebnis.Bericht += '\n';
         }
@@ -41,31 +44,67 @@ TRaetselErgebnis LoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorber
     ergebnis.Bericht += NachUtf8(meldung) + "\n";
     ergebnis.Meldung = NachUtf8(eineZeile);
     ergebnis.Bericht += NachUtf8(LaufzeitText(std::chrono::round<std::chrono::milliseconds>(ende - start)));
-    ergebnis.Bericht += "\nAnzahl Symbole " + NachUtf8(Zahltext(raetsel.Rechnung.SymbolZahl())) + "\n";
+    ergebnis.Bericht += "\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n";
     if (loesungen.Anzahl() == 1) {
-        ergebnis.Zellen = ZellenMitZiffern(raetsel, loesungen.Loesung(0));
-        ergebnis.Ausgefuellt = AusgefuelltesRaetsel(raetsel, loesungen.Loesung(0));
+        if (darstellung.Zellen)
+            ergebnis.Zellen = darstellung.Zellen(loesungen.Loesung(0));
+        ergebnis.Ausgefuellt = darstellung.Ausgefuellt(loesungen.Loesung(0));
     } else if (loesungen.Anzahl() > 1) {
-        ergebnis.Vorschlaege = VorschlagsText(raetsel.Rechnung, loesungen, [&raetsel](const std::uint8_t* ziffern) {
-            return RaetselEinzeilig(raetsel, ziffern);
-        });
+        ergebnis.Vorschlaege = VorschlagsText(rechnung, loesungen, darstellung.Einzeilig);
     }
     return ergebnis;
 }
 
 }  // namespace
 
-TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                          std::chrono::steady_clock::time_point start,
-                                          const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
+TRaetselDarstellung LayoutDarstellung(const TZahlenraetsel& raetsel)
+{
+    TRaetselDarstellung darstellung;
+    darstellung.Block = [&raetsel](const std::uint8_t* ziffern, std::uint64_t nummer) {
+        return RaetselLoesungsBlock(raetsel, ziffern, nummer);
+    };
+    darstellung.Einzeilig = [&raetsel](const std::uint8_t* ziffern) { return RaetselEinzeilig(raetsel, ziffern); };
+    darstellung.Ausgefuellt = [&raetsel](const std::uint8_t* ziffern) { return AusgefuelltesRaetsel(raetsel, ziffern); };
+    darstellung.Zellen = [&raetsel](const std::uint8_t* ziffern) { return ZellenMitZiffern(raetsel, ziffern); };
+    return darstellung;
+}
+
+TRaetselDarstellung GleichungsDarstellung(const TRechnung& rechnung)
+{
+    TRaetselDarstellung darstellung;
+    darstellung.Block = [&rechnung](const std::uint8_t* ziffern, std::uint64_t nummer) {
+        return LoesungsBlock(rechnung, ziffern, nummer);
+    };
+    darstellung.Einzeilig = [&rechnung](const std::uint8_t* ziffern) {
+        std::u32string zeile;
+        for (const std::u32string& gleichung : GleichungenMitZiffern(rechnung, ziffern))
+            zeile += (zeile.empty() ? U"" : U"; ") + gleichung;
+        return zeile;
+    };
+    darstellung.Ausgefuellt = [&rechnung](const std::uint8_t* ziffern) { return GleichungenMitZiffern(rechnung, ziffern); };
+    return darstellung;
+}
+
+TRaetselErgebnis RechnungLoesenUndDarstellen(const TRechnung& rechnung, const TRaetselDarstellung& darstellung,
+                                            const TVorbereiteteRechnung& vorbereitet,
+                                            std::chrono::steady_clock::time_point start,
+                                            const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
 {
     try {
-        return LoesenUndBerichten(raetsel, vorbereitet, start, fortschritt, hoechstensBloecke);
+        return LoesenUndBerichten(rechnung, darstellung, vorbereitet, start, fortschritt, hoechstensBloecke);
     } catch (const std::bad_alloc&) {
         TRaetselErgebnis ergebnis;
         ergebnis.Speichermangel = true;
         return ergebnis;
     }
+}
+
+TRaetselErgebnis RaetselLoesenUndBerichten(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                          std::chrono::steady_clock::time_point start,
+                                          const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
+{
+    return RechnungLoesenUndDarstellen(raetsel.Rechnung, LayoutDarstellung(raetsel), vorbereitet, start, fortschritt,
+                                       hoechstensBloecke);
 }
 
 std::variant<TZahlenraetsel, TRaetselfehler> RaetselLesen(std::u32string_view text)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,29 @@ struct TRaetselErgebnis {
     std::vector<std::u32string> Zellen;
     std::vector<std::u32string> Ausgefuellt;
 };
+
+// How the solutions of a puzzle are written: the report block of one, the
+// solution on one line (for the hints), the filled puzzle of a unique one line
+// by line, and for a grid its cells with the digits put in (else unset).
+struct TRaetselDarstellung {
+    std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
+    std::function<std::u32string(const std::uint8_t* ziffern)> Einzeilig;
+    std::function<std::vector<std::u32string>(const std::uint8_t* ziffern)> Ausgefuellt;
+    std::function<std::vector<std::u32string>(const std::uint8_t* ziffern)> Zellen;
+};
+
+// The writing of a layout that was read (Zahlenraetsel.h), and of equations
+// (the page "Gleichungen"); both refer to the puzzle, which must outlive them.
+TRaetselDarstellung LayoutDarstellung(const TZahlenraetsel& raetsel);
+TRaetselDarstellung GleichungsDarstellung(const TRechnung& rechnung);
+
+// Solves the prepared puzzle (RechnungVorbereiten of rechnung) and writes its
+// report as darstellung says; otherwise as RaetselLoesenUndBerichten.
+TRaetselErgebnis RechnungLoesenUndDarstellen(const TRechnung& rechnung, const TRaetselDarstellung& darstellung,
+                                            const TVorbereiteteRechnung& vorbereitet,
+                                            std::chrono::steady_clock::time_point start,
+                                            const TRechnungsFortschritt& fortschritt = {},
+                                            std::size_t hoechstensBloecke = SIZE_MAX);
 
 // Solves the prepared puzzle (RechnungVorbereiten of raetsel.Rechnung) and writes
 // its report; the run time counts from start, which the caller takes before it

@@ -11,8 +11,9 @@
 //
 // Vorgaben: fixed symbols "X=d", separated by commas or blanks ("W=9, E=4"); a
 // symbol is one character, d a decimal digit. Erlaubte Ziffern: digits and ranges
-// separated by commas ("1-9", "0,2-9"); empty means every digit. Both are read in
-// base 10, the base of the window's puzzles.
+// separated by commas ("1-9", "0,2-9"); empty means every digit. In base 10 a
+// digit is one decimal digit; in another base (the page "Gleichungen") its
+// decimal number or, past 9, its letter as the report writes it ("D=A", "1-F").
 
 // Why a field could not be read: the field, the column (from 1, in code points)
 // where the trouble starts, and the message.
@@ -22,4 +23,6 @@ struct TRegeltextFehler {
     std::u32string Text;
 };
 
-std::variant<TRegeln, TRegeltextFehler> RegelnLesen(std::u32string_view vorgaben, std::u32string_view ziffern);
+// The base of the rules is set to basis.
+std::variant<TRegeln, TRegeltextFehler> RegelnLesen(std::u32string_view vorgaben, std::u32string_view ziffern,
+                                                    int basis = 10);

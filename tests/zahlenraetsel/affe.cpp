@@ -1,11 +1,13 @@
 // zr_affe: drives the number puzzle window at random, as a restless user would,
 // and checks after every step what must hold whatever came before.
 //
-// A seeded generator picks each step: typing into a cell, the written page or a
-// rule field, deleting, choosing operators, switching pages, "Lösen" by button
+// A seeded generator picks each step: typing into a cell, the written page, the
+// equations' page or a rule field, deleting, choosing operators, changing the
+// base and the switches of the equations' page, switching pages, "Lösen" by button
 // and by Ctrl+Return (also while a run searches), "Abbrechen" by button and by
 // Escape, "Neu" with the question answered, and from time to time a known
-// puzzle whose answer is checked once its run ends.
+// puzzle (the janko grid, GELD·AN=JANIC) whose answer is checked once its run
+// ends.
 //
 //   zr_affe [--seed N] [--schritte N] [--sekunden N]
 //
@@ -14,19 +16,23 @@
 // and the steps before it, and exits with status 1.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <deque>
 #include <random>
 
+#include "Gleichungstext.h"
 #include "Raetselhilfe.h"
 
 namespace {
 
 const QStringList Zeichen{"A", "B", "C", "D", "E", "?", "0", "1", "7", "9", " ", "+", "-", ":", "Ö", "★", "="};
+const QStringList Gleichungsteile{"A", "B", "C", "?", "0", "1", "=", "+", "*", "·", "^", "(", ")", ";", "<", " ", "Ü"};
 const QStringList Regelteile{"A=1", "B=2", "Q=3", ", ", " ", "1-9", "0,2-9", "9-1", "x", "=", "5"};
 
 class TRaetselAffe {
@@ -36,7 +42,7 @@ public:
     // One step and the checks after it; false with the reason in fehler_.
     bool Schritt()
     {
-        const int wahl = Zahl(0, 15);
+        const int wahl = Zahl(0, 18);
         QString was;
         switch (wahl) {
         case 0: case 1: case 2: {
@@ -88,10 +94,48 @@ public:
         }
         case 7: {
             auto* seiten = Teil<QTabWidget>(&fenster_, QStringLiteral("Seiten"));
-            was = QStringLiteral("wechselt die Seite");
-            seiten->setCurrentIndex(1 - seiten->currentIndex());
+            const int seite = Zahl(0, 2);
+            was = QStringLiteral("wechselt auf Seite %1").arg(seite);
+            seiten->setCurrentIndex(seite);
             break;
         }
+        case 15: {
+            auto* box = Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Gleichungen"));
+            const int art = Zahl(0, 5);
+            const QString text = Gleichungsteile.at(Zahl(0, int(Gleichungsteile.size()) - 1));
+            was = art == 0 ? QStringLiteral("Return in den Gleichungen")
+                  : art == 1 ? QStringLiteral("löscht in den Gleichungen")
+                             : QStringLiteral("tippt „%1“ in die Gleichungen").arg(text);
+            box->setFocus();
+            if (art == 0)
+                QTest::keyClick(box, Qt::Key_Return);
+            else if (art == 1)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            else
+                Tippen(box, text);
+            break;
+        }
+        case 16: {
+            const int art = Zahl(0, 2);
+            if (art == 0) {
+                auto* basis = Teil<QSpinBox>(&fenster_, QStringLiteral("Basis"));
+                const bool auf = Zahl(0, 1) == 0;
+                was = auf ? QStringLiteral("Basis höher") : QStringLiteral("Basis niedriger");
+                basis->setFocus();
+                QTest::keyClick(basis, auf ? Qt::Key_Up : Qt::Key_Down);
+            } else {
+                auto* schalter = Teil<QCheckBox>(&fenster_, art == 1 ? QStringLiteral("GleicheZiffern")
+                                                                     : QStringLiteral("FuehrendeNullen"));
+                was = QStringLiteral("schaltet %1").arg(schalter->objectName());
+                QTest::mouseClick(schalter, Qt::LeftButton);
+            }
+            break;
+        }
+        case 17:
+            was = QStringLiteral("löst Gleichungen");
+            if (!GeldAnJanic())
+                return false;
+            break;
         case 8: case 9:
             was = QStringLiteral("klickt „Lösen“");
             QTest::mouseClick(Teil<QPushButton>(&fenster_, QStringLiteral("Loesen")), Qt::LeftButton);
@@ -187,6 +231,56 @@ private:
         return true;
     }
 
+    // Equations as a sequence of cells (#) and operators, blanks and empty
+    // equations left out: the same for the equations and their solution.
+    static QString Gerippe(const QString& text)
+    {
+        QStringList teile;
+        for (const QString& zeile : text.split(u'\n'))
+            for (const QString& gleichung : zeile.split(u';')) {
+                QString gerippe;
+                for (const char32_t z : gleichung.toStdU32String()) {
+                    if (IstLeerzeichen(z))
+                        continue;
+                    gerippe += IstRechenzeichen(z) || z == U'!' ? QString::fromStdU32String(std::u32string(1, z))
+                                                                : QStringLiteral("#");
+                }
+                if (!gerippe.isEmpty())
+                    teile.append(gerippe);
+            }
+        return teile.join(u';');
+    }
+
+    // A known puzzle on the equations' page, with the base and switches as they
+    // are by default: the product's nine solutions, or the unique solution of
+    // three equations.
+    bool GeldAnJanic()
+    {
+        if (!Aufhoeren())
+            return false;
+        Teil<QTabWidget>(&fenster_, QStringLiteral("Seiten"))->setCurrentIndex(2);
+        const bool produkt = Zahl(0, 1) == 0;
+        ZeilenTippen(Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Gleichungen")),
+                     produkt ? QStringList{QStringLiteral("GELD·AN=JANIC")}
+                             : QStringList{QStringLiteral("ABB:C=DB"), QStringLiteral("E*A=C; FC:GA=B")});
+        Teil<QSpinBox>(&fenster_, QStringLiteral("Basis"))->setValue(10);
+        Teil<QCheckBox>(&fenster_, QStringLiteral("GleicheZiffern"))->setChecked(false);
+        Teil<QCheckBox>(&fenster_, QStringLiteral("FuehrendeNullen"))->setChecked(false);
+        Teil<QLineEdit>(&fenster_, QStringLiteral("Vorgaben"))->clear();
+        Teil<QLineEdit>(&fenster_, QStringLiteral("Ziffern"))->clear();
+        fenster_.loesen();
+        if (!QTest::qWaitFor([this] { return !fenster_.laufAktiv(); }, 30000))
+            return Scheitern(QStringLiteral("GELD·AN=JANIC wird nicht fertig"));
+        const QString bericht = Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Bericht"))->toPlainText();
+        const auto bloecke = bericht.count(QRegularExpression(QStringLiteral("(?m)^\\d+-te Lösung$")));
+        if (produkt && (bloecke != 9 || !bericht.contains(QStringLiteral("Es gibt 9 Lösungen."))))
+            return Scheitern(QStringLiteral("GELD·AN=JANIC: %1 Lösungen im Bericht").arg(bloecke));
+        const QString loesung = Teil<QPlainTextEdit>(&fenster_, QStringLiteral("GleichungenLoesung"))->toPlainText();
+        if (!produkt && (bloecke != 1 || loesung.count(u'\n') != 2))
+            return Scheitern(QStringLiteral("drei Gleichungen: %1 Lösungen, Lösung „%2“").arg(bloecke).arg(loesung));
+        return true;
+    }
+
     bool Pruefen()
     {
         const bool laeuft = fenster_.laufAktiv();
@@ -209,6 +303,15 @@ private:
                 Teil<QLineEdit>(&fenster_, QStringLiteral("Loesung%1%2").arg(i / 3 + 1).arg(i % 3 + 1))->text();
             if (zelle.toStdU32String().size() != ziffern.toStdU32String().size())
                 return Scheitern(QStringLiteral("Lösung „%1“ passt nicht zur Zelle „%2“").arg(ziffern, zelle));
+        }
+        // The equations' solution, when shown, belongs to what the box holds
+        // now: a digit for every cell, the operators as written.
+        const QString gleichungsLoesung =
+            Teil<QPlainTextEdit>(&fenster_, QStringLiteral("GleichungenLoesung"))->toPlainText();
+        if (!gleichungsLoesung.isEmpty()) {
+            const QString gleichungen = Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Gleichungen"))->toPlainText();
+            if (Gerippe(gleichungen) != Gerippe(gleichungsLoesung))
+                return Scheitern(QStringLiteral("Lösung „%1“ passt nicht zu „%2“").arg(gleichungsLoesung, gleichungen));
         }
         if (!laeuft && Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Vorschlaege"))->isVisible()
             && Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Vorschlaege"))->toPlainText().isEmpty())

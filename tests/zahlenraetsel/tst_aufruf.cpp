@@ -88,6 +88,8 @@ void TRaetselAufrufTest::initTestCase()
     schreiben("multiplikation.txt", "ABC \xc2\xb7 BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
     schreiben("keine.txt", "A + B = C\n+ + +\nC + A = B\n= = =\nB + C = AA\n");
     schreiben("mehrere.txt", "AB + C = DE\n+ + +\nF + G = H\n= = =\n?? + ? = ??\n");
+    schreiben("gleichungen.txt", "ABB:C=DB\nE*A=C; FC:GA=B\n");
+    schreiben("produkt.txt", "GELD·AN=JANIC\n");
     schreiben("kaputt.txt", "ABC + DDE = FCF\n +     +\nCB  + BGE = BCA\n");
     schreiben("latin1.txt", "\xe4 + B = C\n");
 }
@@ -146,6 +148,9 @@ void TRaetselAufrufTest::pdf_data()
     QTest::newRow("multiplication") << QStringList{"--pdf", "@/mult.pdf", "@/multiplikation.txt"} << 0 << "^$";
     QTest::newRow("no solution") << QStringList{"--pdf", "@/keine.pdf", "@/keine.txt"} << 0 << "^$";
     QTest::newRow("several solutions") << QStringList{"--pdf", "@/mehrere.pdf", "@/mehrere.txt"} << 0 << "^$";
+    QTest::newRow("equations") << QStringList{"--pdf", "@/gleichungen.pdf", "@/gleichungen.txt"} << 0 << "^$";
+    QTest::newRow("equations, several solutions") << QStringList{"--pdf", "@/produkt.pdf", "@/produkt.txt"} << 0
+                                                  << "^$";
     QTest::newRow("no puzzle") << QStringList{"--pdf", "@/kaputt.pdf", "@/kaputt.txt"} << 1
                                << "^zahlenraetsel: .*kaputt\\.txt: Zeile \\d+, Spalte \\d+: ";
     QTest::newRow("not UTF-8") << QStringList{"--pdf", "@/latin1.pdf", "@/latin1.txt"} << 1

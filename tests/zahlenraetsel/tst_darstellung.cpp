@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -48,14 +49,38 @@ void FeldMessen(QWidget* fenster, QLineEdit* feld)
             Messen(fenster, ImFenster(feld), [&] { feld->setText({}); }, [&] { feld->setText(text); }), true);
 }
 
+// The text of a box against the empty box; its placeholder, the example that
+// an empty box shows, is measured on its own.
 void BoxMessen(QWidget* fenster, QPlainTextEdit* box)
 {
     QVERIFY(box);
     const QString text = box->toPlainText();
+    const QString tipp = box->placeholderText();
     QVERIFY(!text.isEmpty());
     Pruefen(qPrintable(box->objectName()),
-            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlainText({}); },
-                   [&] { box->setPlainText(text); }),
+            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlaceholderText({}); box->setPlainText({}); },
+                   [&] { box->setPlainText(text); box->setPlaceholderText(tipp); }),
+            true);
+}
+
+void BeispielMessen(QWidget* fenster, QPlainTextEdit* box)
+{
+    QVERIFY(box);
+    QVERIFY(box->toPlainText().isEmpty());
+    const QString tipp = box->placeholderText();
+    QVERIFY(!tipp.isEmpty());
+    Pruefen(qPrintable(box->objectName() + QStringLiteral("-Beispiel")),
+            Messen(fenster, ImFenster(box->viewport()), [&] { box->setPlaceholderText({}); },
+                   [&] { box->setPlaceholderText(tipp); }),
+            true);
+}
+
+void SchalterMessen(QWidget* fenster, QAbstractButton* schalter)
+{
+    QVERIFY(schalter);
+    const QString text = schalter->text();
+    Pruefen(qPrintable(schalter->objectName()),
+            Messen(fenster, ImFenster(schalter), [&] { schalter->setText({}); }, [&] { schalter->setText(text); }),
             true);
 }
 
@@ -107,11 +132,32 @@ void TDarstellungTest::dunklesSchema()
     Pruefen("Vorgaben-Tipp", Messen(fenster, ImFenster(vorgaben), [&] { vorgaben->setPlaceholderText({}); },
                                      [&] { vorgaben->setPlaceholderText(tipp); }), true);
 
-    // The written page's box.
+    // The written page's box, empty with its example, then with a division.
     Teil<QTabWidget>(fenster, QStringLiteral("Seiten"))->setCurrentIndex(1);
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    BeispielMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")));
     ZeilenTippen(Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")), DivisionZeilen);
     Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
     BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("Schriftlich")));
+
+    // The equations' page: the example, the label and switches of its rules,
+    // the equations and their unique solution.
+    Teil<QTabWidget>(fenster, QStringLiteral("Seiten"))->setCurrentIndex(2);
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    auto* gleichungen = Teil<QPlainTextEdit>(fenster, QStringLiteral("Gleichungen"));
+    BeispielMessen(fenster, gleichungen);
+    for (const char* name : {"GleicheZiffern", "FuehrendeNullen"})
+        SchalterMessen(fenster, Teil<QAbstractButton>(fenster, QString::fromLatin1(name)));
+    for (QLabel* label : Teil<QWidget>(fenster, QStringLiteral("GleichungsSeite"))->findChildren<QLabel*>())
+        if (label->buddy())
+            LabelMessen(fenster, label);
+    ZeilenTippen(gleichungen, {QStringLiteral("SEND+MORE=MONEY")});
+    QTest::mouseClick(Teil<QPushButton>(fenster, QStringLiteral("Loesen")), Qt::LeftButton);
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    Teil<QPushButton>(fenster, QStringLiteral("Loesen"))->setFocus();
+    // The solution first: a change of the equations takes it away.
+    BoxMessen(fenster, Teil<QPlainTextEdit>(fenster, QStringLiteral("GleichungenLoesung")));
+    BoxMessen(fenster, gleichungen);
 }
 
 void TDarstellungTest::lage()
@@ -142,6 +188,28 @@ void TDarstellungTest::lage()
         QVERIFY2(rollen->viewport()->rect().intersects(QRect(feld->mapTo(rollen->viewport(), QPoint(0, 0)), feld->size())),
                  name);
     }
+
+    // The equations' page: its box and rules are not squeezed below their text.
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(2);
+    auto* box = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"));
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->viewport()->height() >= 3 * box->fontMetrics().lineSpacing());
+    QVERIFY(box->viewport()->width() >= box->fontMetrics().horizontalAdvance(QStringLiteral("ABB:C=DB; E*A=C")));
+    auto* basis = Teil<QWidget>(fenster_.get(), QStringLiteral("Basis"));
+    QVERIFY(basis->isVisible());
+    QVERIFY(basis->height() >= basis->fontMetrics().height());
+    for (const char* name : {"GleicheZiffern", "FuehrendeNullen"}) {
+        auto* schalter = Teil<QAbstractButton>(fenster_.get(), QString::fromLatin1(name));
+        QVERIFY(schalter->isVisible());
+        QVERIFY2(schalter->width() >= schalter->fontMetrics().horizontalAdvance(schalter->text().remove(u'&')), name);
+    }
+    // The manual fits the screen as well.
+    QTest::keyClick(fenster_.get(), Qt::Key_F1);
+    auto* handbuch = Teil<QWidget>(fenster_.get(), QStringLiteral("Handbuch"));
+    QVERIFY(handbuch);
+    QTRY_VERIFY(handbuch->isVisible());
+    QVERIFY(handbuch->width() <= frei.width() && handbuch->height() <= frei.height());
+    QVERIFY(handbuch->width() >= 40 * handbuch->fontMetrics().averageCharWidth());
 }
 
 QTEST_MAIN(TDarstellungTest)

@@ -1,5 +1,10 @@
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QSpinBox>
+#include <QTextBrowser>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -22,6 +27,7 @@
 
 #include "QtTexte.h"
 #include "Raetselhilfe.h"
+#include "Version.h"
 
 // The window driven as a user drives it: typing into the cells and the written
 // layout, choosing operators, "Lösen" by click and by Ctrl+Return, cancelling a
@@ -56,10 +62,25 @@ private slots:
     void druckRand();
     void endungImDialog_data();
     void endungImDialog();
+    void gleichungen_data();
+    void gleichungen();
+    void gleichungenFehler_data();
+    void gleichungenFehler();
+    void gleichungenDatei();
+    void gleichungenAbbrechen();
+    void hilfe();
 
 private:
     QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
     void loesenKlicken() { QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen")), Qt::LeftButton); }
+    // The equations' page by its access key, the lines typed into its box.
+    QPlainTextEdit* gleichungenTippen(const QStringList& zeilen)
+    {
+        QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::AltModifier);
+        auto* box = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"));
+        ZeilenTippen(box, zeilen);
+        return box;
+    }
 
     QTemporaryDir ordner_;
     std::unique_ptr<TRaetselFenster> fenster_;
@@ -581,8 +602,8 @@ void TFensterTest::zugang()
     QStringList gesprochen;
     for (QWidget* teil : fenster_->findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(teil) || qobject_cast<QComboBox*>(teil) || qobject_cast<QPlainTextEdit*>(teil)
-            || qobject_cast<QProgressBar*>(teil)) {
-            if (qobject_cast<QComboBox*>(teil->parentWidget()))
+            || qobject_cast<QProgressBar*>(teil) || qobject_cast<QAbstractSpinBox*>(teil)) {
+            if (qobject_cast<QComboBox*>(teil->parentWidget()) || qobject_cast<QAbstractSpinBox*>(teil->parentWidget()))
                 continue;  // the line edit inside an editable box has none of its own
             QVERIFY2(!teil->accessibleName().isEmpty(), qPrintable(teil->objectName()));
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teil);
@@ -611,6 +632,19 @@ void TFensterTest::zugang()
     QCOMPARE(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen3"))->accessibleName(),
              QStringLiteral("Rechenzeichen Spalte 3"));
     QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->accessibleName(), QStringLiteral("Bericht"));
+    // The equations' page: the box's name begins with "Gleichungen", the
+    // switches read as they are shown.
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"))->accessibleName()
+                .startsWith(QStringLiteral("Gleichungen")));
+    QCOMPARE(Teil<QSpinBox>(fenster_.get(), QStringLiteral("Basis"))->accessibleName(), QStringLiteral("Basis"));
+    for (const auto& [name, text] : {std::pair{"GleicheZiffern", "Gleiche Ziffern erlaubt"},
+                                     std::pair{"FuehrendeNullen", "Führende Nullen erlaubt"}}) {
+        QAccessibleInterface* schalter =
+            QAccessible::queryAccessibleInterface(Teil<QCheckBox>(fenster_.get(), QString::fromLatin1(name)));
+        QVERIFY(schalter);
+        QCOMPARE(schalter->text(QAccessible::Name), QString::fromUtf8(text));
+        QVERIFY(!schalter->text(QAccessible::Description).isEmpty());
+    }
     // The status line says what it is, and what it shows now.
     QAccessibleInterface* status = QAccessible::queryAccessibleInterface(Teil<QLabel>(fenster_.get(), QStringLiteral("Status")));
     QCOMPARE(status->text(QAccessible::Name), QStringLiteral("Meldung"));
@@ -637,6 +671,14 @@ void TFensterTest::zugang()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Ziffern"));
     QTest::keyClick(fenster_.get(), Qt::Key_B, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Bericht"));
+    // On the equations' page Tab goes from the box through its rules to the
+    // rules of every page.
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::AltModifier);
+    Teil<QWidget>(fenster_.get(), QStringLiteral("Gleichungen"))->setFocus();
+    for (const char* name : {"Basis", "GleicheZiffern", "FuehrendeNullen"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
 }
 
 void TFensterTest::pdfExport()
@@ -787,6 +829,243 @@ void TFensterTest::endungImDialog()
     QCOMPARE(gefragt, vorhanden);
     QCOMPARE(QDir(ziel.path()).entryList(QDir::Files), QStringList{datei});
     QVERIFY(QFileInfo(ziel.filePath(datei)).size() > 4);
+}
+
+void TFensterTest::gleichungen_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<bool>("gleich");   // "Gleiche Ziffern erlaubt"
+    QTest::addColumn<bool>("nullen");   // "Führende Nullen erlaubt"
+    QTest::addColumn<QString>("vorgaben");
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<int>("loesungen");
+    QTest::addColumn<QString>("loesung");  // the solution box for a unique one
+
+    // The counts are the companion's (alphametik with the same rules).
+    QTest::newRow("Produkt") << QStringList{"GELD·AN=JANIC"} << 10 << false << false << "" << "" << 9 << "";
+    QTest::newRow("drei Gleichungen in einer Zeile")
+        << QStringList{"ABB:C=DB; E*A=C; FC:GA=B"} << 10 << false << false << "" << "" << 1 << "";
+    QTest::newRow("eine Gleichung je Zeile, Leerzeile dazwischen")
+        << QStringList{"ABB:C=DB", "", "E*A=C", "FC:GA=B"} << 10 << false << false << "" << "" << 1 << "";
+    QTest::newRow("SEND+MORE") << QStringList{"SEND+MORE=MONEY"} << 10 << false << false << "" << "" << 1
+                               << "9567 + 1085 = 10652";
+    QTest::newRow("führende Nullen") << QStringList{"AB+C=DE"} << 10 << false << true << "" << "" << 168 << "";
+    QTest::newRow("gleiche Ziffern") << QStringList{"AB+C=DE"} << 10 << true << false << "" << "" << 765 << "";
+    QTest::newRow("beides") << QStringList{"AB+C=DE"} << 10 << true << true << "" << "" << 955 << "";
+    QTest::newRow("Basis 8") << QStringList{"A+B=C"} << 8 << false << false << "" << "" << 18 << "";
+    QTest::newRow("Basis 16, Vorgabe als Buchstabe")
+        << QStringList{"A+B=C"} << 16 << false << false << "C=F" << "" << 14 << "";
+    QTest::newRow("Basis 16, Vorgabe als Zahl")
+        << QStringList{"A+B=C"} << 16 << false << false << "C=15" << "" << 14 << "";
+    QTest::newRow("Basis 16, Vorgabe D=A") << QStringList{"SEND+MORE=MONEY"} << 16 << false << false << "D=A" << ""
+                                           << 3 << "";
+    QTest::newRow("Basis 16, Ziffern A-F") << QStringList{"A+B=C"} << 16 << false << false << "" << "A-F" << 0 << "";
+}
+
+void TFensterTest::gleichungen()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(int, basis);
+    QFETCH(bool, gleich);
+    QFETCH(bool, nullen);
+    QFETCH(QString, vorgaben);
+    QFETCH(QString, ziffern);
+    QFETCH(int, loesungen);
+    QFETCH(QString, loesung);
+
+    gleichungenTippen(zeilen);
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 2);
+    // The rules by keyboard: the base typed over, the switches by their access keys.
+    auto* basisFeld = Teil<QSpinBox>(fenster_.get(), QStringLiteral("Basis"));
+    QTest::keyClick(fenster_.get(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), basisFeld);
+    QTest::keyClick(basisFeld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(basisFeld, QString::number(basis));
+    QTest::keyClick(basisFeld, Qt::Key_Tab);
+    QCOMPARE(basisFeld->value(), basis);
+    if (gleich)
+        QTest::keyClick(fenster_.get(), Qt::Key_T, Qt::AltModifier);
+    if (nullen)
+        QTest::keyClick(fenster_.get(), Qt::Key_Udiaeresis, Qt::AltModifier);
+    QTRY_COMPARE(Teil<QCheckBox>(fenster_.get(), QStringLiteral("GleicheZiffern"))->isChecked(), gleich);
+    QTRY_COMPARE(Teil<QCheckBox>(fenster_.get(), QStringLiteral("FuehrendeNullen"))->isChecked(), nullen);
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben")), vorgaben);
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Ziffern")), ziffern);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+
+    const QString bericht = berichtText();
+    QCOMPARE(bericht.count(QRegularExpression(QStringLiteral("(?m)^\\d+-te Lösung$"))), loesungen);
+    const QString status = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text();
+    if (loesungen == 0)
+        QVERIFY2(status.contains(QStringLiteral("KEINE Lösung")), qPrintable(status));
+    else if (loesungen == 1)
+        QVERIFY2(status.contains(QStringLiteral("genau eine Lösung")), qPrintable(status));
+    else
+        QVERIFY2(status.contains(QStringLiteral("Es gibt %1 Lösungen.").arg(loesungen)), qPrintable(status));
+    // A unique solution: every equation with its digits beside the box; several:
+    // the hints that make one unique.
+    auto* loesungsBox = Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("GleichungenLoesung"));
+    if (loesungen == 1) {
+        QCOMPARE(loesungsBox->toPlainText().split(u'\n').size(),
+                 zeilen.join(u';').split(u';', Qt::SkipEmptyParts).size());
+        if (!loesung.isEmpty())
+            QCOMPARE(loesungsBox->toPlainText(), loesung);
+    } else {
+        QCOMPARE(loesungsBox->toPlainText(), QString());
+    }
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Vorschlaege"))->isVisible(), loesungen > 1);
+
+    // A change of a rule takes the solution away; so does a change of the text.
+    if (loesungen == 1) {
+        QTest::mouseClick(Teil<QCheckBox>(fenster_.get(), QStringLiteral("GleicheZiffern")), Qt::LeftButton);
+        QCOMPARE(loesungsBox->toPlainText(), QString());
+    }
+}
+
+void TFensterTest::gleichungenFehler_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("meldung");  // how the report begins
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("spalte");
+
+    QTest::newRow("Zahl fehlt in Zeile 2") << QStringList{"SEND+MORE=MONEY", "A+"}
+                                           << "Zeile 2, Spalte 2: Dem Rechenzeichen „+“ fehlt eine Zahl." << 2 << 2;
+    QTest::newRow("Rechenzeichen fehlt, nach einer Leerzeile")
+        << QStringList{"A+B=C", "", "  AB CD=E"} << "Zeile 3, Spalte 6: Vor „CD“ fehlt ein Rechenzeichen." << 3 << 6;
+    QTest::newRow("zweite Gleichung einer Zeile") << QStringList{"A+B=C; AB CD=E"}
+                                                  << "Zeile 1, Spalte 11: Vor „CD“" << 1 << 11;
+    QTest::newRow("leer") << QStringList{} << "Zeile 1, Spalte 1: " << 1 << 1;
+}
+
+void TFensterTest::gleichungenFehler()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, meldung);
+    QFETCH(int, zeile);
+    QFETCH(int, spalte);
+
+    auto* box = gleichungenTippen(zeilen);
+    Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"))->setFocus();
+    loesenKlicken();
+    QVERIFY(!fenster_->laufAktiv());
+    QVERIFY2(berichtText().startsWith(meldung), qPrintable(berichtText()));
+    QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), berichtText());
+    // The cursor stands where the message says, in the box.
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->textCursor().blockNumber() + 1, zeile);
+    QCOMPARE(box->textCursor().positionInBlock() + 1, spalte);
+
+    // A digit past the base in a fixed symbol is refused in its field.
+    ZeilenTippen(box, {QStringLiteral("A+B=C")});
+    Teil<QSpinBox>(fenster_.get(), QStringLiteral("Basis"))->setValue(16);
+    QTest::keyClicks(Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben")), QStringLiteral("A=G"));
+    loesenKlicken();
+    QVERIFY2(berichtText().startsWith(QStringLiteral("Vorgaben: „A=G“")), qPrintable(berichtText()));
+    QVERIFY2(berichtText().contains(QStringLiteral("Basis 16: Ziffern 0 bis F")), qPrintable(berichtText()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Vorgaben"));
+}
+
+void TFensterTest::gleichungenDatei()
+{
+    // Saved as the box shows it; opened again on its page, also from another
+    // page. A single division stays the first line of a written one.
+    const QString pfad = ordner_.filePath(QStringLiteral("gleichungen.txt"));
+    gleichungenTippen({QStringLiteral("ABB:C=DB"), QStringLiteral("E*A=C; FC:GA=B")});
+    QVERIFY(fenster_->speichernUnter(pfad));
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(datei.readAll()), QStringLiteral("ABB:C=DB\nE*A=C; FC:GA=B\n"));
+    datei.close();
+    QVERIFY(fenster_->neu());
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"))->toPlainText(), QString());
+    Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->setCurrentIndex(0);
+    QVERIFY(fenster_->oeffnen(pfad));
+    QCOMPARE(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex(), 2);
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"))->toPlainText(),
+             QStringLiteral("ABB:C=DB\nE*A=C; FC:GA=B"));
+    QVERIFY(!fenster_->isWindowModified());
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    QVERIFY2(berichtText().contains(QStringLiteral("Es gibt genau eine Lösung.")), qPrintable(berichtText()));
+
+    const struct {
+        const char* inhalt;
+        int seite;
+    } faelle[] = {
+        {"GELD·AN=JANIC\n", 2},
+        {"A<B<C\r\nA+B+C=12\r\n", 2},
+        {"1234 : AB = ?\n", 1},              // how a written division begins
+        {" WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n", 1},
+        {"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n", 1},
+        {"A + B = \n", 1},                    // neither: the written page, as before
+    };
+    for (const auto& fall : faelle) {
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(fall.inhalt);
+        datei.close();
+        QVERIFY(fenster_->oeffnen(pfad));
+        QVERIFY2(Teil<QTabWidget>(fenster_.get(), QStringLiteral("Seiten"))->currentIndex() == fall.seite, fall.inhalt);
+    }
+}
+
+void TFensterTest::gleichungenAbbrechen()
+{
+    // A search of billions of nodes in the worker thread; the window answers,
+    // shows the progress, and Escape stops it.
+    gleichungenTippen({QStringLiteral("ABCDE*FGHIJ+?????" "=??????????")});
+    loesenKlicken();
+    QVERIFY(fenster_->laufAktiv());
+    QVERIFY(Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen"))->isEnabled());
+    auto* status = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"));
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Stellen probiert")), 30000);
+    QTest::keyClick(fenster_.get(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!fenster_->laufAktiv(), 30000);
+    QCOMPARE(berichtText(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QCOMPARE(status->text(), QStringLiteral("Die Suche wurde abgebrochen."));
+    QVERIFY(Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"))->isEnabled());
+    QCOMPARE(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("GleichungenLoesung"))->toPlainText(), QString());
+}
+
+void TFensterTest::hilfe()
+{
+    // F1 opens the manual beside the window; F1 again raises the same one.
+    QTest::keyClick(fenster_.get(), Qt::Key_F1);
+    auto* handbuch = Teil<QDialog>(fenster_.get(), QStringLiteral("Handbuch"));
+    QVERIFY(handbuch);
+    QTRY_VERIFY(handbuch->isVisible());
+    auto* text = Teil<QTextBrowser>(handbuch, QStringLiteral("HandbuchText"));
+    QVERIFY(text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QStringLiteral("Handbuch"));
+    for (const char* teil : {"Seite „Gitter“", "Seite „Schriftlich“", "Seite „Gleichungen“", "GELD·AN=JANIC",
+                             "Basis", "Führende Nullen erlaubt", "Erlaubte Ziffern", "Tasten", "Strg+Eingabe"})
+        QVERIFY2(text->toPlainText().contains(QString::fromUtf8(teil)), teil);
+    QTest::keyClick(fenster_.get(), Qt::Key_F1);
+    QCOMPARE(fenster_->findChildren<QDialog*>(QStringLiteral("Handbuch")).size(), 1);
+    // Escape closes it (and it goes).
+    QTest::keyClick(text, Qt::Key_Escape);
+    QTRY_VERIFY(!Teil<QDialog>(fenster_.get(), QStringLiteral("Handbuch")));
+
+    // The menu "Hilfe" holds both; "Über Zahlenrätsel" names version and licence.
+    auto* menue = Teil<QMenu>(fenster_.get(), QStringLiteral("MenueHilfe"));
+    QVERIFY(menue);
+    QCOMPARE(menue->title(), QStringLiteral("&Hilfe"));
+    QCOMPARE(Teil<QAction>(fenster_.get(), QStringLiteral("HandbuchAktion"))->shortcut(), QKeySequence(Qt::Key_F1));
+    TAntworter antworter(QMessageBox::Close);
+    Teil<QAction>(fenster_.get(), QStringLiteral("UeberAktion"))->trigger();
+    QCOMPARE(antworter.titel, QStringList{QStringLiteral("Über Zahlenrätsel")});
+    QVERIFY(antworter.texte.first().contains(
+        QString::fromUtf8(ProgrammVersion.data(), static_cast<qsizetype>(ProgrammVersion.size()))));
+    QVERIFY(antworter.texte.first().contains(QStringLiteral("Lizenz")));
+    QCOMPARE(antworter.knoepfe, QStringList{QStringLiteral("&Schließen")});
+
+    // The empty written and equations' boxes show an example of their layout.
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Schriftlich"))->placeholderText()
+                .contains(QStringLiteral("WGVKW : WJD = KS")));
+    QVERIFY(Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Gleichungen"))->placeholderText()
+                .contains(QStringLiteral("GELD·AN=JANIC")));
 }
 
 QTEST_MAIN(TFensterTest)

@@ -2,12 +2,13 @@
 
 #include "Druckbild.h"
 #include "Gitterform.h"
+#include "Gleichungstext.h"
 #include "Regeltext.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
 
-// The two text forms of the window that it reads and writes itself: the grid
-// page's five lines, and the rule fields.
+// The text forms of the window that it reads and writes itself: the grid
+// page's five lines, the rule fields, and the equations' page.
 class TFormenTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +20,12 @@ private slots:
     void feldAnStelle();
     void regeln_data();
     void regeln();
+    void regelnInBasis_data();
+    void regelnInBasis();
+    void gleichungen_data();
+    void gleichungen();
+    void seiteEinerDatei_data();
+    void seiteEinerDatei();
     void druckbild_data();
     void druckbild();
 };
@@ -169,12 +176,12 @@ void TFormenTest::regeln_data()
     QTest::newRow("both wrong: Vorgaben first") << "?" << "x" << "!Vorgaben 1";
 }
 
-void TFormenTest::regeln()
+namespace {
+
+// The rules read from the two fields in the base, as "X=d,..|bits" or "!Feld Spalte".
+void RegelnPruefen(const QString& vorgaben, const QString& ziffern, int basis, const QString& erwartet)
 {
-    QFETCH(QString, vorgaben);
-    QFETCH(QString, ziffern);
-    QFETCH(QString, erwartet);
-    const auto gelesen = RegelnLesen(vorgaben.toStdU32String(), ziffern.toStdU32String());
+    const auto gelesen = RegelnLesen(vorgaben.toStdU32String(), ziffern.toStdU32String(), basis);
     if (erwartet.startsWith(u'!')) {
         QVERIFY(std::holds_alternative<TRegeltextFehler>(gelesen));
         const TRegeltextFehler& fehler = std::get<TRegeltextFehler>(gelesen);
@@ -186,12 +193,104 @@ void TFormenTest::regeln()
     }
     QVERIFY(std::holds_alternative<TRegeln>(gelesen));
     const TRegeln& regeln = std::get<TRegeln>(gelesen);
+    QCOMPARE(regeln.Basis, basis);
     QStringList fest;
     for (const auto& [symbol, ziffer] : regeln.Vorgaben)
         fest.append(QString::fromStdU32String(std::u32string(1, symbol)) + u'=' + QString::number(ziffer));
     const QString menge = regeln.Ziffern ? QString::number(*regeln.Ziffern, 2).rightJustified(10, u'0')
                                          : QStringLiteral("alle");
     QCOMPARE(fest.join(u',') + u'|' + menge, erwartet);
+}
+
+}  // namespace
+
+void TFormenTest::regeln()
+{
+    QFETCH(QString, vorgaben);
+    QFETCH(QString, ziffern);
+    QFETCH(QString, erwartet);
+    RegelnPruefen(vorgaben, ziffern, 10, erwartet);
+}
+
+void TFormenTest::regelnInBasis_data()
+{
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<QString>("vorgaben");
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<QString>("erwartet");  // "X=d,..|bits" or "!Feld Spalte"
+
+    QTest::newRow("16: letter digit") << 16 << "D=A, E=f" << "" << "D=10,E=15|alle";
+    QTest::newRow("16: decimal number") << 16 << "D=15" << "" << "D=15|alle";
+    QTest::newRow("16: range of letters") << 16 << "" << "1-F" << "|1111111111111110";
+    QTest::newRow("16: range of numbers") << 16 << "" << "0,10-11" << "|110000000001";
+    QTest::newRow("16: past the base") << 16 << "D=G" << "" << "!Vorgaben 1";
+    QTest::newRow("16: number past the base") << 16 << "" << "1-16" << "!Ziffern 1";
+    QTest::newRow("36: Z") << 36 << "Q=Z" << "" << "Q=35|alle";
+    QTest::newRow("8: 8 is no digit") << 8 << "" << "1,8" << "!Ziffern 3";
+    QTest::newRow("8: no letters") << 8 << "A=B" << "" << "!Vorgaben 1";
+    QTest::newRow("2: range") << 2 << "" << "0-1" << "|0000000011";
+}
+
+void TFormenTest::regelnInBasis()
+{
+    QFETCH(int, basis);
+    QFETCH(QString, vorgaben);
+    QFETCH(QString, ziffern);
+    QFETCH(QString, erwartet);
+    RegelnPruefen(vorgaben, ziffern, basis, erwartet);
+}
+
+void TFormenTest::gleichungen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("erwartet");  // the equations read, or "!Zeile Spalte"
+
+    QTest::newRow("one") << "GELD·AN=JANIC" << "1";
+    QTest::newRow("separated by ;") << "ABB:C=DB; E*A=C; FC:GA=B" << "3";
+    QTest::newRow("a line each, empty lines, CR LF") << "ABB:C=DB\r\n\r\n  \nE*A=C\r\nFC:GA=B\r\n" << "3";
+    QTest::newRow("a trailing ;") << "A+B=C;\nD=E" << "2";
+    QTest::newRow("error in line 3") << "A=B\n\nC*(D=E" << "!3 3";
+    QTest::newRow("error at the end of line 1") << "A+\nB=C" << "!1 2";
+    QTest::newRow("no relation in line 2") << "A=B\n CD" << "!2 2";
+    QTest::newRow("second equation of a line") << "A+B=C; AB CD=E" << "!1 11";
+    QTest::newRow("empty") << "" << "!1 1";
+    QTest::newRow("blank lines only") << "\n \n" << "!1 1";
+}
+
+void TFormenTest::gleichungen()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, erwartet);
+    const auto gelesen = GleichungenLesen(text.toStdU32String());
+    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
+        QCOMPARE(QStringLiteral("!%1 %2").arg(fehler->Zeile).arg(fehler->Spalte), erwartet);
+        QVERIFY(!fehler->Text.empty());
+        return;
+    }
+    QCOMPARE(QString::number(std::get<TRechnung>(gelesen).Gleichungen.size()), erwartet);
+}
+
+void TFormenTest::seiteEinerDatei_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("gleichungen");
+
+    QTest::newRow("product") << "GELD·AN=JANIC\n" << true;
+    QTest::newRow("three equations") << "ABB:C=DB; E*A=C; FC:GA=B" << true;
+    QTest::newRow("division with a second equation") << "ABB:C=DB\nA<B" << true;
+    QTest::newRow("division and more in a line") << "AB:C=D+E" << true;
+    QTest::newRow("a division alone") << "1234 : AB = ?" << false;
+    QTest::newRow("a division alone, ÷") << "ABB÷C=DB\n" << false;
+    QTest::newRow("written division") << " WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n" << false;
+    QTest::newRow("written multiplication") << "ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n" << false;
+    QTest::newRow("neither") << "A + B =\n" << false;
+}
+
+void TFormenTest::seiteEinerDatei()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, gleichungen);
+    QCOMPARE(GehoertZuGleichungen(text.toStdU32String()), gleichungen);
 }
 
 void TFormenTest::druckbild_data()
