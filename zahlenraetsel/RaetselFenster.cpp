@@ -683,6 +683,9 @@ bool TRaetselFenster::neu()
     ergebnisLeeren();
     bericht_->clear();
     meldungZeigen({});
+    // The bar of the last run goes with its report; a run still going on keeps its own.
+    if (!laufAktiv_)
+        fortschritt_->setValue(0);
     pfad_.clear();
     setWindowModified(false);
     titelSetzen();

@@ -48,6 +48,7 @@ private slots:
     void fehlerMitStelle();
     void abbrechen();
     void neuerLaufLeertBericht();
+    void neuLeertFortschritt();
     void cursorInErsterZelle();
     void nachfrageTasten();
     void speichernUndOeffnen();
@@ -348,6 +349,22 @@ void TFensterTest::neuerLaufLeertBericht()
     QCOMPARE(berichtText(), QString());
     QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen")), Qt::LeftButton);
     QTRY_VERIFY(!fenster_->laufAktiv());
+}
+
+void TFensterTest::neuLeertFortschritt()
+{
+    // Neu (Ctrl+N) clears the report, the solution, the status and the bar of the run.
+    auto* fortschritt = Teil<QProgressBar>(fenster_.get(), QStringLiteral("Fortschritt"));
+    ZellenTippen(fenster_.get(), JankoZellen);
+    loesenKlicken();
+    QTRY_VERIFY(!fenster_->laufAktiv());
+    QCOMPARE(fortschritt->value(), fortschritt->maximum());
+    fenster_->setWindowModified(false);
+    QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(berichtText(), QString());
+    QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), QString());
+    QCOMPARE(fortschritt->value(), fortschritt->minimum());
+    QVERIFY(fortschritt->value() < fortschritt->maximum());
 }
 
 void TFensterTest::cursorInErsterZelle()
