@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSettings>
+#include <QSplitter>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -40,6 +42,7 @@
 
 #include "Dateigrund.h"
 #include "Druckbild.h"
+#include "Erklaerung.h"
 #include "Fensterlage.h"
 #include "Formfarben.h"
 #include "GitterSeite.h"
@@ -47,9 +50,12 @@
 #include "Gitterform.h"
 #include "Gleichungstext.h"
 #include "Handbuch.h"
+#include "LoesungswegTafel.h"
+#include "Loesungstabelle.h"
 #include "RaetselTexte.h"
 #include "Rechnung.h"
 #include "Regeltext.h"
+#include "SelbstTafel.h"
 #include "Rechnungssuche.h"
 #include "Textbox.h"
 #include "Zugangsname.h"
@@ -59,6 +65,8 @@ namespace {
 constexpr int ZuletztHoechstens = 8;
 // The solution blocks that the report box shows at most.
 constexpr std::size_t BerichtHoechstens = 1000;
+// The explanation follows a run that took at most this long.
+constexpr auto ErklaerungHoechstens = std::chrono::seconds(5);
 const QString ZuletztSchluessel = QStringLiteral("ZuletztGeoeffnet");
 
 QSettings Einstellungen()
@@ -132,14 +140,32 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(loesenKnopf_);
     knoepfe->addWidget(abbrechenKnopf_);
+    knoepfe->addWidget(selbstKnopf_);
     knoepfe->addWidget(fortschritt_, 1);
     spalte->addLayout(knoepfe);
     spalte->addWidget(status_);
-    auto* berichtLabel = new QLabel(RaetselTexte::Bericht, flaeche);
+    // The report on the left; the explanation and solving by hand beside it.
+    teilung_ = new QSplitter(Qt::Horizontal, flaeche);
+    teilung_->setObjectName(QStringLiteral("Teilung"));
+    teilung_->setChildrenCollapsible(false);
+    auto* links = new QWidget(teilung_);
+    auto* berichtSpalte = new QVBoxLayout(links);
+    berichtSpalte->setContentsMargins(0, 0, 0, 0);
+    auto* berichtLabel = new QLabel(RaetselTexte::Bericht, links);
     berichtLabel->setBuddy(bericht_);
-    spalte->addWidget(berichtLabel);
-    spalte->addWidget(bericht_, 3);
-    spalte->addWidget(vorschlaege_, 1);
+    berichtSpalte->addWidget(berichtLabel);
+    berichtSpalte->addWidget(bericht_, 3);
+    berichtSpalte->addWidget(vorschlaege_, 1);
+    auto* rechts = new QWidget(teilung_);
+    rechts->setObjectName(QStringLiteral("Tafeln"));
+    auto* tafelSpalte = new QVBoxLayout(rechts);
+    tafelSpalte->setContentsMargins(0, 0, 0, 0);
+    tafelSpalte->addWidget(loesungsweg_);
+    tafelSpalte->addWidget(selbst_);
+    teilung_->addWidget(links);
+    teilung_->addWidget(rechts);
+    spalte->addWidget(teilung_, 1);
+    tafelnZeigen();
 
     // Tab order in reading order: the page (on the equations' page the box, then
     // its rules), the rules, the buttons, the report.
@@ -149,6 +175,7 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     setTabOrder(loesenKnopf_, abbrechenKnopf_);
     setTabOrder(abbrechenKnopf_, bericht_);
     setTabOrder(bericht_, vorschlaege_);
+    setTabOrder(vorschlaege_, loesungsweg_->schritte());
 
     titelSetzen();
     fensterPlatzieren();
@@ -252,6 +279,20 @@ void TRaetselFenster::createLaufteile()
     vorschlaege_ = RaetselTextbox(flaeche, QStringLiteral("Vorschlaege"), RaetselTexte::NameVorschlaege, true);
     vorschlaege_->setVisible(false);
 
+    selbstKnopf_ = new QPushButton(RaetselTexte::SelbstLoesen, flaeche);
+    selbstKnopf_->setObjectName(QStringLiteral("SelbstLoesen"));
+    selbstKnopf_->setAccessibleDescription(RaetselTexte::BeschreibungSelbst);
+    selbstKnopf_->setCheckable(true);
+    connect(selbstKnopf_, &QPushButton::clicked, this, &TRaetselFenster::selbstLoesen);
+
+    loesungsweg_ = new TLoesungswegTafel(flaeche);
+    loesungsweg_->setObjectName(QStringLiteral("Loesungsweg"));
+    selbst_ = new TSelbstTafel(flaeche);
+    selbst_->setObjectName(QStringLiteral("Selbst"));
+    connect(selbst_, &TSelbstTafel::meldung, this, &TRaetselFenster::meldungZeigen);
+    connect(selbst_, &TSelbstTafel::zugGemacht, this, [this] { setWindowModified(true); });
+    connect(selbst_, &TSelbstTafel::verlaufGeaendert, this, &TRaetselFenster::selbstAktionenSetzen);
+
     fortschrittsUhr_ = new QTimer(this);
     fortschrittsUhr_->setInterval(200);
     connect(fortschrittsUhr_, &QTimer::timeout, this, &TRaetselFenster::fortschrittZeigen);
@@ -317,6 +358,33 @@ void TRaetselFenster::createMenue()
                               QKeySequence(Qt::Key_Escape));
     abbrechenAktion_->setEnabled(false);
     connect(abbrechenAktion_, &QAction::triggered, this, &TRaetselFenster::abbrechen);
+
+    raetsel->addSeparator();
+    loesungswegAktion_ = aktion(raetsel, RaetselTexte::MenueLoesungsweg, QStringLiteral("LoesungswegAktion"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    loesungswegAktion_->setCheckable(true);
+    loesungswegAktion_->setChecked(true);
+    connect(loesungswegAktion_, &QAction::toggled, this, &TRaetselFenster::tafelnZeigen);
+    selbstAktion_ = aktion(raetsel, RaetselTexte::MenueSelbst, QStringLiteral("SelbstAktion"),
+                           QKeySequence(Qt::CTRL | Qt::Key_H));
+    selbstAktion_->setCheckable(true);
+    connect(selbstAktion_, &QAction::triggered, this, &TRaetselFenster::selbstLoesen);
+    tippAktion_ = aktion(raetsel, RaetselTexte::MenueTipp, QStringLiteral("TippAktion"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(tippAktion_, &QAction::triggered, selbst_, &TSelbstTafel::tipp);
+    pruefenAktion_ = aktion(raetsel, RaetselTexte::MenuePruefen, QStringLiteral("PruefenAktion"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(pruefenAktion_, &QAction::triggered, selbst_, &TSelbstTafel::pruefen);
+    aufdeckenAktion_ = aktion(raetsel, RaetselTexte::MenueAufdecken, QStringLiteral("AufdeckenAktion"),
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    connect(aufdeckenAktion_, &QAction::triggered, selbst_, &TSelbstTafel::aufdecken);
+    rueckgaengigAktion_ = aktion(raetsel, RaetselTexte::MenueRueckgaengig, QStringLiteral("RueckgaengigAktion"),
+                                 QKeySequence::Undo);
+    connect(rueckgaengigAktion_, &QAction::triggered, selbst_, &TSelbstTafel::rueckgaengig);
+    wiederholenAktion_ = aktion(raetsel, RaetselTexte::MenueWiederholen, QStringLiteral("WiederholenAktion"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    wiederholenAktion_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(wiederholenAktion_, &QAction::triggered, selbst_, &TSelbstTafel::wiederholen);
+    selbstAktionenSetzen();
 
     QMenu* hilfe = menuBar()->addMenu(RaetselTexte::MenueHilfe);
     hilfe->setObjectName(QStringLiteral("MenueHilfe"));
@@ -458,21 +526,10 @@ void TRaetselFenster::loesen()
     // Nothing of the last run (its report or its refusal) stands beside the new one.
     bericht_->clear();
 
-    const bool gleichungsSeite = seite() == GleichungsSeite;
-    auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String(),
-                              gleichungsSeite ? gleichungsSeite_->basis() : 10);
-    if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
-        const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
-        QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
-        const QString text = QString::fromStdU32String(fehler->Text);
-        fehlerZeigen((beiVorgaben ? RaetselTexte::FehlerVorgaben : RaetselTexte::FehlerZiffern).arg(text), feld);
-        feld->setCursorPosition(static_cast<int>(fehler->Spalte) - 1);
+    const std::optional<TRegeln> regeln = regelnLesen();
+    if (!regeln)
         return;
-    }
-
-    TRegeln& regelnDerSeite = std::get<TRegeln>(regeln);
-    if (gleichungsSeite)
-        gleichungsSeite_->regelnEintragen(regelnDerSeite);
+    const TRegeln& regelnDerSeite = *regeln;
 
     std::shared_ptr<const TZahlenraetsel> raetsel;
     const std::shared_ptr<const TRechnung> rechnung = seiteLesen(raetsel);
@@ -498,7 +555,7 @@ void TRaetselFenster::loesen()
     fortschrittsUhr_->start();
     ergebnisText_ = seitenText();
 
-    lauf_ = QThread::create([this, nummer, raetsel, rechnung, vorbereitung, start, abbruch = abbruch_,
+    lauf_ = QThread::create([this, nummer, raetsel, rechnung, vorbereitung, start, regelnDerSeite, abbruch = abbruch_,
                              knoten = knoten_] {
         const TRaetselDarstellung darstellung = raetsel ? LayoutDarstellung(*raetsel) : GleichungsDarstellung(*rechnung);
         const auto ergebnis = std::make_shared<TRaetselErgebnis>(RechnungLoesenUndDarstellen(
@@ -506,10 +563,20 @@ void TRaetselFenster::loesen()
                 knoten->store(n);
                 return !abbruch->load();
             }, BerichtHoechstens));
+        // The explanation (a grid's in well under a tenth of a second) where the
+        // search itself was quick: it counts the solutions once more, which after
+        // a long search would keep the window waiting as long again.
+        std::shared_ptr<const TErklaerung> erklaerung;
+        if (!ergebnis->Abgebrochen && !ergebnis->Speichermangel
+            && std::chrono::steady_clock::now() - start < ErklaerungHoechstens)
+            if (auto gefunden = ErklaerungFinden(*rechnung, regelnDerSeite))
+                erklaerung = std::make_shared<const TErklaerung>(std::move(*gefunden));
         // The window waits for this thread before it goes, so it is still there;
         // the result is handed over in the window's own thread.
         QMetaObject::invokeMethod(
-            this, [this, nummer, ergebnis] { laufBeenden(nummer, ergebnis); }, Qt::QueuedConnection);
+            this, [this, nummer, ergebnis, erklaerung, rechnung, raetsel] {
+                laufBeenden(nummer, ergebnis, erklaerung, rechnung, raetsel);
+            }, Qt::QueuedConnection);
     });
     lauf_->setObjectName(QStringLiteral("Suche"));
     connect(lauf_, &QThread::finished, lauf_, &QObject::deleteLater);
@@ -528,7 +595,10 @@ void TRaetselFenster::fortschrittZeigen()
         meldungZeigen(RaetselTexte::KnotenMuster.arg(QLocale(QLocale::German).toString(knoten_->load())));
 }
 
-void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis)
+void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis,
+                                  const std::shared_ptr<const TErklaerung>& erklaerung,
+                                  const std::shared_ptr<const TRechnung>& rechnung,
+                                  const std::shared_ptr<const TZahlenraetsel>& layout)
 {
     if (nummer != laufNummer_ || !laufAktiv_)
         return;
@@ -558,6 +628,11 @@ void TRaetselFenster::laufBeenden(std::uint64_t nummer, const std::shared_ptr<TR
         return;
     }
     ergebnis_ = ergebnis;
+    if (erklaerung)
+        loesungsweg_->setErklaerung(rechnung, layout, erklaerung);
+    else
+        loesungsweg_->setHinweis(RaetselTexte::KeinLoesungsweg);
+    tafelnZeigen();
     gitter_->setLoesung(imGitter() ? ergebnis->Zellen : std::vector<std::u32string>{});
     QStringList ausgefuellt;
     for (const std::u32string& zeile : ergebnis->Ausgefuellt)
@@ -578,6 +653,8 @@ void TRaetselFenster::ergebnisLeeren()
     gleichungsSeite_->setLoesung({});
     vorschlaege_->clear();
     vorschlaege_->setVisible(false);
+    loesungsweg_->setErklaerung(nullptr, nullptr, nullptr);
+    tafelnZeigen();
 }
 
 void TRaetselFenster::meldungZeigen(const QString& text)
@@ -606,6 +683,102 @@ void TRaetselFenster::geaendert()
         return;
     setWindowModified(true);
     ergebnisLeeren();
+    selbstVerwerfen();
+}
+
+std::optional<TRegeln> TRaetselFenster::regelnLesen()
+{
+    const bool gleichungsSeite = seite() == GleichungsSeite;
+    auto regeln = RegelnLesen(vorgaben_->text().toStdU32String(), ziffern_->text().toStdU32String(),
+                              gleichungsSeite ? gleichungsSeite_->basis() : 10);
+    if (const auto* fehler = std::get_if<TRegeltextFehler>(&regeln)) {
+        const bool beiVorgaben = fehler->Feld == TRegeltextFehler::TFeld::Vorgaben;
+        QLineEdit* feld = beiVorgaben ? vorgaben_ : ziffern_;
+        const QString text = QString::fromStdU32String(fehler->Text);
+        fehlerZeigen((beiVorgaben ? RaetselTexte::FehlerVorgaben : RaetselTexte::FehlerZiffern).arg(text), feld);
+        feld->setCursorPosition(static_cast<int>(fehler->Spalte) - 1);
+        return std::nullopt;
+    }
+    TRegeln& regelnDerSeite = std::get<TRegeln>(regeln);
+    if (gleichungsSeite)
+        gleichungsSeite_->regelnEintragen(regelnDerSeite);
+    return regelnDerSeite;
+}
+
+bool TRaetselFenster::imSelbstLoesen() const
+{
+    return selbstKnopf_->isChecked();
+}
+
+void TRaetselFenster::selbstLoesen(bool an)
+{
+    if (an && !selbst_->aktiv()) {
+        const std::optional<TRegeln> regeln = regelnLesen();
+        std::shared_ptr<const TZahlenraetsel> layout;
+        const std::shared_ptr<const TRechnung> rechnung = regeln ? seiteLesen(layout) : nullptr;
+        if (!rechnung || !selbst_->starten(rechnung, layout, *regeln, selbstGespeichert_)) {
+            if (rechnung)
+                if (auto vorbereitet = RechnungVorbereiten(*rechnung, *regeln);
+                    const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet))
+                    fehlerZeigen(QString::fromStdU32String(fehler->Text), nullptr);
+            an = false;
+        } else {
+            meldungZeigen(selbst_->wiederhergestellt() && !pfad_.isEmpty()
+                              ? RaetselTexte::SelbstWiederhergestellt.arg(QFileInfo(pfad_).fileName())
+                              : RaetselTexte::SelbstBeginn);
+        }
+        selbstGespeichert_.clear();
+    }
+    selbstKnopf_->setChecked(an);
+    selbstAktion_->setChecked(an);
+    // The puzzle and its rules stay as they are while it is solved by hand.
+    seiten_->setEnabled(!an);
+    vorgaben_->setEnabled(!an);
+    ziffern_->setEnabled(!an);
+    tafelnZeigen();
+    selbstAktionenSetzen();
+    if (an)
+        selbst_->tabelle()->setFocus(Qt::OtherFocusReason);
+}
+
+void TRaetselFenster::selbstVerwerfen()
+{
+    if (imSelbstLoesen())
+        selbstLoesen(false);
+    selbst_->beenden();
+    selbstGespeichert_.clear();
+}
+
+void TRaetselFenster::selbstAktionenSetzen()
+{
+    if (!tippAktion_)
+        return;
+    const bool an = imSelbstLoesen() && selbst_->aktiv();
+    const THandloesung* hand = selbst_->handloesung();
+    tippAktion_->setEnabled(an);
+    pruefenAktion_->setEnabled(an);
+    aufdeckenAktion_->setEnabled(an);
+    rueckgaengigAktion_->setEnabled(an && hand && hand->KannRueckgaengig());
+    wiederholenAktion_->setEnabled(an && hand && hand->KannWiederholen());
+    for (const char* name : {"Rueckgaengig", "Wiederholen"})
+        if (auto* knopf = selbst_->findChild<QPushButton*>(QString::fromLatin1(name)))
+            knopf->setEnabled(name[0] == 'R' ? rueckgaengigAktion_->isEnabled() : wiederholenAktion_->isEnabled());
+}
+
+void TRaetselFenster::tafelnZeigen()
+{
+    if (!loesungswegAktion_)
+        return;
+    const bool weg = loesungswegAktion_->isChecked() && (loesungsweg_->hatErklaerung() || ergebnis_);
+    const bool hand = imSelbstLoesen() && selbst_->aktiv();
+    loesungsweg_->setVisible(weg);
+    selbst_->setVisible(hand);
+    teilung_->widget(1)->setVisible(weg || hand);
+}
+
+QString TRaetselFenster::selbstPfad(const QString& pfad)
+{
+    return pfad + QStringLiteral(".selbst");
 }
 
 void TRaetselFenster::titelSetzen()
@@ -675,6 +848,7 @@ bool TRaetselFenster::neu()
 {
     if (!aenderungenSichern())
         return false;
+    selbstVerwerfen();
     laden_ = true;
     gitter_->setFelder({});
     schriftlich_->clear();
@@ -718,6 +892,7 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     // The page is found from the content: a grid when it reads as one, else
     // equations when they read as such and are no written calculation.
     const std::u32string inhalt = text.toStdU32String();
+    selbstVerwerfen();
     const auto gitter = GitterLesen(inhalt);
     const auto* raetsel = std::get_if<TZahlenraetsel>(&gitter);
     const std::optional<TGitterFelder> felder = raetsel ? GitterFelderLesen(inhalt) : std::nullopt;
@@ -745,6 +920,13 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
         meldungZeigen(RaetselTexte::GitterZuGross.arg(raetsel->Zeilen).arg(raetsel->Spalten));
     else
         meldungZeigen(RaetselTexte::Geoeffnet.arg(QFileInfo(pfad).fileName()));
+    // The hand solution's state beside the file: solving goes on where it stopped.
+    QFile selbst(selbstPfad(pfad_));
+    if (selbst.open(QIODevice::ReadOnly)) {
+        selbstGespeichert_ = selbst.readAll().toStdString();
+        if (!selbstGespeichert_.empty())
+            selbstLoesen(true);
+    }
     return true;
 }
 
@@ -774,6 +956,23 @@ bool TRaetselFenster::schreiben(const QString& pfad, bool alsDateiDesFensters)
         return false;
     }
     if (alsDateiDesFensters) {
+        // The hand solution goes to a file of its own beside the puzzle's, which
+        // stays the puzzle alone (as the companion reads it); a puzzle without
+        // one leaves none behind.
+        const std::string selbst = selbst_->aktiv() ? selbst_->speichertext() : selbstGespeichert_;
+        if (selbst.empty()) {
+            QFile::remove(selbstPfad(pfad));
+        } else {
+            QSaveFile selbstDatei(selbstPfad(pfad));
+            const QByteArray selbstBytes = QByteArray::fromStdString(selbst);
+            if (!selbstDatei.open(QIODevice::WriteOnly) || selbstDatei.write(selbstBytes) != selbstBytes.size()
+                || !selbstDatei.commit()) {
+                fehlerZeigen(RaetselTexte::NichtSchreibbar.arg(QDir::toNativeSeparators(selbstPfad(pfad)),
+                                                               DateiGrund(selbstPfad(pfad), selbstDatei, true)),
+                             nullptr);
+                return false;
+            }
+        }
         pfad_ = QFileInfo(pfad).absoluteFilePath();
         pfadSeite_ = seiten_->currentIndex();
         setWindowModified(false);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Raetsellauf.h"
 
@@ -22,8 +24,12 @@ class QPushButton;
 class QTabWidget;
 class QThread;
 class QTimer;
+class QSplitter;
 class TGitterSeite;
 class TGleichungsSeite;
+class TLoesungswegTafel;
+class TSelbstTafel;
+struct TErklaerung;
 struct TDruckbild;
 
 // The number puzzle window: the pages "Gitter" (a 3 × 3 grid of cells and
@@ -70,6 +76,13 @@ public:
     void handbuchZeigen();
     void ueberZeigen();
 
+    // The mode "Selbst lösen": on, it reads the page and the rules (a refusal is
+    // shown as by Lösen) and shows the puzzle with the person's digits and the
+    // Lösungstabelle, the page and the rules locked; off, it hides them and keeps
+    // the state while the puzzle stays the same.
+    void selbstLoesen(bool an);
+    bool imSelbstLoesen() const;
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -107,7 +120,15 @@ private:
     void zuletztMenueFuellen();
     void meldungZeigen(const QString& text);
     void fehlerZeigen(const QString& text, QWidget* feld);
-    void laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis);
+    void laufBeenden(std::uint64_t nummer, const std::shared_ptr<TRaetselErgebnis>& ergebnis,
+                     const std::shared_ptr<const TErklaerung>& erklaerung, const std::shared_ptr<const TRechnung>& rechnung,
+                     const std::shared_ptr<const TZahlenraetsel>& layout);
+    // The rules of the fields and the page; a refusal is shown and gives none.
+    std::optional<TRegeln> regelnLesen();
+    void selbstVerwerfen();
+    void selbstAktionenSetzen();
+    void tafelnZeigen();
+    static QString selbstPfad(const QString& pfad);
     void ergebnisLeeren();
     void fortschrittZeigen();
     TDruckbild druckbild() const;
@@ -128,6 +149,10 @@ private:
     QLabel* status_ = nullptr;
     QPlainTextEdit* bericht_ = nullptr;
     QPlainTextEdit* vorschlaege_ = nullptr;
+    QSplitter* teilung_ = nullptr;
+    TLoesungswegTafel* loesungsweg_ = nullptr;
+    TSelbstTafel* selbst_ = nullptr;
+    QPushButton* selbstKnopf_ = nullptr;
 
     QAction* neuAktion_ = nullptr;
     QAction* oeffnenAktion_ = nullptr;
@@ -139,6 +164,13 @@ private:
     QAction* beendenAktion_ = nullptr;
     QAction* loesenAktion_ = nullptr;
     QAction* abbrechenAktion_ = nullptr;
+    QAction* loesungswegAktion_ = nullptr;
+    QAction* selbstAktion_ = nullptr;
+    QAction* tippAktion_ = nullptr;
+    QAction* pruefenAktion_ = nullptr;
+    QAction* aufdeckenAktion_ = nullptr;
+    QAction* rueckgaengigAktion_ = nullptr;
+    QAction* wiederholenAktion_ = nullptr;
     QAction* handbuchAktion_ = nullptr;
     QAction* ueberAktion_ = nullptr;
 
@@ -157,4 +189,6 @@ private:
     // The last report and the page text and rules it belongs to, for printing.
     std::shared_ptr<const TRaetselErgebnis> ergebnis_;
     QString ergebnisText_;
+    // The hand solution's state read with the file, taken when the mode starts.
+    std::string selbstGespeichert_;
 };

@@ -138,4 +138,54 @@ inline const QString MehrereLoesungen = QStringLiteral(
 inline const QString NichtGeloest = QStringLiteral(
     "Das Rätsel wurde noch nicht gelöst oder seither geändert: erst „Lösen“ drücken.");
 
+
+// The explanation's pane and solving by hand.
+inline const QString Loesungsweg = QStringLiteral("Lösu&ngsweg:");
+inline const QString NameSchritte = QStringLiteral("Schritte des Lösungswegs");
+inline const QString NameLoesungswegBild = QStringLiteral("Rätsel nach dem Schritt");
+inline const QString NameSchwierigkeit = QStringLiteral("Schwierigkeit");
+inline const QString SchwierigkeitMuster = QStringLiteral("Schwierigkeit: %1");
+inline const QString SchrittMuster = QStringLiteral("%1. %2");
+inline const QString KeinLoesungsweg = QStringLiteral("Kein Lösungsweg: die Suche dauerte zu lange.");
+inline const QString MenueLoesungsweg = QStringLiteral("Lösungs&weg anzeigen");
+inline const QString MenueSelbst = QStringLiteral("&Selbst lösen");
+inline const QString SelbstLoesen = QStringLiteral("Selbst l&ösen");
+inline const QString BeschreibungSelbst = QStringLiteral("Das Rätsel mit der Lösungstabelle selbst lösen");
+inline const QString Tipp = QStringLiteral("&Tipp");
+inline const QString Pruefen = QStringLiteral("&Prüfen");
+inline const QString Aufdecken = QStringLiteral("Aufde&cken");
+inline const QString Rueckgaengig = QStringLiteral("Rüc&kgängig");
+inline const QString Wiederholen = QStringLiteral("&Wiederholen");
+inline const QString MenueTipp = QStringLiteral("&Tipp");
+inline const QString MenuePruefen = QStringLiteral("&Prüfen");
+inline const QString MenueAufdecken = QStringLiteral("Auf&decken");
+inline const QString MenueRueckgaengig = QStringLiteral("&Rückgängig");
+inline const QString MenueWiederholen = QStringLiteral("&Wiederholen");
+inline const QString BeschreibungTipp = QStringLiteral("Zeigt den nächsten Schritt des Lösungswegs vom eigenen Stand aus");
+inline const QString BeschreibungPruefen = QStringLiteral("Markiert, was den gegebenen Ziffern schon widerspricht, ohne die Lösung zu verraten");
+inline const QString BeschreibungAufdecken = QStringLiteral("Deckt die Ziffer eines Symbols auf");
+inline const QString BeschreibungRueckgaengig = QStringLiteral("Nimmt den letzten Zug zurück");
+inline const QString BeschreibungWiederholen = QStringLiteral("Wiederholt den zurückgenommenen Zug");
+inline const QString Loesungstabelle = QStringLiteral("Lös&ungstabelle:");
+inline const QString NameLoesungstabelle = QStringLiteral("Lösungstabelle");
+inline const QString BeschreibungLoesungstabelle = QStringLiteral(
+    "Symbole mal Ziffern: Leertaste oder Klick streicht eine Ziffer, Eingabe, Doppelklick oder die Ziffer setzt sie");
+inline const QString NameSelbstBild = QStringLiteral("Rätsel mit den eigenen Ziffern");
+inline const QString ZellenzustandMuster = QStringLiteral("%1, Ziffer %2: %3");
+inline const QString ZustandFrei = QStringLiteral("offen");
+inline const QString ZustandGestrichen = QStringLiteral("gestrichen");
+inline const QString ZustandGesetzt = QStringLiteral("gesetzt");
+inline const QString TippMuster = QStringLiteral("Tipp: %1");
+inline const QString PruefenGut = QStringLiteral("Prüfen: Bis jetzt widerspricht nichts.");
+inline const QString PruefenBeziehung = QStringLiteral("Prüfen: „%1“ geht mit diesen Ziffern nicht auf.");
+inline const QString PruefenDoppelt = QStringLiteral("Prüfen: %1 haben dieselbe Ziffer.");
+inline const QString PruefenNull = QStringLiteral("Prüfen: %1 darf nicht 0 sein, eine Zahl beginnt damit.");
+inline const QString PruefenOhne = QStringLiteral("Prüfen: Für %1 ist keine Ziffer mehr übrig.");
+inline const QString PruefenUnloesbar = QStringLiteral("Prüfen: Mit diesen Ziffern und Streichungen hat das Rätsel keine Lösung.");
+inline const QString Aufgedeckt = QStringLiteral("Aufgedeckt: %1 = %2.");
+inline const QString NichtsAufzudecken = QStringLiteral("Es ist nichts mehr aufzudecken.");
+inline const QString Geloest = QStringLiteral("Gelöst! Alle Ziffern stimmen.");
+inline const QString SelbstBeginn = QStringLiteral("Selbst lösen: Klick streicht eine Ziffer, Doppelklick setzt sie.");
+inline const QString SelbstWiederhergestellt = QStringLiteral("Der eigene Lösungsstand von „%1“ ist wiederhergestellt.");
+
 }  // namespace RaetselTexte
