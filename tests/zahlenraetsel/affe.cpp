@@ -7,7 +7,9 @@
 // and by Ctrl+Return (also while a run searches), "Abbrechen" by button and by
 // Escape, "Neu" with the question answered, and from time to time a known
 // puzzle (the janko grid, GELD·AN=JANIC) whose answer is checked once its run
-// ends.
+// ends; and solving by hand: "Selbst lösen" on and off, clicks, double clicks
+// and keys in the Lösungstabelle, Tipp, Prüfen, Aufdecken, undo and redo (each
+// undo followed by a redo must give the state back).
 //
 //   zr_affe [--seed N] [--schritte N] [--sekunden N]
 //
@@ -19,6 +21,10 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -42,7 +48,7 @@ public:
     // One step and the checks after it; false with the reason in fehler_.
     bool Schritt()
     {
-        const int wahl = Zahl(0, 18);
+        const int wahl = Zahl(0, 23);
         QString was;
         switch (wahl) {
         case 0: case 1: case 2: {
@@ -162,6 +168,74 @@ public:
             if (!Janko())
                 return false;
             break;
+        case 18:
+            was = QStringLiteral("schaltet „Selbst lösen“");
+            QTest::mouseClick(Teil<QPushButton>(&fenster_, QStringLiteral("SelbstLoesen")), Qt::LeftButton);
+            break;
+        case 19: case 20: {
+            auto* tabelle = Teil<QTableWidget>(&fenster_, QStringLiteral("Loesungstabelle"));
+            if (!tabelle->isVisible() || tabelle->rowCount() == 0) {
+                was = QStringLiteral("findet keine Tabelle");
+                break;
+            }
+            const int z = Zahl(0, tabelle->rowCount() - 1);
+            const int d = Zahl(0, tabelle->columnCount() - 1);
+            tabelle->scrollToItem(tabelle->item(z, d));
+            const QPoint stelle = tabelle->visualItemRect(tabelle->item(z, d)).center();
+            const int art = Zahl(0, 4);
+            was = QStringLiteral("%1 in der Tabelle bei %2, %3")
+                      .arg(QStringList{"klickt", "doppelklickt", "Leertaste", "tippt die Ziffer", "Entf"}.at(art))
+                      .arg(z)
+                      .arg(d);
+            tabelle->setFocus();
+            tabelle->setCurrentCell(z, d);
+            if (art == 0) {
+                QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, Qt::NoModifier, stelle);
+            } else if (art == 1) {
+                QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, Qt::NoModifier, stelle);
+                QTest::mouseDClick(tabelle->viewport(), Qt::LeftButton, Qt::NoModifier, stelle);
+                QTest::mouseRelease(tabelle->viewport(), Qt::LeftButton, Qt::NoModifier, stelle);
+            } else if (art == 2) {
+                QTest::keyClick(tabelle, Qt::Key_Space);
+            } else if (art == 3) {
+                QTest::keyClicks(tabelle, tabelle->horizontalHeaderItem(d)->text());
+            } else {
+                QTest::keyClick(tabelle, Qt::Key_Delete);
+            }
+            break;
+        }
+        case 21: {
+            auto* tabelle = Teil<QTableWidget>(&fenster_, QStringLiteral("Loesungstabelle"));
+            auto* rueck = Teil<QPushButton>(&fenster_, QStringLiteral("Rueckgaengig"));
+            const bool moeglich = tabelle->isVisible() && rueck->isEnabled();
+            was = QStringLiteral("Strg+Z, dann Strg+Umschalt+Z");
+            // A shortcut needs the window active, which a message box may
+            // have left otherwise.
+            fenster_.activateWindow();
+            if (!QTest::qWaitForWindowActive(&fenster_))
+                return Scheitern(QStringLiteral("das Fenster wird nicht wieder aktiv"));
+            const QStringList vorher = Tabellenstand();
+            QTest::keyClick(&fenster_, Qt::Key_Z, Qt::ControlModifier);
+            if (moeglich && Tabellenstand() == vorher)
+                return Scheitern(QStringLiteral("Rückgängig ändert nichts"));
+            QTest::keyClick(&fenster_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            if (Tabellenstand() != vorher)
+                return Scheitern(QStringLiteral("Wiederholen stellt den Stand nicht wieder her"));
+            if (Zahl(0, 1) == 0) {
+                was += QStringLiteral(", Strg+Z");
+                QTest::keyClick(&fenster_, Qt::Key_Z, Qt::ControlModifier);
+            }
+            break;
+        }
+        case 22: {
+            const char* knoepfe[] = {"Tipp", "Pruefen", "Aufdecken"};
+            const char* name = knoepfe[Zahl(0, 2)];
+            auto* knopf = Teil<QPushButton>(&fenster_, QString::fromLatin1(name));
+            was = QStringLiteral("klickt „%1“").arg(QString::fromLatin1(name));
+            if (knopf->isVisible())
+                QTest::mouseClick(knopf, Qt::LeftButton);
+            break;
+        }
         default:
             was = QStringLiteral("wartet");
             QTest::qWait(Zahl(0, 20));
@@ -186,9 +260,13 @@ public:
         }
     }
 
-    // Stops a run that is still going, as closing the window would.
+    // Stops a run that is still going, as closing the window would; and leaves
+    // solving by hand, which locks the page.
     bool Aufhoeren()
     {
+        auto* selbst = Teil<QPushButton>(&fenster_, QStringLiteral("SelbstLoesen"));
+        if (selbst->isChecked())
+            QTest::mouseClick(selbst, Qt::LeftButton);
         fenster_.abbrechen();
         if (!QTest::qWaitFor([this] { return !fenster_.laufAktiv(); }, 30000))
             return Scheitern(QStringLiteral("die Suche endet nach dem Abbrechen nicht"));
@@ -281,6 +359,17 @@ private:
         return true;
     }
 
+    // Every cell of the Lösungstabelle as a screen reader hears it.
+    QStringList Tabellenstand() const
+    {
+        auto* tabelle = Teil<QTableWidget>(&fenster_, QStringLiteral("Loesungstabelle"));
+        QStringList stand;
+        for (int z = 0; z < tabelle->rowCount(); ++z)
+            for (int d = 0; d < tabelle->columnCount(); ++d)
+                stand.append(tabelle->item(z, d)->data(Qt::AccessibleTextRole).toString());
+        return stand;
+    }
+
     bool Pruefen()
     {
         const bool laeuft = fenster_.laufAktiv();
@@ -313,6 +402,29 @@ private:
             if (Gerippe(gleichungen) != Gerippe(gleichungsLoesung))
                 return Scheitern(QStringLiteral("Lösung „%1“ passt nicht zu „%2“").arg(gleichungsLoesung, gleichungen));
         }
+        // Solving by hand: the page locked while the table shows, every row with
+        // at most one digit given, and the drawing of the puzzle beside it.
+        auto* tabelle = Teil<QTableWidget>(&fenster_, QStringLiteral("Loesungstabelle"));
+        if (tabelle->isVisible() == Teil<QTabWidget>(&fenster_, QStringLiteral("Seiten"))->isEnabled())
+            return Scheitern(QStringLiteral("Seite gesperrt: %1, Tabelle sichtbar: %2")
+                                 .arg(!Teil<QTabWidget>(&fenster_, QStringLiteral("Seiten"))->isEnabled())
+                                 .arg(tabelle->isVisible()));
+        if (tabelle->isVisible()) {
+            for (int z = 0; z < tabelle->rowCount(); ++z) {
+                int gesetzt = 0;
+                for (int d = 0; d < tabelle->columnCount(); ++d)
+                    gesetzt += tabelle->item(z, d)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("gesetzt"));
+                if (gesetzt > 1)
+                    return Scheitern(QStringLiteral("Zeile %1 hat %2 Ziffern").arg(z).arg(gesetzt));
+            }
+            if (Teil<QTextEdit>(&fenster_, QStringLiteral("SelbstBild"))->toPlainText().isEmpty())
+                return Scheitern(QStringLiteral("kein Rätsel neben der Tabelle"));
+        }
+        // The explanation's pane, when it shows steps, names their difficulty.
+        auto* schritte = Teil<QListWidget>(&fenster_, QStringLiteral("Schritte"));
+        if (schritte->isVisible() && schritte->count() > 0
+            && !Teil<QLabel>(&fenster_, QStringLiteral("Schwierigkeit"))->text().startsWith(QStringLiteral("Schwierigkeit: ")))
+            return Scheitern(QStringLiteral("Lösungsweg ohne Schwierigkeit"));
         if (!laeuft && Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Vorschlaege"))->isVisible()
             && Teil<QPlainTextEdit>(&fenster_, QStringLiteral("Vorschlaege"))->toPlainText().isEmpty())
             return Scheitern(QStringLiteral("leere Vorschläge sichtbar"));
