@@ -4,7 +4,8 @@
 # solved by mouse clicks, the window grabbed with the message that ends the run
 # and again with the report; then zahlenraetsel with the grid and the division of
 # raetsel/beispiele/ and with three equations, each opened from the command line
-# and solved by Ctrl+Return; last the first page of a worksheet from alphametik
+# and solved by Ctrl+Return, the grid's explanation and solving it by hand; last
+# the first page of a worksheet from alphametik
 # --arbeitsblatt.
 # Needs the build in build/ (scripts/starten.sh) and the Debian packages xvfb,
 # xdotool, imagemagick and poppler-utils.
@@ -69,8 +70,9 @@ kill "$programm_pid"
 wait "$programm_pid" 2>/dev/null || true
 programm_pid=""
 
-# zahlenraetsel with a puzzle file, solved by Ctrl+Return; its recent files go
-# to a folder of this run.
+# zahlenraetsel with a puzzle file, solved by Ctrl+Return (or the keys given
+# third, as xdotool's commands after "key"); its recent files go to a folder of
+# this run.
 raetsel_aufnehmen() {
     LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$arbeit/laufzeit" XDG_CONFIG_HOME="$arbeit/einstellungen" \
         "$raetselprogramm" "$1" &
@@ -78,7 +80,8 @@ raetsel_aufnehmen() {
     local raetsel
     raetsel="$(xdotool search --sync --onlyvisible --name 'Zahlenrätsel$' | head -1)"
     sleep 1
-    xdotool windowfocus --sync "$raetsel" key ctrl+Return
+    # shellcheck disable=SC2086
+    xdotool windowfocus --sync "$raetsel" key ${3:-ctrl+Return}
     sleep 2
     fenster_aufnehmen "$2" "$raetsel"
     kill "$programm_pid"
@@ -89,6 +92,15 @@ raetsel_aufnehmen raetsel/beispiele/gitter-buchstaben.txt "$ziel/zahlenraetsel-g
 raetsel_aufnehmen raetsel/beispiele/division-buchstaben.txt "$ziel/zahlenraetsel-schriftlich.png"
 printf 'ABB:C=DB\nE*A=C; FC:GA=B\n' >"$arbeit/gleichungen.txt"
 raetsel_aufnehmen "$arbeit/gleichungen.txt" "$ziel/zahlenraetsel-gleichungen.png"
+# The explanation's pane on its fourth step (Down three times in the list of steps).
+raetsel_aufnehmen raetsel/beispiele/gitter-buchstaben.txt "$ziel/zahlenraetsel-loesungsweg.png" \
+    "ctrl+Return sleep 2 key alt+n Down Down Down"
+# Solving by hand: the janko grid with a state beside it (opened, the mode comes
+# back with it), and a hint.
+cp raetsel/beispiele/gitter-buchstaben.txt "$arbeit/janko.txt"
+printf 'Zahlenrätsel, selbst gelöst\nSymbole: ABCDEFG\nUnbekannte: 0\nD = 1\nG = 0\nA ≠ 0 1\nB = 2\nC ≠ 0 1 2\nE ≠ 0 1 2\nF ≠ 0 1 2\n' \
+    >"$arbeit/janko.txt.selbst"
+raetsel_aufnehmen "$arbeit/janko.txt" "$ziel/zahlenraetsel-selbst.png" "ctrl+t"
 
 # The first page of a worksheet of invented grids (needs pdftoppm, poppler-utils).
 blatt=$(mktemp --suffix=.pdf)

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QTextEdit>
+#include <algorithm>
 
 QString BildHtml(const std::vector<TBildzeile>& bild)
 {
@@ -51,4 +52,10 @@ QTextEdit* BildBox(QWidget* parent, const QString& name, const QString& zugang)
     schrift.setStyleHint(QFont::TypeWriter);
     box->setFont(schrift);
     return box;
+}
+
+void BildHoeheSetzen(QTextEdit* box, int zeilen)
+{
+    const int rand = 2 * box->frameWidth() + static_cast<int>(2 * box->document()->documentMargin()) + 4;
+    box->setFixedHeight(std::max(zeilen, 1) * box->fontMetrics().lineSpacing() + rand);
 }

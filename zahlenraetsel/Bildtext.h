@@ -16,3 +16,5 @@ QString BildHtml(const std::vector<TBildzeile>& bild);
 QString BildText(const std::vector<TBildzeile>& bild);
 // A read-only box for a drawing, with its object and accessible names.
 QTextEdit* BildBox(QWidget* parent, const QString& name, const QString& zugang);
+// Makes the box as high as a drawing of so many lines.
+void BildHoeheSetzen(QTextEdit* box, int zeilen);

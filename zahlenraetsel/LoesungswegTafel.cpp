@@ -1,6 +1,7 @@
 #include "LoesungswegTafel.h"
 
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -23,10 +24,14 @@ TLoesungswegTafel::TLoesungswegTafel(QWidget* parent) : QWidget(parent)
     schritte_->setWordWrap(true);
     titel->setBuddy(schritte_);
     bild_ = BildBox(this, QStringLiteral("LoesungswegBild"), RaetselTexte::NameLoesungswegBild);
-    spalte->addWidget(titel);
-    spalte->addWidget(schwierigkeit_);
-    spalte->addWidget(schritte_, 2);
-    spalte->addWidget(bild_, 1);
+    // The drawing as high as its lines, above the steps, which take the rest.
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(titel);
+    kopf->addStretch(1);
+    kopf->addWidget(schwierigkeit_);
+    spalte->addLayout(kopf);
+    spalte->addWidget(bild_);
+    spalte->addWidget(schritte_, 1);
     connect(schritte_, &QListWidget::currentRowChanged, this, &TLoesungswegTafel::schrittZeigen);
     ZweckUndTextNennen(schwierigkeit_, RaetselTexte::NameSchwierigkeit);
 }
@@ -79,4 +84,5 @@ void TLoesungswegTafel::schrittZeigen(int schritt)
     const auto bild = LoesungsBild(*rechnung_, layout_.get(), bekannt, s.Beziehung);
     bild_->setHtml(BildHtml(bild));
     bild_->setAccessibleDescription(BildText(bild));
+    BildHoeheSetzen(bild_, static_cast<int>(bild.size()));
 }

@@ -164,6 +164,8 @@ TRaetselFenster::TRaetselFenster(QWidget* parent) : QMainWindow(parent)
     tafelSpalte->addWidget(selbst_);
     teilung_->addWidget(links);
     teilung_->addWidget(rechts);
+    teilung_->setStretchFactor(0, 2);
+    teilung_->setStretchFactor(1, 3);
     spalte->addWidget(teilung_, 1);
     tafelnZeigen();
 

@@ -1,6 +1,7 @@
 #include "SelbstTafel.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,22 +18,29 @@
 
 TSelbstTafel::TSelbstTafel(QWidget* parent) : QWidget(parent)
 {
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(0, 0, 0, 0);
+    // The table on the left; the puzzle with the person's digits and the
+    // buttons beside it, so that the pane stays low.
+    auto* zeile = new QHBoxLayout(this);
+    zeile->setContentsMargins(0, 0, 0, 0);
     bild_ = BildBox(this, QStringLiteral("SelbstBild"), RaetselTexte::NameSelbstBild);
     tabelle_ = new TLoesungstabelle(this);
     auto* tabellenLabel = new QLabel(RaetselTexte::Loesungstabelle, this);
     tabellenLabel->setBuddy(tabelle_);
-    spalte->addWidget(bild_, 1);
-    spalte->addWidget(tabellenLabel);
-    spalte->addWidget(tabelle_, 2);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(knopf(RaetselTexte::Tipp, QStringLiteral("Tipp"), RaetselTexte::BeschreibungTipp));
-    knoepfe->addWidget(knopf(RaetselTexte::Pruefen, QStringLiteral("Pruefen"), RaetselTexte::BeschreibungPruefen));
-    knoepfe->addWidget(knopf(RaetselTexte::Aufdecken, QStringLiteral("Aufdecken"), RaetselTexte::BeschreibungAufdecken));
-    knoepfe->addWidget(knopf(RaetselTexte::Rueckgaengig, QStringLiteral("Rueckgaengig"), RaetselTexte::BeschreibungRueckgaengig));
-    knoepfe->addWidget(knopf(RaetselTexte::Wiederholen, QStringLiteral("Wiederholen"), RaetselTexte::BeschreibungWiederholen));
-    spalte->addLayout(knoepfe);
+    auto* links = new QVBoxLayout;
+    links->addWidget(tabellenLabel);
+    links->addWidget(tabelle_, 1);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(bild_);
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(knopf(RaetselTexte::Tipp, QStringLiteral("Tipp"), RaetselTexte::BeschreibungTipp), 0, 0);
+    knoepfe->addWidget(knopf(RaetselTexte::Pruefen, QStringLiteral("Pruefen"), RaetselTexte::BeschreibungPruefen), 0, 1);
+    knoepfe->addWidget(knopf(RaetselTexte::Aufdecken, QStringLiteral("Aufdecken"), RaetselTexte::BeschreibungAufdecken), 1, 0);
+    knoepfe->addWidget(knopf(RaetselTexte::Rueckgaengig, QStringLiteral("Rueckgaengig"), RaetselTexte::BeschreibungRueckgaengig), 2, 0);
+    knoepfe->addWidget(knopf(RaetselTexte::Wiederholen, QStringLiteral("Wiederholen"), RaetselTexte::BeschreibungWiederholen), 2, 1);
+    rechts->addLayout(knoepfe);
+    rechts->addStretch(1);
+    zeile->addLayout(links, 3);
+    zeile->addLayout(rechts, 2);
     connect(findChild<QPushButton*>(QStringLiteral("Tipp")), &QPushButton::clicked, this, &TSelbstTafel::tipp);
     connect(findChild<QPushButton*>(QStringLiteral("Pruefen")), &QPushButton::clicked, this, &TSelbstTafel::pruefen);
     connect(findChild<QPushButton*>(QStringLiteral("Aufdecken")), &QPushButton::clicked, this, &TSelbstTafel::aufdecken);
@@ -242,4 +250,5 @@ void TSelbstTafel::zeigen()
     const auto bild = LoesungsBild(hand_->Rechnung(), layout_.get(), hand_->Bekannt(), markiert_);
     bild_->setHtml(BildHtml(bild));
     bild_->setAccessibleDescription(BildText(bild));
+    BildHoeheSetzen(bild_, static_cast<int>(bild.size()));
 }
