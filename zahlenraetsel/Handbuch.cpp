@@ -77,6 +77,29 @@ anderen Basis als 10 auch die Ziffer als Buchstabe, etwa <code>D=A</code>.</li>
 die es eindeutig machen. Ein Fehler im Rätsel wird mit Zeile und Spalte gemeldet,
 und der Cursor steht an der Stelle.</p>
 
+<h3>Lösungsweg</h3>
+<p>Nach dem Lösen erklärt der Lösungsweg neben dem Bericht das Rätsel Schritt für
+Schritt, mit seiner Schwierigkeit von 1 (einzelne Spalten) bis 5 (verschachtelte
+Fallunterscheidungen). Über der Liste der Schritte steht das Rätsel mit den
+Ziffern, die nach dem gewählten Schritt bekannt sind; die Rechnung, die der
+Schritt betrachtet, ist markiert. <b>Rätsel → Lösungsweg anzeigen</b> blendet ihn
+aus und ein.</p>
+
+<h3>Selbst lösen</h3>
+<p><b>Selbst lösen</b> sperrt das Rätsel und zeigt die <b>Lösungstabelle</b>: eine
+Zeile je Symbol, eine Spalte je Ziffer. Ein Klick streicht eine Ziffer, ein
+zweiter nimmt den Strich zurück; ein Doppelklick setzt sie und streicht sie bei
+allen anderen Symbolen, wenn verschiedene Symbole verschiedene Ziffern haben. Mit
+der Tastatur: Pfeiltasten, Leertaste streicht, Eingabe oder die Ziffer setzt,
+Entf nimmt die Ziffer zurück. Das Rätsel daneben zeigt die gesetzten Ziffern.</p>
+<p><b>Tipp</b> nennt den nächsten Schluss des Lösungswegs vom eigenen Stand aus,
+<b>Prüfen</b> markiert, was den Ziffern schon widerspricht (eine Rechnung, die
+nicht mehr aufgehen kann, eine Ziffer zweimal, eine führende 0), ohne die Lösung
+zu verraten, <b>Aufdecken</b> setzt die richtige Ziffer eines Symbols.
+<b>Rückgängig</b> und <b>Wiederholen</b> gelten für jeden Zug. Beim Speichern
+kommt der Stand in eine Datei neben der des Rätsels (<code>raetsel.txt.selbst</code>),
+beim Öffnen geht es dort weiter.</p>
+
 <h3>Dateien</h3>
 <p>Ein Rätsel wird als Textdatei (.txt) gespeichert, so wie die Seite es zeigt;
 beim Öffnen wählt das Fenster die Seite nach dem Inhalt. Die Regeln gehören nicht
@@ -92,6 +115,10 @@ Fenster als PDF.</p>
 <tr><td>Strg+S, Strg+Umschalt+S</td><td>speichern, speichern unter</td></tr>
 <tr><td>Strg+P, Strg+E</td><td>drucken, als PDF exportieren</td></tr>
 <tr><td>Strg+Q</td><td>beenden</td></tr>
+<tr><td>Strg+Umschalt+L</td><td>Lösungsweg aus- und einblenden</td></tr>
+<tr><td>Strg+H</td><td>Selbst lösen ein und aus</td></tr>
+<tr><td>Strg+T, Strg+Umschalt+P, Strg+Umschalt+A</td><td>Tipp, Prüfen, Aufdecken</td></tr>
+<tr><td>Strg+Z, Strg+Umschalt+Z</td><td>Zug zurücknehmen, wiederholen</td></tr>
 <tr><td>F1</td><td>diese Hilfe</td></tr>
 <tr><td>Tab, Umschalt+Tab</td><td>zum nächsten, zum vorigen Feld</td></tr>
 <tr><td>Alt+unterstrichener Buchstabe</td><td>zu diesem Feld, Knopf oder dieser Seite</td></tr>

@@ -1057,7 +1057,9 @@ void TFensterTest::hilfe()
     QVERIFY(text);
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QStringLiteral("Handbuch"));
     for (const char* teil : {"Seite „Gitter“", "Seite „Schriftlich“", "Seite „Gleichungen“", "GELD·AN=JANIC",
-                             "Basis", "Führende Nullen erlaubt", "Erlaubte Ziffern", "Tasten", "Strg+Eingabe"})
+                             "Basis", "Führende Nullen erlaubt", "Erlaubte Ziffern", "Tasten", "Strg+Eingabe",
+                             "Lösungsweg", "Schwierigkeit", "Selbst lösen", "Lösungstabelle", "Tipp", "Prüfen",
+                             "Aufdecken", "Rückgängig", "Strg+Z"})
         QVERIFY2(text->toPlainText().contains(QString::fromUtf8(teil)), teil);
     QTest::keyClick(fenster_.get(), Qt::Key_F1);
     QCOMPARE(fenster_->findChildren<QDialog*>(QStringLiteral("Handbuch")).size(), 1);
