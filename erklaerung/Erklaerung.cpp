@@ -66,12 +66,15 @@ struct TKandidat {
 
 class TErklaerer {
 public:
-    TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet)
+    TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet,
+               const TRechnungsFortschritt& fortschritt = {})
         : r_(r), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
           vorbereitet_(std::move(vorbereitet)), d_{r, regeln.Basis},
           spaltenregeln_{regeln.Basis, regeln.Verschieden, r.SymbolZahl(), HoechsteKombinationen}
     {
-        alle_ = RechnungLoesen(*vorbereitet_);
+        alle_ = RechnungLoesen(*vorbereitet_, 0, fortschritt);
+        if (alle_.Abgebrochen)
+            return;
         for (auto& g : LinearGleichungen(r, b_)) {
             if (g && g->MitSpalten)
                 lin_.push_back(std::move(*g));
@@ -86,6 +89,8 @@ public:
             spalten_.push_back(std::move(spalten));
         }
     }
+
+    bool Abgebrochen() const { return alle_.Abgebrochen; }
 
     TErklaerung Erklaeren()
     {
@@ -902,4 +907,16 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
     if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
         return std::nullopt;
     return TErklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet))).Erklaeren();
+}
+
+std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln,
+                                            const TRechnungsFortschritt& fortschritt)
+{
+    auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
+        return std::nullopt;
+    TErklaerer erklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet)), fortschritt);
+    if (erklaerer.Abgebrochen())
+        return std::nullopt;
+    return erklaerer.Erklaeren();
 }

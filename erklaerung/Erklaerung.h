@@ -10,6 +10,7 @@
 
 #include "Rechnung.h"
 #include "Regeln.h"
+#include "Rechnungssuche.h"
 
 // How it reasons. Every relation "=" whose sides are sums and differences of
 // numbers (each possibly times a constant) is read as a linear equation and
@@ -135,3 +136,9 @@ struct TErklaerung {
 // The explanation of a puzzle under the rules; nullopt when the rules refuse the
 // puzzle (RechnungVorbereiten) or the puzzle has no variables.
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln);
+
+// The same, the engine's search for the solutions (the only part whose cost grows
+// with the puzzle's search space) under a progress hook (Rechnungssuche.h): nullopt
+// also when the hook stopped it, so that a window can cancel it or bound its time.
+std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln,
+                                            const TRechnungsFortschritt& fortschritt);

@@ -12,9 +12,15 @@
 
 namespace {
 
-// A check of the person's state gives up after this many nodes of the engine and
-// then claims nothing: what it cannot decide quickly is no contradiction.
-constexpr std::uint64_t PruefKnotenHoechstens = 4'000'000;
+// A check of the person's state gives up after this many nodes of the engine
+// (about a twentieth of a second a relation) and then claims nothing: what it
+// cannot decide quickly is no contradiction.
+constexpr std::uint64_t PruefKnotenHoechstens = 500'000;
+// Tipp and Aufdecken search the solutions from the person's digits; a puzzle
+// whose search takes longer than this (about a quarter of a second) gets no
+// hint, rather than a window that stops answering.
+constexpr std::uint64_t TippKnotenHoechstens = 2'000'000;
+bool Begrenzt(std::uint64_t knoten) { return knoten < TippKnotenHoechstens; }
 
 const std::string Kopfzeile = "Zahlenrätsel, selbst gelöst";
 
@@ -319,8 +325,14 @@ THandtipp THandloesung::Tipp()
         if (stand_.Ziffer[static_cast<std::size_t>(v)] >= 0)
             regeln.Vorgaben.emplace_back(rechnung_->Symbole[static_cast<std::size_t>(v)],
                                          stand_.Ziffer[static_cast<std::size_t>(v)]);
+    const bool doppelt = !Pruefen().Doppelt.empty();
     const std::optional<TErklaerung> erklaerung =
-        Pruefen().Doppelt.empty() ? ErklaerungFinden(*rechnung_, regeln) : std::nullopt;
+        doppelt ? std::nullopt : ErklaerungFinden(*rechnung_, regeln, TRechnungsFortschritt(Begrenzt));
+    if (!erklaerung && !doppelt && std::holds_alternative<std::shared_ptr<const TVorbereiteteRechnung>>(
+                                       RechnungVorbereiten(*rechnung_, regeln))) {
+        tipp.Text = "Für einen Tipp ist das Rätsel zu groß: seine Suche dauert zu lange.";
+        return tipp;
+    }
     if (!erklaerung || erklaerung->Loesungen == 0) {
         tipp.Text = "Mit den gegebenen Ziffern geht das Rätsel nicht auf: „Prüfen“ zeigt, was nicht passt.";
         return tipp;
@@ -369,7 +381,7 @@ std::vector<std::uint8_t> THandloesung::LoesungZumStand() const
             regeln.Vorgaben.emplace_back(rechnung_->Symbole[static_cast<std::size_t>(v)],
                                          stand_.Ziffer[static_cast<std::size_t>(v)]);
     const auto erste = [](const TVorbereiteteRechnung& vorbereitet) {
-        const TRechnungsLoesungen loesungen = RechnungLoesen(vorbereitet, 1);
+        const TRechnungsLoesungen loesungen = RechnungLoesen(vorbereitet, 1, Begrenzt);
         return loesungen.Anzahl() > 0
                    ? std::vector<std::uint8_t>(loesungen.Loesung(0), loesungen.Loesung(0) + loesungen.VariablenZahl)
                    : std::vector<std::uint8_t>{};

@@ -90,7 +90,8 @@ public:
     THandtipp Tipp();
     // Gives one variable its digit of the solution (the one the next step would
     // fix, else the first without a digit) as a move; the variable, or -1 when
-    // every variable has its digit or the puzzle has no solution.
+    // every variable has its digit, the puzzle has no solution or its search is
+    // too long to find one (Tipp then says so too).
     int Aufdecken();
     // Every variable has a digit, and they solve the puzzle under the rules.
     bool Geloest() const;
@@ -107,7 +108,7 @@ private:
     bool IstSymbol(int variable) const { return variable < rechnung_->SymbolZahl(); }
     std::uint64_t AlleZiffern() const;
     // A solution (one digit per variable) that keeps the symbols' digits given,
-    // else the puzzle's first; empty when it has none.
+    // else the puzzle's first; empty when it has none or the search is too long.
     std::vector<std::uint8_t> LoesungZumStand() const;
 
     std::shared_ptr<const TRechnung> rechnung_;

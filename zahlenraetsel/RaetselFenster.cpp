@@ -567,11 +567,13 @@ void TRaetselFenster::loesen()
             }, BerichtHoechstens));
         // The explanation (a grid's in well under a tenth of a second) where the
         // search itself was quick: it counts the solutions once more, which after
-        // a long search would keep the window waiting as long again.
+        // a long search would keep the window waiting as long again; Abbrechen
+        // stops it too.
         std::shared_ptr<const TErklaerung> erklaerung;
         if (!ergebnis->Abgebrochen && !ergebnis->Speichermangel
             && std::chrono::steady_clock::now() - start < ErklaerungHoechstens)
-            if (auto gefunden = ErklaerungFinden(*rechnung, regelnDerSeite))
+            if (auto gefunden = ErklaerungFinden(*rechnung, regelnDerSeite,
+                                                 [&abbruch](std::uint64_t) { return !abbruch->load(); }))
                 erklaerung = std::make_shared<const TErklaerung>(std::move(*gefunden));
         // The window waits for this thread before it goes, so it is still there;
         // the result is handed over in the window's own thread.

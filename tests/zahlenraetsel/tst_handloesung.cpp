@@ -269,3 +269,24 @@ TEST(Loesungsbild, ZiffernUndMarke)
     EXPECT_TRUE(markiert);
     EXPECT_EQ(NachUtf8(LoesungsBild(division->Rechnung, division.get(), keine, -1)[0].Text), " WGVKW : WJD = KS");
 }
+
+TEST(Handloesung, GrosseSucheOhneTipp)
+{
+    // A grid whose search runs for minutes (ten letters in a product of unknown
+    // partners, no solution): Tipp and Aufdecken give up and say so instead of
+    // keeping the window waiting; Prüfen claims nothing it could not decide.
+    auto gelesen = GitterLesen(U"ABCDE * FGHIJ = ?????????\n"
+                               U"  -       -        -\n"
+                               U"???   * ???   = ?????\n"
+                               U"  =       =        =\n"
+                               U"????? * ????? = ?????????\n");
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gelesen));
+    const auto raetsel = std::make_shared<const TZahlenraetsel>(std::get<TZahlenraetsel>(std::move(gelesen)));
+    THandloesung hand = Anlegen(raetsel);
+    const THandtipp tipp = hand.Tipp();
+    EXPECT_FALSE(tipp.Schritt);
+    EXPECT_NE(tipp.Text.find("zu groß"), std::string::npos) << tipp.Text;
+    EXPECT_EQ(hand.Aufdecken(), -1);
+    EXPECT_FALSE(hand.KannRueckgaengig());
+    EXPECT_FALSE(hand.Pruefen().Unloesbar);
+}
