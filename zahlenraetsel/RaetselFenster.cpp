@@ -233,6 +233,10 @@ void TRaetselFenster::createGleichungsSeite()
     connect(gleichungsSeite_, &TGleichungsSeite::geaendert, this, &TRaetselFenster::geaendert);
     // The rules are not part of the file, but a report no longer fits them.
     connect(gleichungsSeite_, &TGleichungsSeite::regelnGeaendert, this, &TRaetselFenster::ergebnisLeeren);
+    connect(gleichungsSeite_, &TGleichungsSeite::regelnGeaendert, this, [this] {
+        if (!laden_)
+            selbstVerwerfen();
+    });
     seiten_->addTab(gleichungsSeite_, RaetselTexte::SeiteGleichungen);
 }
 
@@ -249,6 +253,12 @@ void TRaetselFenster::createRegeln()
     // The rules are not part of the file, but a report no longer fits them.
     connect(vorgaben_, &QLineEdit::textChanged, this, &TRaetselFenster::ergebnisLeeren);
     connect(ziffern_, &QLineEdit::textChanged, this, &TRaetselFenster::ergebnisLeeren);
+    // Nor does a hand solution begun under other rules.
+    for (QLineEdit* feld : {vorgaben_, ziffern_})
+        connect(feld, &QLineEdit::textChanged, this, [this] {
+            if (!laden_)
+                selbstVerwerfen();
+        });
 }
 
 void TRaetselFenster::createLaufteile()
@@ -747,6 +757,8 @@ void TRaetselFenster::selbstLoesen(bool an)
 
 void TRaetselFenster::selbstVerwerfen()
 {
+    if (!selbst_)
+        return;
     if (imSelbstLoesen())
         selbstLoesen(false);
     selbst_->beenden();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -29,6 +30,7 @@ private slots:
     void pruefenUndAufdecken();
     void rueckgaengigUndWiederholen();
     void standInDerDatei();
+    void regelnGebenDenAnfang();
     void zugang();
 
 private:
@@ -362,6 +364,30 @@ void TSelbstTest::standInDerDatei()
     QTest::keyClicks(Zelle(fenster_.get(), 1, 1), QStringLiteral("H"));
     QTest::keyClick(fenster_.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!QFile::exists(pfad + QStringLiteral(".selbst")));
+}
+
+void TSelbstTest::regelnGebenDenAnfang()
+{
+    // The fixed digits of the rules start given; a change of the rules starts
+    // the hand solution anew under them.
+    selbstJanko();
+    doppelklicken(u'D', 1);
+    klicken("SelbstLoesen");
+    auto* vorgaben = Teil<QLineEdit>(fenster_.get(), QStringLiteral("Vorgaben"));
+    QTest::keyClicks(vorgaben, QStringLiteral("A=7"));
+    klicken("SelbstLoesen");
+    QCOMPARE(zelle(u'A', 7), QStringLiteral("A, Ziffer 7: gesetzt"));
+    QCOMPARE(zelle(u'D', 1), QStringLiteral("D, Ziffer 1: offen"));
+    QVERIFY(!Teil<QPushButton>(fenster_.get(), QStringLiteral("Rueckgaengig"))->isEnabled());
+    QVERIFY(!vorgaben->isEnabled());
+    // A rule that does not read is shown as by Lösen, and the mode stays off.
+    klicken("SelbstLoesen");
+    vorgaben->clear();
+    QTest::keyClicks(vorgaben, QStringLiteral("A=x"));
+    klicken("SelbstLoesen");
+    QVERIFY(!tabelle()->isVisible());
+    QVERIFY(!Teil<QPushButton>(fenster_.get(), QStringLiteral("SelbstLoesen"))->isChecked());
+    QVERIFY(!status().isEmpty());
 }
 
 void TSelbstTest::zugang()
