@@ -10,6 +10,7 @@
 #include "Dateigrund.h"
 #include "Gleichungstext.h"
 #include "Druckbild.h"
+#include "Erklaerung.h"
 #include "RaetselTexte.h"
 #include "Raetsellauf.h"
 #include "Version.h"
@@ -30,9 +31,9 @@ const QString Hilfe = QStringLiteral(
     "Rätsel in seiner Textform; das Fenster öffnet es beim Start.\n"
     "\n"
     "Optionen:\n"
-    "  --pdf AUSGABE DATEI  schreibt das Rätsel aus DATEI und seine Lösung als PDF\n"
-    "                       mit zwei Seiten nach AUSGABE und endet; braucht keine\n"
-    "                       grafische Oberfläche\n"
+    "  --pdf AUSGABE DATEI  schreibt das Rätsel aus DATEI, seine Lösung und seinen\n"
+    "                       Lösungsweg als PDF nach AUSGABE und endet; braucht\n"
+    "                       keine grafische Oberfläche\n"
     "  --help               zeigt diese Hilfe und endet\n"
     "  --version            zeigt die Version und endet\n"
     "Die allgemeinen Optionen von Qt, etwa „-platform“, verarbeitet Qt selbst.\n"
@@ -146,7 +147,10 @@ int PdfAusgeben(const QStringList& argumente)
     for (const std::u32string& zeile : ergebnis.Ausgefuellt)
         ausgefuellt.append(QString::fromStdU32String(zeile));
 
-    const QString fehler = PdfSchreiben(ausgabe, DruckbildAus(text, true, ergebnis.Loesungen, ausgefuellt));
+    TDruckbild bild = DruckbildAus(text, true, ergebnis.Loesungen, ausgefuellt);
+    if (const auto erklaerung = ErklaerungFinden(rechnung, TRegeln{}))
+        bild.Loesungsweg = LoesungswegZeilen(*erklaerung);
+    const QString fehler = PdfSchreiben(ausgabe, bild);
     if (!fehler.isEmpty())
         return Scheitern(ausgabe, fehler);
     return 0;

@@ -12,6 +12,7 @@
 #include <QTextOption>
 
 #include "Dateigrund.h"
+#include "Erklaerung.h"
 #include "RaetselTexte.h"
 
 TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen, const QStringList& ausgefuellt)
@@ -32,6 +33,15 @@ TDruckbild DruckbildAus(const QString& text, bool geloest, std::size_t loesungen
     else
         bild.Loesung = ausgefuellt;
     return bild;
+}
+
+QStringList LoesungswegZeilen(const TErklaerung& erklaerung)
+{
+    QStringList zeilen;
+    for (const std::string& zeile : erklaerung.Zeilen)
+        if (zeile != "Lösungsweg:")
+            zeilen.append(QString::fromStdString(zeile));
+    return zeilen;
 }
 
 namespace {
@@ -72,6 +82,36 @@ void SeiteMalen(QPainter& maler, const QRectF& flaeche, const QString& titel, co
     }
 }
 
+// The explanation's pages: its lines wrapped to the width, a new page where
+// the next line no longer fits.
+bool LoesungswegMalen(QPainter& maler, QPagedPaintDevice& geraet, const QRectF& flaeche, const QStringList& zeilen)
+{
+    QFont titelschrift(QStringLiteral("DejaVu Sans"));
+    titelschrift.setPointSizeF(20);
+    titelschrift.setBold(true);
+    maler.setFont(titelschrift);
+    const qreal titelhoehe = QFontMetricsF(titelschrift, maler.device()).height();
+    maler.drawText(QRectF(flaeche.left(), flaeche.top(), flaeche.width(), titelhoehe), Qt::AlignLeft,
+                   RaetselTexte::DruckLoesungsweg);
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(10);
+    maler.setFont(schrift);
+    const QFontMetricsF masse(schrift, maler.device());
+    qreal oben = flaeche.top() + titelhoehe * 1.5;
+    for (const QString& zeile : zeilen) {
+        const QRectF platz(flaeche.left(), 0, flaeche.width(), flaeche.height());
+        const qreal hoehe = masse.boundingRect(platz, Qt::TextWordWrap, zeile).height() + masse.leading();
+        if (oben + hoehe > flaeche.bottom() && oben > flaeche.top()) {
+            if (!geraet.newPage())
+                return false;
+            oben = flaeche.top();
+        }
+        maler.drawText(QRectF(flaeche.left(), oben, flaeche.width(), hoehe), Qt::TextWordWrap, zeile);
+        oben += hoehe;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild)
@@ -89,6 +129,8 @@ bool DruckbildMalen(QPagedPaintDevice& geraet, const TDruckbild& bild)
     if (!geraet.newPage())
         return false;
     SeiteMalen(maler, innen, RaetselTexte::DruckLoesung, bild.Loesung, bild.LoesungsSatz);
+    if (!bild.Loesungsweg.isEmpty() && (!geraet.newPage() || !LoesungswegMalen(maler, geraet, innen, bild.Loesungsweg)))
+        return false;
     return maler.end();
 }
 

@@ -104,7 +104,7 @@ beim Öffnen geht es dort weiter.</p>
 <p>Ein Rätsel wird als Textdatei (.txt) gespeichert, so wie die Seite es zeigt;
 beim Öffnen wählt das Fenster die Seite nach dem Inhalt. Die Regeln gehören nicht
 zur Datei. <code>zahlenraetsel DATEI</code> öffnet eine Datei beim Start,
-<code>zahlenraetsel --pdf AUSGABE DATEI</code> schreibt Rätsel und Lösung ohne
+<code>zahlenraetsel --pdf AUSGABE DATEI</code> schreibt Rätsel, Lösung und Lösungsweg ohne
 Fenster als PDF.</p>
 
 <h3>Tasten</h3>

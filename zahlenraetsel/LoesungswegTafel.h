@@ -24,6 +24,7 @@ public:
                        std::shared_ptr<const TErklaerung> erklaerung);
     void setHinweis(const QString& text);  // instead of an explanation: why there is none
     bool hatErklaerung() const { return erklaerung_ != nullptr; }
+    const TErklaerung* erklaerung() const { return erklaerung_.get(); }
     QListWidget* schritte() const { return schritte_; }
 
 private:

@@ -1046,7 +1046,10 @@ TDruckbild TRaetselFenster::druckbild() const
     if (geloest)
         for (const std::u32string& zeile : ergebnis_->Ausgefuellt)
             ausgefuellt.append(QString::fromStdU32String(zeile));
-    return DruckbildAus(text, geloest, geloest ? ergebnis_->Loesungen : 0, ausgefuellt);
+    TDruckbild bild = DruckbildAus(text, geloest, geloest ? ergebnis_->Loesungen : 0, ausgefuellt);
+    if (geloest && loesungsweg_->erklaerung())
+        bild.Loesungsweg = LoesungswegZeilen(*loesungsweg_->erklaerung());
+    return bild;
 }
 
 bool TRaetselFenster::pdfExportieren(const QString& pfad)

@@ -132,6 +132,7 @@ inline const QString FehlerZiffern = QStringLiteral("Erlaubte Ziffern: %1");
 // The pages of a print or PDF: the puzzle as a reader gets it, then its solution.
 inline const QString DruckAufgabe = QStringLiteral("Zahlenrätsel");
 inline const QString DruckLoesung = QStringLiteral("Lösung");
+inline const QString DruckLoesungsweg = QStringLiteral("Lösungsweg");
 inline const QString KeineLoesung = QStringLiteral("Dieses Rätsel hat keine Lösung.");
 inline const QString MehrereLoesungen = QStringLiteral(
     "Dieses Rätsel hat %1 Lösungen; erst weitere Vorgaben machen es eindeutig.");

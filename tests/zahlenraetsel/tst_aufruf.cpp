@@ -194,8 +194,9 @@ void TRaetselAufrufTest::pdf()
     const QByteArray inhalt = datei.readAll();
     QVERIFY(inhalt.startsWith("%PDF-1."));
     QVERIFY(inhalt.trimmed().endsWith("%%EOF"));
-    // The puzzle as the reader gets it, then the solution.
-    QCOMPARE(Seitenzahl(inhalt), 2);
+    // The puzzle as the reader gets it, then the solution, then the explanation
+    // on a page or more of its own.
+    QVERIFY2(Seitenzahl(inhalt) >= 3, qPrintable(QString::number(Seitenzahl(inhalt))));
 }
 
 QTEST_GUILESS_MAIN(TRaetselAufrufTest)

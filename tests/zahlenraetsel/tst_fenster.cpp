@@ -713,7 +713,9 @@ void TFensterTest::pdfExport()
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray pdf = datei.readAll();
     QVERIFY(pdf.startsWith("%PDF-1."));
-    QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 2);
+    // The puzzle, its solution, and the explanation of the run (the janko
+    // grid's fits one page).
+    QCOMPARE(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 3);
     QCOMPARE(Teil<QLabel>(fenster_.get(), QStringLiteral("Status"))->text(), QStringLiteral("„export.pdf“ geschrieben."));
     // A folder that is not there: the reason in the report.
     QVERIFY(!fenster_->pdfExportieren(ordner_.filePath(QStringLiteral("nicht/da.pdf"))));

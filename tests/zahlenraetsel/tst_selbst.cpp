@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "Druckbild.h"
 #include "QtTexte.h"
 #include "Raetselhilfe.h"
 
@@ -32,6 +33,7 @@ private slots:
     void standInDerDatei();
     void regelnGebenDenAnfang();
     void zugang();
+    void loesungswegSeiten();
 
 private:
     QTableWidget* tabelle() const { return Teil<QTableWidget>(fenster_.get(), QStringLiteral("Loesungstabelle")); }
@@ -436,6 +438,30 @@ void TSelbstTest::zugang()
     QTest::keyClick(fenster_.get(), Qt::Key_H, Qt::ControlModifier);
     QVERIFY(tabelle()->isVisible());
     QCOMPARE(zelle(u'D', 1), QStringLiteral("D, Ziffer 1: gesetzt"));
+}
+
+void TSelbstTest::loesungswegSeiten()
+{
+    // The explanation takes pages of its own after the solution, as many as its
+    // lines need; without one the print stays at two pages.
+    const auto seiten = [this](const QStringList& loesungsweg) {
+        TDruckbild bild = DruckbildAus(QStringLiteral("ABC + DDE = FCF\n"), true, 1, {QStringLiteral("723 + 115 = 838")});
+        bild.Loesungsweg = loesungsweg;
+        const QString pfad = ordner_.filePath(QStringLiteral("seiten.pdf"));
+        if (!PdfSchreiben(pfad, bild).isEmpty())
+            return -1;
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            return -1;
+        return static_cast<int>(QString::fromLatin1(datei.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    };
+    QCOMPARE(seiten({}), 2);
+    QCOMPARE(seiten({QStringLiteral("In ABC + DDE = FCF, Spalte 1 (Einer): C + E = F."), QStringLiteral("Schwierigkeit: 1")}), 3);
+    QStringList lang;
+    for (int i = 1; i <= 300; ++i)
+        lang.append(QStringLiteral("In AEE + CBG = DGAE, Spalte %1: ein Schritt, der so lang ist, dass er auf dem Blatt "
+                                   "in zwei Zeilen umbrechen muss, damit er ganz zu lesen ist.").arg(i));
+    QVERIFY(seiten(lang) > 5);
 }
 
 QTEST_MAIN(TSelbstTest)
