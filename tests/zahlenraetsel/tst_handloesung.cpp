@@ -169,6 +169,23 @@ TEST(Handloesung, PruefenMarkiertWasNichtPasst)
     }
 }
 
+TEST(Handloesung, PruefenDerDivision)
+{
+    // The written division's relations (subtrahends, differences, remainders
+    // less than the divisor) checked one by one: its solution passes, a digit
+    // changed does not.
+    THandloesung hand = Anlegen(Lesen("division-buchstaben.txt", false));
+    while (hand.Aufdecken() >= 0) {
+    }
+    ASSERT_TRUE(hand.Geloest());
+    EXPECT_TRUE(hand.Pruefen().Widerspruchsfrei());
+    const int k = Symbol(hand, U'K');
+    hand.Setzen(k, (hand.Stand().Ziffer[static_cast<std::size_t>(k)] + 1) % 10);
+    const THandpruefung pruefung = hand.Pruefen();
+    EXPECT_FALSE(pruefung.Widerspruchsfrei());
+    EXPECT_FALSE(pruefung.Beziehungen.empty() && pruefung.Doppelt.empty());
+}
+
 TEST(Handloesung, TippFuehrtBisZurLoesung)
 {
     for (const auto& [name, gitter] : {std::pair{"gitter-buchstaben.txt", true}, std::pair{"division-buchstaben.txt", false}}) {
