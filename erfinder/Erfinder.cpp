@@ -868,6 +868,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     std::exception_ptr fehler;
     // Workers that may work: -1 until every thread has been started.
     long zugelassen = -1;
+    bool losgelassen = false;  // the threads past zugelassen have ended
 
     // Takes the next unit and works it; false when none is left or the run stops.
     const auto einheitArbeiten = [&](TSucher& sucher, bool warten) -> bool {
@@ -909,7 +910,12 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         try {
             {
                 std::unique_lock<std::mutex> lock(sperre);
-                arbeitFrei.wait(lock, [&] { return halt || zugelassen >= 0; });
+                // Those past the number allowed leave at once; the others wait until
+                // they have, so that what the surplus holds (stacks, arenas) is given
+                // back before the work allocates its own.
+                arbeitFrei.wait(lock, [&] {
+                    return halt || (zugelassen >= 0 && (static_cast<long>(nummer) >= zugelassen || losgelassen));
+                });
                 if (halt || static_cast<long>(nummer) >= zugelassen)
                     return;
             }
@@ -961,6 +967,11 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         for (std::size_t i = laufen; i < arbeiter.size(); ++i)
             arbeiter[i].join();
         arbeiter.resize(laufen);
+        {
+            std::lock_guard<std::mutex> lock(sperre);
+            losgelassen = true;
+        }
+        arbeitFrei.notify_all();
         jetzt.Threads = laufen;
         if (!alleGestartet && optionen.WenigerThreads)
             optionen.WenigerThreads(laufen, threads);
