@@ -26,23 +26,7 @@
 
 namespace {
 
-// Letters of the alphabet numbered for the bit masks: A to Z are 0 to 25, Ä, Ö, Ü
-// are 26 to 28.
-std::uint8_t Nummer(char32_t buchstabe)
-{
-    switch (buchstabe) {
-    case U'Ä':
-        return 26;
-    case U'Ö':
-        return 27;
-    case U'Ü':
-        return 28;
-    default:
-        return static_cast<std::uint8_t>(buchstabe - U'A');
-    }
-}
-
-constexpr std::size_t Buchstabenzahl = 29;
+constexpr std::size_t Buchstabenzahl = Alphabetlaenge;
 
 // The letters of a mask (29 bits). Inline: on the baseline instruction set
 // std::popcount is a library call, and the sums' loop asks for it at every sum.
@@ -54,44 +38,43 @@ int Buchstabenzahlen(std::uint32_t maske)
     return static_cast<int>((maske * 0x01010101U) >> 24);
 }
 
-// What the pruning and the word tables need of a word, worked out once.
-struct TWortDaten {
-    std::u32string text;
-    std::array<std::uint8_t, MaxBuchstaben> code{};
-    int laenge = 0;
-    std::uint32_t maske = 0;
-    std::int64_t kleinster = 0;  // 10^(laenge-1): the smallest value it can have
-    std::int64_t groesster = 0;  // 10^laenge - 1
-    int platz = -1;              // place in the word list; -1 for a sum not in it
-    // Its distinct letters with the sum of their place values in it.
-    int verschiedene = 0;
-    std::array<std::uint8_t, MaxSymbole> buchstabe{};
-    std::array<std::int64_t, MaxSymbole> stellenwert{};
-};
+// 10^i for i = 0..15.
+constexpr std::array<std::int64_t, MaxBuchstaben + 1> Zehnerpotenzen = [] {
+    std::array<std::int64_t, MaxBuchstaben + 1> z{};
+    z[0] = 1;
+    for (std::size_t i = 1; i < z.size(); ++i)
+        z[i] = z[i - 1] * 10;
+    return z;
+}();
 
-TWortDaten Daten(const std::u32string& wort, int platz)
+// What the pruning and the word tables need of a word, worked out once; 24
+// bytes, since a list may have millions of words (the text is made again from
+// the letters' numbers for a found puzzle).
+struct TWortDaten {
+    std::array<std::uint8_t, MaxBuchstaben> code{};  // the letters by Buchstabennummer
+    std::uint8_t laenge = 0;
+    std::uint32_t maske = 0;
+    int platz = -1;  // place in the word list; -1 for a sum not in it
+
+    std::int64_t Kleinster() const { return Zehnerpotenzen[laenge - 1U]; }  // the smallest value it can have
+    std::int64_t Groesster() const { return Zehnerpotenzen[laenge] - 1; }
+    void TextAnhaengen(std::u32string& text) const
+    {
+        for (std::size_t i = 0; i < laenge; ++i)
+            text.push_back(BuchstabeMitNummer(code[i]));
+    }
+};
+static_assert(sizeof(TWortDaten) == 24);
+
+TWortDaten Daten(std::string_view nummern, int platz)
 {
     TWortDaten d;
-    d.text = wort;
-    d.laenge = static_cast<int>(wort.size());
+    d.laenge = static_cast<std::uint8_t>(nummern.size());
     d.platz = platz;
-    d.kleinster = 1;
-    for (int i = 1; i < d.laenge; ++i)
-        d.kleinster *= 10;
-    d.groesster = d.kleinster * 10 - 1;
-    std::int64_t wert = d.kleinster;
-    for (std::size_t i = 0; i < wort.size(); ++i, wert /= 10) {
-        const std::uint8_t n = Nummer(wort[i]);
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const auto n = static_cast<std::uint8_t>(nummern[i]);
         d.code[i] = n;
         d.maske |= 1U << n;
-        int j = 0;
-        while (j < d.verschiedene && d.buchstabe[static_cast<std::size_t>(j)] != n)
-            ++j;
-        if (j == d.verschiedene) {
-            d.buchstabe[static_cast<std::size_t>(j)] = n;
-            ++d.verschiedene;
-        }
-        d.stellenwert[static_cast<std::size_t>(j)] += wert;
     }
     return d;
 }
@@ -107,11 +90,22 @@ int Stellen(std::int64_t zahl)
     return stellen;
 }
 
+// A sum's letters and its number in the order of the sums.
+struct TSummenbuchstaben {
+    std::uint32_t maske = 0;
+    int nummer = 0;
+};
+
 // The words and sums of one run, shared read-only by the workers.
 struct TDaten {
     std::vector<TWortDaten> woerter;
-    std::vector<TWortDaten> summen;                                    // in the order of the sums
-    std::array<std::vector<int>, MaxBuchstaben + 1> nachLaenge;  // sums by length, ascending
+    // The sums in their order: the given ones, or when none is given (empty) the words.
+    std::vector<TWortDaten> gegebeneSummen;
+    // The sums by length, each in their order; the letters side by side, since the
+    // letter test runs over all sums of the lengths a row can reach.
+    std::array<std::vector<TSummenbuchstaben>, MaxBuchstaben + 1> nachLaenge;
+    // summenBis[l]: the sums shorter than l
+    std::array<std::size_t, MaxBuchstaben + 2> summenBis{};
     std::int64_t groessteSumme = 0;                                    // largest value of any sum
     bool wenigeSummen = false;  // few enough to test each when a summand is added
     int minZahl = 2;
@@ -120,6 +114,20 @@ struct TDaten {
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
     bool fensterfilter = true;  // candidates through TFensterfilter before the count
     int schwierigkeit = 0;      // the highest difficulty kept; 0: any
+
+    std::size_t Summenzahl() const { return gegebeneSummen.empty() ? woerter.size() : gegebeneSummen.size(); }
+    const TWortDaten& Summe(int s) const
+    {
+        return (gegebeneSummen.empty() ? woerter : gegebeneSummen)[static_cast<std::size_t>(s)];
+    }
+    // How many sums a row with these totals and this longest summand can reach
+    // by their length (as SummenPruefen tries them).
+    std::size_t ErreichbareSummen(int laengste, std::int64_t kleinste, std::int64_t groesste) const
+    {
+        const int von = std::max(laengste, Stellen(kleinste));
+        const int bis = std::min(MaxBuchstaben, Stellen(groesste));
+        return von > bis ? 0 : summenBis[static_cast<std::size_t>(bis) + 1] - summenBis[static_cast<std::size_t>(von)];
+    }
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -146,6 +154,14 @@ constexpr std::size_t FilterSummanden = 3;
 // words takes a fraction of a second and holds few results, large enough that
 // handing it out costs nothing beside it.
 constexpr int Stueckgroesse = 512;
+
+// Sums that the rows of a unit may reach together, about 10 ms of the letter
+// test (more where many pass it): on a list of a million words a row of two
+// short summands reaches hundreds of thousands of sums, and the first puzzles
+// wait for the first unit. A list whose sums, times a unit's rows, stay below
+// it keeps units of Stueckgroesse without counting (the painters', Debian's
+// English list up to a few thousand words).
+constexpr std::size_t Summenarbeit = std::size_t{1} << 22;
 
 // Rows in the tree of a row of `tiefe` summands whose last one has place j, itself
 // included: with repeats, sum over m = 0..M of C(r+m-1, m) = C(r+M, M) for r = n-j
@@ -179,9 +195,12 @@ bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 {
     if (Buchstabenzahlen(maske) > MaxSymbole || kleinste > d.groessteSumme)
         return false;
-    return !d.wenigeSummen || std::any_of(d.summen.begin(), d.summen.end(), [maske](const TWortDaten& s) {
-        return Buchstabenzahlen(maske | s.maske) <= MaxSymbole;
-    });
+    if (!d.wenigeSummen)
+        return true;
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s)
+        if (Buchstabenzahlen(maske | d.Summe(static_cast<int>(s)).maske) <= MaxSymbole)
+            return true;
+    return false;
 }
 
 // Cuts the tree of rows into units, lazily and in the order of the output: a
@@ -192,7 +211,9 @@ public:
     // Walks the rows whose first summand has a place from erster..letzter-1.
     TEinteilung(const TDaten& daten, int erster, int letzter)
         : d(daten), ende(letzter), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
-          masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1)
+          masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1),
+          groesste(static_cast<std::size_t>(tiefe) + 1), laengste(static_cast<std::size_t>(tiefe) + 1),
+          summenZaehlen(d.Summenzahl() * (Stueckgroesse + 1) > Summenarbeit)
     {
         naechster[0] = erster;
     }
@@ -216,7 +237,9 @@ public:
             const int j = naechster[k]++;
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t maske = masken[k] | w.maske;
-            const std::int64_t klein = kleinste[k] + w.kleinster;
+            const std::int64_t klein = kleinste[k] + w.Kleinster();
+            const std::int64_t gross = groesste[k] + w.Groesster();
+            const int lang = std::max<int>(laengste[k], w.laenge);
             if (!Fruchtbar(d, maske, klein)) {
                 uebersprungen += Teilbaum(d, static_cast<int>(k) + 1, j);
                 continue;
@@ -228,12 +251,18 @@ public:
                 stueck.mitWurzel = true;
                 stueck.von = j + (d.verschieden ? 1 : 0);
                 stueck.bis = stueck.von;
+                stueckMaske = maske;
+                stueckKlein = klein;
+                stueckGross = gross;
+                stueckLang = lang;
                 stueckeOffen = true;
                 return NaechstesStueck(einheit);
             }
             reihe.push_back(j);
             masken[k + 1] = maske;
             kleinste[k + 1] = klein;
+            groesste[k + 1] = gross;
+            laengste[k + 1] = lang;
             naechster[k + 1] = j + (d.verschieden ? 1 : 0);
             if (static_cast<int>(k) + 1 >= d.minZahl) {
                 einheit.reihe = reihe;
@@ -246,13 +275,29 @@ public:
     }
 
 private:
-    // The next piece of the extensions of the row in `stueck`.
+    // The next piece of the extensions of the row in `stueck`: Stueckgroesse of
+    // them, or fewer where their rows together reach more than Summenarbeit sums
+    // (the row itself counted when it is tried).
     bool NaechstesStueck(TEinheit& einheit)
     {
         const auto n = static_cast<int>(d.woerter.size());
         stueck.mitWurzel = stueck.bis == stueck.von;
         stueck.von = stueck.bis;
         stueck.bis = std::min(n, stueck.von + Stueckgroesse);
+        if (summenZaehlen) {
+            std::size_t summen = stueck.mitWurzel && tiefe >= d.minZahl
+                ? d.ErreichbareSummen(stueckLang, stueckKlein, stueckGross) : 0;
+            for (int j = stueck.von; j < stueck.bis; ++j) {
+                const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
+                if (Fruchtbar(d, stueckMaske | w.maske, stueckKlein + w.Kleinster()))
+                    summen += d.ErreichbareSummen(std::max<int>(stueckLang, w.laenge), stueckKlein + w.Kleinster(),
+                                                  stueckGross + w.Groesster());
+                if (summen > Summenarbeit) {
+                    stueck.bis = j + 1;
+                    break;
+                }
+            }
+        }
         stueck.gewicht = (stueck.bis - stueck.von) + (stueck.mitWurzel ? 1 : 0);
         einheit = stueck;
         return true;
@@ -262,11 +307,18 @@ private:
     const int ende;             // the place after the last first summand
     TEinheit stueck;            // the last piece handed out of a row's extensions
     bool stueckeOffen = false;  // pieces of that row are left
+    std::uint32_t stueckMaske = 0;  // that row's letters, totals and longest summand
+    std::int64_t stueckKlein = 0;
+    std::int64_t stueckGross = 0;
+    int stueckLang = 0;
     const int tiefe;                         // summands of the rows that are extended in a unit
     std::vector<int> reihe;                  // the row being walked
     std::vector<int> naechster;              // per length of the row: the next place to try after it
     std::vector<std::uint32_t> masken;       // per length: the row's letters
     std::vector<std::int64_t> kleinste;      // per length: the row's smallest total
+    std::vector<std::int64_t> groesste;      // per length: the row's largest total
+    std::vector<int> laengste;               // per length: the row's longest summand
+    const bool summenZaehlen;                // whether a piece may reach more than Summenarbeit sums
 };
 
 // One worker's search over the rows of one unit at a time.
@@ -292,9 +344,9 @@ public:
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(einheit.reihe[i])];
             reihe[i] = einheit.reihe[i];
             maske |= w.maske;
-            klein += w.kleinster;
-            gross += w.groesster;
-            laengste = std::max(laengste, w.laenge);
+            klein += w.Kleinster();
+            gross += w.Groesster();
+            laengste = std::max<int>(laengste, w.laenge);
         }
         const auto k = static_cast<int>(einheit.reihe.size());
         if (!einheit.erweitern) {
@@ -322,9 +374,9 @@ public:
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
             reihe[i] = zeile[i];
             maske |= w.maske;
-            klein += w.kleinster;
-            gross += w.groesster;
-            laengste = std::max(laengste, w.laenge);
+            klein += w.Kleinster();
+            gross += w.Groesster();
+            laengste = std::max<int>(laengste, w.laenge);
         }
         const std::uint64_t vorher = kandidaten;
         loesen = mitLoesen;
@@ -388,10 +440,10 @@ private:
             }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
-            if (!Fruchtbar(d, neu, kleinste + w.kleinster))
+            if (!Fruchtbar(d, neu, kleinste + w.Kleinster()))
                 continue;
             reihe[static_cast<std::size_t>(k)] = j;
-            Weiter(k + 1, neu, kleinste + w.kleinster, groesste + w.groesster, std::max(laengste, w.laenge));
+            Weiter(k + 1, neu, kleinste + w.Kleinster(), groesste + w.Groesster(), std::max<int>(laengste, w.laenge));
         }
     }
 
@@ -399,13 +451,22 @@ private:
     {
         const int von = std::max(laengste, Stellen(kleinste));
         const int bis = std::min(MaxBuchstaben, Stellen(groesste));
+        // The summands' side of the balance, once for all sums.
+        reiheGewicht.fill(0);
+        reiheFuehrend = 0;
+        for (int i = 0; i < k; ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])];
+            for (std::size_t p = 0; p < w.laenge; ++p)
+                reiheGewicht[w.code[p]] += Zehnerpotenzen[w.laenge - 1 - p];
+            reiheFuehrend |= 1U << w.code[0];
+        }
         treffer.clear();
         for (int laenge = von; laenge <= bis; ++laenge)
-            for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
-                const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                const int buchstaben = Buchstabenzahlen(maske | summe.maske);
-                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
-                    treffer.push_back(s);
+            for (const TSummenbuchstaben& s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
+                const int buchstaben = Buchstabenzahlen(maske | s.maske);
+                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole)
+                    && Eindeutig(k, maske, d.Summe(s.nummer)))
+                    treffer.push_back(s.nummer);
             }
         std::sort(treffer.begin(), treffer.end());
         for (const int s : treffer) {
@@ -413,10 +474,10 @@ private:
             for (int i = 0; i < k; ++i) {
                 if (i > 0)
                     eintrag += U'+';
-                eintrag += d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])].text;
+                d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])].TextAnhaengen(eintrag);
             }
             eintrag += U'=';
-            eintrag += d.summen[static_cast<std::size_t>(s)].text;
+            d.Summe(s).TextAnhaengen(eintrag);
             if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
                 continue;
             ergebnis.push_back(std::move(eintrag));
@@ -434,9 +495,10 @@ private:
         return weg && weg->Schwierigkeit <= d.schwierigkeit;
     }
 
-    // Whether the row reihe[0..k-1] with this sum has exactly one solution; the
-    // cheap tests first (see the header).
-    bool Eindeutig(int k, const TWortDaten& summe)
+    // Whether the row reihe[0..k-1] (its letters `maske`, its side of the
+    // balance in reiheGewicht) with this sum has exactly one solution; the cheap
+    // tests first (see the header).
+    bool Eindeutig(int k, std::uint32_t maske, const TWortDaten& summe)
     {
         const std::span<const int> zeile(reihe.data(), static_cast<std::size_t>(k));
         for (const int i : zeile)
@@ -444,19 +506,10 @@ private:
                 return false;
 
         // The balance must be reachable with digits 0..9, leading letters 1..9.
-        std::uint32_t fuehrend = 1U << summe.code[0];
-        std::uint32_t alle = summe.maske;
-        const auto nehmen = [this](const TWortDaten& w, std::int64_t vorzeichen) {
-            for (std::size_t i = 0; i < static_cast<std::size_t>(w.verschiedene); ++i)
-                gewicht[w.buchstabe[i]] += vorzeichen * w.stellenwert[i];
-        };
-        nehmen(summe, -1);
-        for (const int i : zeile) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(i)];
-            nehmen(w, 1);
-            fuehrend |= 1U << w.code[0];
-            alle |= w.maske;
-        }
+        const std::uint32_t fuehrend = reiheFuehrend | 1U << summe.code[0];
+        const std::uint32_t alle = maske | summe.maske;
+        for (std::size_t p = 0; p < summe.laenge; ++p)
+            summenGewicht[summe.code[p]] += Zehnerpotenzen[summe.laenge - 1 - p];
         std::int64_t unten = 0;
         std::int64_t oben = 0;
         std::array<std::int64_t, MaxSymbole> gewichte{};
@@ -464,8 +517,8 @@ private:
         std::size_t zahl = 0;
         for (std::uint32_t rest = alle; rest != 0; rest &= rest - 1) {
             const auto b = static_cast<std::size_t>(std::countr_zero(rest));
-            const std::int64_t g = gewicht[b];
-            gewicht[b] = 0;
+            const std::int64_t g = reiheGewicht[b] - summenGewicht[b];
+            summenGewicht[b] = 0;
             const std::int64_t kleinste = (fuehrend >> b & 1U) != 0 ? 1 : 0;
             unten += g > 0 ? g * kleinste : g * 9;
             oben += g > 0 ? g * 9 : g * kleinste;
@@ -573,12 +626,14 @@ private:
     std::vector<TWort> tabellen;
     std::vector<int> treffer;
     std::vector<std::u32string> ergebnis;
-    std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    std::array<std::int64_t, Buchstabenzahl> reiheGewicht{};   // place values of each letter in the row's summands
+    std::uint32_t reiheFuehrend = 0;                           // the row's leading letters
+    std::array<std::int64_t, Buchstabenzahl> summenGewicht{};  // in the sum being tried; 0 between sums
     TFensterfilter filter;
     bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
-TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+TDaten DatenBilden(const TWortspeicher& woerter, const TErfinderOptionen& optionen)
 {
     if (optionen.MinSummanden < 2 || optionen.MaxSummanden < optionen.MinSummanden)
         throw std::invalid_argument("Erfinden: ungültige Zahl der Summanden");
@@ -593,31 +648,31 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
         throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
     d.schwierigkeit = optionen.Schwierigkeit;
-    for (std::size_t i = 0; i < woerter.size(); ++i) {
-        if (ErfinderWort(woerter[i]) != woerter[i])
-            throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");
-        d.woerter.push_back(Daten(woerter[i], static_cast<int>(i)));
+    d.woerter.reserve(woerter.size());
+    for (std::size_t i = 0; i < woerter.size(); ++i)
+        d.woerter.push_back(Daten(woerter.Nummern(i), static_cast<int>(i)));
+    // The given sums, each once at its first place.
+    TWortspeicher gegeben;
+    for (const auto& s : optionen.Summen) {
+        if (ErfinderWort(s) != s)
+            throw std::invalid_argument("Erfinden: eine Summe ist nicht im Alphabet");
+        gegeben.Anhaengen(s);
+        TWortDaten summe = Daten(gegeben.Nummern(gegeben.size() - 1), -1);
+        const auto gleich = [&summe](const TWortDaten& w) { return w.laenge == summe.laenge && w.code == summe.code; };
+        if (std::any_of(d.gegebeneSummen.begin(), d.gegebeneSummen.end(), gleich))
+            continue;
+        if (const auto platz = std::find_if(d.woerter.begin(), d.woerter.end(), gleich); platz != d.woerter.end())
+            summe.platz = platz->platz;
+        d.gegebeneSummen.push_back(summe);
     }
-    const auto summe = [&](const std::u32string& wort) {
-        if (std::any_of(d.summen.begin(), d.summen.end(), [&](const TWortDaten& s) { return s.text == wort; }))
-            return;
-        const auto platz = std::find(woerter.begin(), woerter.end(), wort);
-        d.summen.push_back(Daten(wort, platz == woerter.end() ? -1 : static_cast<int>(platz - woerter.begin())));
-    };
-    if (optionen.Summen.empty()) {
-        d.summen = d.woerter;
-    } else {
-        for (const auto& s : optionen.Summen) {
-            if (ErfinderWort(s) != s)
-                throw std::invalid_argument("Erfinden: eine Summe ist nicht im Alphabet");
-            summe(s);
-        }
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s) {
+        const TWortDaten& summe = d.Summe(static_cast<int>(s));
+        d.nachLaenge[summe.laenge].push_back({summe.maske, static_cast<int>(s)});
+        d.groessteSumme = std::max(d.groessteSumme, summe.Groesster());
     }
-    for (std::size_t s = 0; s < d.summen.size(); ++s) {
-        d.nachLaenge[static_cast<std::size_t>(d.summen[s].laenge)].push_back(static_cast<int>(s));
-        d.groessteSumme = std::max(d.groessteSumme, d.summen[s].groesster);
-    }
-    d.wenigeSummen = d.summen.size() <= 16;
+    for (std::size_t l = 1; l < d.summenBis.size(); ++l)
+        d.summenBis[l] = d.summenBis[l - 1] + d.nachLaenge[l - 1].size();
+    d.wenigeSummen = d.Summenzahl() <= 16;
     return d;
 }
 
@@ -640,14 +695,14 @@ constexpr int Stichprobe = 32;
 double Erstarbeit(const TDaten& d, int j)
 {
     const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
-    if (!Fruchtbar(d, w.maske, w.kleinster))
+    if (!Fruchtbar(d, w.maske, w.Kleinster()))
         return 1;
     const auto n = static_cast<int>(d.woerter.size());
     const int von = j + (d.verschieden ? 1 : 0);
     const int zahl = n - von;
     const auto zweiter = [&](int i) {
         const TWortDaten& v = d.woerter[static_cast<std::size_t>(i)];
-        return Fruchtbar(d, w.maske | v.maske, w.kleinster + v.kleinster) ? Teilbaum(d, 2, i) : 0.0;
+        return Fruchtbar(d, w.maske | v.maske, w.Kleinster() + v.Kleinster()) ? Teilbaum(d, 2, i) : 0.0;
     };
     double arbeit = 0;
     if (zahl <= Stichprobe) {
@@ -688,7 +743,7 @@ std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
 
 }  // namespace
 
-TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen, double sekunden)
+TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& optionen, double sekunden)
 {
     const TDaten d = DatenBilden(woerter, optionen);
     const auto [erster, letzter] = Erstbereich(d, optionen.Teil, optionen.Teile);
@@ -766,7 +821,7 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
             if (i + 1 == reihe.size())
                 pruefungen += 1;
             maske |= w.maske;
-            klein += w.kleinster;
+            klein += w.Kleinster();
             erreicht = Fruchtbar(d, maske, klein);
         }
         if (!erreicht || static_cast<int>(reihe.size()) < d.minZahl)
@@ -820,7 +875,7 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
     for (int i = 0; i < Tests; ++i) {
         const TWortDaten& a = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i)) % static_cast<std::uint64_t>(n))];
         const TWortDaten& b = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i) + 1) % static_cast<std::uint64_t>(n))];
-        bestanden += Fruchtbar(d, a.maske | b.maske, a.kleinster + b.kleinster) ? 1 : 0;
+        bestanden += Fruchtbar(d, a.maske | b.maske, a.Kleinster() + b.Kleinster()) ? 1 : 0;
     }
     const double jePruefung = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count() / Tests;
     [[maybe_unused]] volatile std::uint64_t genutzt = bestanden;  // keeps the timed loop
@@ -829,12 +884,12 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
     return ergebnis;
 }
 
-std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+std::pair<int, int> ErsteSummanden(const TWortspeicher& woerter, const TErfinderOptionen& optionen)
 {
     return Erstbereich(DatenBilden(woerter, optionen), optionen.Teil, optionen.Teile);
 }
 
-TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand)
 {
