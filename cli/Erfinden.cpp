@@ -327,6 +327,7 @@ int AufgabenErfinden(const TArgumente& argumente)
         }
         name = "in " + name;
     }
+    liste.Abschliessen();
     std::string bilanz = "alphametik: " + Anzahl(liste.Liste().size(), "Wort", "Wörter") + " " + name + ", "
         + std::to_string(liste.Uebersprungen()) + " übersprungen, " + std::to_string(liste.Doppelte())
         + " doppelt.\n";

@@ -47,36 +47,37 @@ constexpr std::array<std::int64_t, MaxBuchstaben + 1> Zehnerpotenzen = [] {
     return z;
 }();
 
-// What the pruning and the word tables need of a word, worked out once; 24
-// bytes, since a list may have millions of words (the text is made again from
-// the letters' numbers for a found puzzle).
+// What the walk over the rows and the pruning need of a word, worked out once:
+// 8 bytes, since a list may have millions of words. Its letters stay in the list
+// (TWortspeicher::Nummern), the text is made from them for a found puzzle.
 struct TWortDaten {
-    std::array<std::uint8_t, MaxBuchstaben> code{};  // the letters by Buchstabennummer
-    std::uint8_t laenge = 0;
     std::uint32_t maske = 0;
-    int platz = -1;  // place in the word list; -1 for a sum not in it
+    std::uint8_t laenge = 0;
 
     std::int64_t Kleinster() const { return Zehnerpotenzen[laenge - 1U]; }  // the smallest value it can have
     std::int64_t Groesster() const { return Zehnerpotenzen[laenge] - 1; }
-    void TextAnhaengen(std::u32string& text) const
-    {
-        for (std::size_t i = 0; i < laenge; ++i)
-            text.push_back(BuchstabeMitNummer(code[i]));
-    }
 };
-static_assert(sizeof(TWortDaten) == 24);
+static_assert(sizeof(TWortDaten) == 8);
 
-TWortDaten Daten(std::string_view nummern, int platz)
+TWortDaten Daten(std::string_view nummern)
 {
     TWortDaten d;
     d.laenge = static_cast<std::uint8_t>(nummern.size());
-    d.platz = platz;
-    for (std::size_t i = 0; i < nummern.size(); ++i) {
-        const auto n = static_cast<std::uint8_t>(nummern[i]);
-        d.code[i] = n;
-        d.maske |= 1U << n;
-    }
+    for (const char n : nummern)
+        d.maske |= 1U << static_cast<std::uint8_t>(n);
     return d;
+}
+
+// A letter of a word by its number (Buchstabennummer).
+std::uint8_t Nummer(std::string_view nummern, std::size_t i)
+{
+    return static_cast<std::uint8_t>(nummern[i]);
+}
+
+void TextAnhaengen(std::u32string& text, std::string_view nummern)
+{
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        text.push_back(BuchstabeMitNummer(Nummer(nummern, i)));
 }
 
 // Number of decimal digits of a positive number.
@@ -98,9 +99,13 @@ struct TSummenbuchstaben {
 
 // The words and sums of one run, shared read-only by the workers.
 struct TDaten {
+    const TWortspeicher* liste = nullptr;  // the words' letters
     std::vector<TWortDaten> woerter;
-    // The sums in their order: the given ones, or when none is given (empty) the words.
+    // The sums in their order: the given ones, or when none is given (empty) the
+    // words; with their places in the list, -1 for one not in it.
+    TWortspeicher gegeben;
     std::vector<TWortDaten> gegebeneSummen;
+    std::vector<int> gegebenePlaetze;
     // The sums by length, each in their order; the letters side by side, since the
     // letter test runs over all sums of the lengths a row can reach.
     std::array<std::vector<TSummenbuchstaben>, MaxBuchstaben + 1> nachLaenge;
@@ -120,6 +125,12 @@ struct TDaten {
     {
         return (gegebeneSummen.empty() ? woerter : gegebeneSummen)[static_cast<std::size_t>(s)];
     }
+    std::string_view Buchstaben(int wort) const { return liste->Nummern(static_cast<std::size_t>(wort)); }
+    std::string_view SummenBuchstaben(int s) const
+    {
+        return (gegebeneSummen.empty() ? *liste : gegeben).Nummern(static_cast<std::size_t>(s));
+    }
+    int SummenPlatz(int s) const { return gegebeneSummen.empty() ? s : gegebenePlaetze[static_cast<std::size_t>(s)]; }
     // How many sums a row with these totals and this longest summand can reach
     // by their length (as SummenPruefen tries them).
     std::size_t ErreichbareSummen(int laengste, std::int64_t kleinste, std::int64_t groesste) const
@@ -455,17 +466,17 @@ private:
         reiheGewicht.fill(0);
         reiheFuehrend = 0;
         for (int i = 0; i < k; ++i) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])];
-            for (std::size_t p = 0; p < w.laenge; ++p)
-                reiheGewicht[w.code[p]] += Zehnerpotenzen[w.laenge - 1 - p];
-            reiheFuehrend |= 1U << w.code[0];
+            const std::string_view w = d.Buchstaben(reihe[static_cast<std::size_t>(i)]);
+            for (std::size_t p = 0; p < w.size(); ++p)
+                reiheGewicht[Nummer(w, p)] += Zehnerpotenzen[w.size() - 1 - p];
+            reiheFuehrend |= 1U << Nummer(w, 0);
         }
         treffer.clear();
         for (int laenge = von; laenge <= bis; ++laenge)
             for (const TSummenbuchstaben& s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
                 const int buchstaben = Buchstabenzahlen(maske | s.maske);
                 if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole)
-                    && Eindeutig(k, maske, d.Summe(s.nummer)))
+                    && Eindeutig(k, maske | s.maske, s.nummer))
                     treffer.push_back(s.nummer);
             }
         std::sort(treffer.begin(), treffer.end());
@@ -474,10 +485,10 @@ private:
             for (int i = 0; i < k; ++i) {
                 if (i > 0)
                     eintrag += U'+';
-                d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])].TextAnhaengen(eintrag);
+                TextAnhaengen(eintrag, d.Buchstaben(reihe[static_cast<std::size_t>(i)]));
             }
             eintrag += U'=';
-            d.Summe(s).TextAnhaengen(eintrag);
+            TextAnhaengen(eintrag, d.SummenBuchstaben(s));
             if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
                 continue;
             ergebnis.push_back(std::move(eintrag));
@@ -495,21 +506,22 @@ private:
         return weg && weg->Schwierigkeit <= d.schwierigkeit;
     }
 
-    // Whether the row reihe[0..k-1] (its letters `maske`, its side of the
-    // balance in reiheGewicht) with this sum has exactly one solution; the cheap
-    // tests first (see the header).
-    bool Eindeutig(int k, std::uint32_t maske, const TWortDaten& summe)
+    // Whether the row reihe[0..k-1] (its side of the balance in reiheGewicht)
+    // with the sum of number s has exactly one solution; `alle` are the letters of
+    // both. The cheap tests first (see the header).
+    bool Eindeutig(int k, std::uint32_t alle, int s)
     {
         const std::span<const int> zeile(reihe.data(), static_cast<std::size_t>(k));
+        const int platz = d.SummenPlatz(s);
         for (const int i : zeile)
-            if (i == summe.platz)
+            if (i == platz)
                 return false;
 
         // The balance must be reachable with digits 0..9, leading letters 1..9.
-        const std::uint32_t fuehrend = reiheFuehrend | 1U << summe.code[0];
-        const std::uint32_t alle = maske | summe.maske;
-        for (std::size_t p = 0; p < summe.laenge; ++p)
-            summenGewicht[summe.code[p]] += Zehnerpotenzen[summe.laenge - 1 - p];
+        const std::string_view summe = d.SummenBuchstaben(s);
+        const std::uint32_t fuehrend = reiheFuehrend | 1U << Nummer(summe, 0);
+        for (std::size_t p = 0; p < summe.size(); ++p)
+            summenGewicht[Nummer(summe, p)] += Zehnerpotenzen[summe.size() - 1 - p];
         std::int64_t unten = 0;
         std::int64_t oben = 0;
         std::array<std::int64_t, MaxSymbole> gewichte{};
@@ -542,17 +554,17 @@ private:
         // appearance, summands before the sum.
         std::array<std::uint8_t, Buchstabenzahl> stelle{};
         int m = 0;
-        const auto tabelle = [&stelle, &m](const TWortDaten& w, TWort& t) {
-            t.Laenge = w.laenge;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(w.laenge); ++i) {
-                std::uint8_t& s = stelle[w.code[i]];
-                if (s == 0)
-                    s = static_cast<std::uint8_t>(++m);
-                t.Stelle[i] = s;
+        const auto tabelle = [&stelle, &m](std::string_view w, TWort& t) {
+            t.Laenge = static_cast<int>(w.size());
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                std::uint8_t& symbol = stelle[Nummer(w, i)];
+                if (symbol == 0)
+                    symbol = static_cast<std::uint8_t>(++m);
+                t.Stelle[i] = symbol;
             }
         };
         for (std::size_t i = 0; i < zeile.size(); ++i)
-            tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
+            tabelle(d.Buchstaben(zeile[i]), tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         const std::span<const TWort> aufgabe(tabellen.data(), zeile.size() + 1);
         if (!d.fensterfilter || zeile.size() > FilterSummanden) {
@@ -571,7 +583,7 @@ private:
     // The units column mod 10: when at most two letters there have a count that is
     // not a multiple of ten, some distinct digits for them (not 0 for a leading
     // letter) must make the column's sum a multiple of ten.
-    bool EinerspalteMoeglich(int k, const TWortDaten& summe, std::uint32_t fuehrend)
+    bool EinerspalteMoeglich(int k, std::string_view summe, std::uint32_t fuehrend)
     {
         std::array<std::uint8_t, MaxSymbole + 1> buchstaben{};
         std::array<int, MaxSymbole + 1> zahl{};
@@ -587,10 +599,10 @@ private:
             zahl[i] += z;
         };
         for (int i = 0; i < k; ++i) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])];
-            zaehlen(w.code[static_cast<std::size_t>(w.laenge - 1)], 1);
+            const std::string_view w = d.Buchstaben(reihe[static_cast<std::size_t>(i)]);
+            zaehlen(Nummer(w, w.size() - 1), 1);
         }
-        zaehlen(summe.code[static_cast<std::size_t>(summe.laenge - 1)], -1);
+        zaehlen(Nummer(summe, summe.size() - 1), -1);
         std::array<int, 2> c{};
         std::array<int, 2> ab{};
         std::size_t wirksam = 0;
@@ -648,23 +660,35 @@ TDaten DatenBilden(const TWortspeicher& woerter, const TErfinderOptionen& option
     if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
         throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
     d.schwierigkeit = optionen.Schwierigkeit;
+    d.liste = &woerter;
     d.woerter.reserve(woerter.size());
     for (std::size_t i = 0; i < woerter.size(); ++i)
-        d.woerter.push_back(Daten(woerter.Nummern(i), static_cast<int>(i)));
+        d.woerter.push_back(Daten(woerter.Nummern(i)));
     // The given sums, each once at its first place.
-    TWortspeicher gegeben;
-    for (const auto& s : optionen.Summen) {
-        if (ErfinderWort(s) != s)
+    for (const auto& summe : optionen.Summen) {
+        if (ErfinderWort(summe) != summe)
             throw std::invalid_argument("Erfinden: eine Summe ist nicht im Alphabet");
-        gegeben.Anhaengen(s);
-        TWortDaten summe = Daten(gegeben.Nummern(gegeben.size() - 1), -1);
-        const auto gleich = [&summe](const TWortDaten& w) { return w.laenge == summe.laenge && w.code == summe.code; };
-        if (std::any_of(d.gegebeneSummen.begin(), d.gegebeneSummen.end(), gleich))
+        TWortspeicher eine;
+        eine.Anhaengen(summe);
+        const std::string_view nummern = eine.Nummern(0);
+        bool doppelt = false;
+        for (std::size_t s = 0; s < d.gegeben.size() && !doppelt; ++s)
+            doppelt = d.gegeben.Nummern(s) == nummern;
+        if (doppelt)
             continue;
-        if (const auto platz = std::find_if(d.woerter.begin(), d.woerter.end(), gleich); platz != d.woerter.end())
-            summe.platz = platz->platz;
-        d.gegebeneSummen.push_back(summe);
+        int platz = -1;
+        for (std::size_t i = 0; i < woerter.size() && platz < 0; ++i)
+            if (woerter.Nummern(i) == nummern)
+                platz = static_cast<int>(i);
+        d.gegeben.Anhaengen(summe);
+        d.gegebeneSummen.push_back(Daten(nummern));
+        d.gegebenePlaetze.push_back(platz);
     }
+    std::array<std::size_t, MaxBuchstaben + 1> zahl{};
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s)
+        ++zahl[d.Summe(static_cast<int>(s)).laenge];
+    for (std::size_t l = 0; l < zahl.size(); ++l)
+        d.nachLaenge[l].reserve(zahl[l]);
     for (std::size_t s = 0; s < d.Summenzahl(); ++s) {
         const TWortDaten& summe = d.Summe(static_cast<int>(s));
         d.nachLaenge[summe.laenge].push_back({summe.maske, static_cast<int>(s)});
@@ -782,8 +806,12 @@ TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& opt
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     };
     std::uint64_t proben = 0;
+    // The clock is read every 1024 draws, and after each row whose sums were
+    // tried (timed anyway): on a list of a million words one such row takes
+    // milliseconds.
+    bool zeitUm = false;
     for (; proben < 50'000'000; ++proben) {
-        if ((proben & 1023) == 0 && vergangen() > sekunden * 0.7)
+        if (zeitUm || ((proben & 1023) == 0 && vergangen() > sekunden * 0.7))
             break;
         // A row drawn uniformly from all rows of the shard: the first summand by
         // its tree, then at each row stop with 1 / its tree or go down to a child
@@ -828,7 +856,9 @@ TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& opt
             continue;
         const auto vor = std::chrono::steady_clock::now();
         const auto c = static_cast<double>(sucher.Reihe(reihe, false));
-        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count();
+        const auto nach = std::chrono::steady_clock::now();
+        const double dauer = std::chrono::duration<double>(nach - vor).count();
+        zeitUm = std::chrono::duration<double>(nach - beginn).count() > sekunden * 0.7;
         suchzeit += dauer;
         summe += c;
         quadrate += c * c;

@@ -58,9 +58,11 @@
 // short words do on a list of a million: the first unit, and so the first
 // puzzles, then take a fraction of a second), and each shorter row that is
 // itself a candidate. They are made lazily as the threads take them, so memory
-// holds the list, 32 bytes a word of tables (a word's letters, length and place;
-// the sums' letters by length side by side for the letter test, which runs over
-// every sum of the lengths a row can reach), one search state per thread and
+// holds the list (TWortspeicher: a byte a letter and four a word), 16 bytes a
+// word of tables (its set of letters and its length; the sums' sets by length
+// side by side for the letter test, which runs over every sum of the lengths a
+// row can reach; the letters themselves are read from the list), one search
+// state per thread and
 // the found puzzles of the units finished ahead of the one being written
 // (threads stay at most 32 + 8 per thread units ahead).
 //

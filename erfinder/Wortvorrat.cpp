@@ -195,5 +195,7 @@ bool TWortvorrat::Neu(const std::u32string& wort)
 
 void TWortvorrat::Abschliessen()
 {
-    tafel = {};
+    tafel = std::vector<std::uint32_t>();  // not = {}, which keeps the capacity
+    liste.nummern.shrink_to_fit();
+    liste.enden.shrink_to_fit();
 }

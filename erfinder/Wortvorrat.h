@@ -80,7 +80,7 @@ public:
     std::size_t NichtUtf8() const { return nichtUtf8; }
     std::size_t Doppelte() const { return doppelte; }
     // Frees the table of repeats once the list is read (a line taken later builds
-    // it again).
+    // it again) and what the list's buffers hold beyond its words.
     void Abschliessen();
 
 private:
