@@ -119,6 +119,7 @@ struct TDaten {
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
     bool fensterfilter = true;  // candidates through TFensterfilter before the count
     int schwierigkeit = 0;      // the highest difficulty kept; 0: any
+    std::uint64_t hoechstens = 0;  // the most puzzles the run prints; 0: no limit
 
     std::size_t Summenzahl() const { return gegebeneSummen.empty() ? woerter.size() : gegebeneSummen.size(); }
     const TWortDaten& Summe(int s) const
@@ -445,7 +446,7 @@ private:
         double teil = erledigtBisher;
         for (int j = von; j < bis; ++j) {
             if (letzte) {
-                if (abbrechen.load(std::memory_order_relaxed))
+                if (Genug())
                     return;
                 Veroeffentlichen(teil += 1);
             }
@@ -472,15 +473,24 @@ private:
             reiheFuehrend |= 1U << Nummer(w, 0);
         }
         treffer.clear();
-        for (int laenge = von; laenge <= bis; ++laenge)
-            for (const TSummenbuchstaben& s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
-                const int buchstaben = Buchstabenzahlen(maske | s.maske);
-                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole)
-                    && Eindeutig(k, maske | s.maske, s.nummer))
-                    treffer.push_back(s.nummer);
+        for (int laenge = von; laenge <= bis; ++laenge) {
+            const std::span<const TSummenbuchstaben> summen = d.nachLaenge[static_cast<std::size_t>(laenge)];
+            // A row may reach a million sums: a run that stops does not wait for it.
+            for (std::size_t ab = 0; ab < summen.size(); ab += 4096) {
+                if (abbrechen.load(std::memory_order_relaxed))
+                    return;
+                for (const TSummenbuchstaben& s : summen.subspan(ab, std::min<std::size_t>(4096, summen.size() - ab))) {
+                    const int buchstaben = Buchstabenzahlen(maske | s.maske);
+                    if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole)
+                        && Eindeutig(k, maske | s.maske, s.nummer))
+                        treffer.push_back(s.nummer);
+                }
             }
+        }
         std::sort(treffer.begin(), treffer.end());
         for (const int s : treffer) {
+            if (Genug())
+                return;
             std::u32string eintrag;
             for (int i = 0; i < k; ++i) {
                 if (i > 0)
@@ -631,6 +641,13 @@ private:
         return false;
     }
 
+    // Whether the unit can end here: the run stops, or it has found as many
+    // puzzles as the run prints at most (then none after them is printed).
+    bool Genug() const
+    {
+        return abbrechen.load(std::memory_order_relaxed) || (d.hoechstens != 0 && ergebnis.size() >= d.hoechstens);
+    }
+
     const TDaten& d;
     const std::atomic<bool>& abbrechen;
     double erledigtBisher = 0;
@@ -660,6 +677,7 @@ TDaten DatenBilden(const TWortspeicher& woerter, const TErfinderOptionen& option
     if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
         throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
     d.schwierigkeit = optionen.Schwierigkeit;
+    d.hoechstens = optionen.Hoechstens;
     d.liste = &woerter;
     d.woerter.reserve(woerter.size());
     for (std::size_t i = 0; i < woerter.size(); ++i)
@@ -769,7 +787,9 @@ std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
 
 TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& optionen, double sekunden)
 {
-    const TDaten d = DatenBilden(woerter, optionen);
+    TErfinderOptionen ohneGrenze = optionen;
+    ohneGrenze.Hoechstens = 0;
+    const TDaten d = DatenBilden(woerter, ohneGrenze);
     const auto [erster, letzter] = Erstbereich(d, optionen.Teil, optionen.Teile);
     const auto n = static_cast<int>(d.woerter.size());
     const int schritt = d.verschieden ? 1 : 0;
