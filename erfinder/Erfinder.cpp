@@ -175,6 +175,11 @@ constexpr int Stueckgroesse = 512;
 // English list up to a few thousand words).
 constexpr std::size_t Summenarbeit = std::size_t{1} << 22;
 
+// Bytes of found puzzles (TFunde) that the units finished ahead of the one being
+// written may hold before the workers wait: a million puzzles of two or three
+// summands.
+constexpr std::size_t Ergebnisgrenze = std::size_t{16} << 20;
+
 // Rows in the tree of a row of `tiefe` summands whose last one has place j, itself
 // included: with repeats, sum over m = 0..M of C(r+m-1, m) = C(r+M, M) for r = n-j
 // choices and M = maxZahl - tiefe more summands; distinct, sum over m of C(r, m)
@@ -333,6 +338,50 @@ private:
     const bool summenZaehlen;                // whether a piece may reach more than Summenarbeit sums
 };
 
+// The found puzzles of a unit in their order, held compactly (a unit of a large
+// list may find thousands, and the units finished ahead of the one being
+// written wait with theirs): for each the number of summands, their places and
+// the sum's number; the text is made when it is written (Eintrag).
+struct TFunde {
+    std::vector<int> zahlen;
+    std::size_t anzahl = 0;
+
+    std::size_t Bytes() const { return zahlen.size() * sizeof(int); }
+    void Nehmen(std::span<const int> reihe, int summe)
+    {
+        zahlen.push_back(static_cast<int>(reihe.size()));
+        zahlen.insert(zahlen.end(), reihe.begin(), reihe.end());
+        zahlen.push_back(summe);
+        ++anzahl;
+    }
+    // Calls `jede` with each puzzle's places of summands and the sum's number,
+    // until it returns false.
+    template <typename F>
+    void Durchlaufen(F&& jede) const
+    {
+        for (std::size_t i = 0; i < zahlen.size();) {
+            const auto k = static_cast<std::size_t>(zahlen[i]);
+            if (!jede(std::span<const int>(zahlen).subspan(i + 1, k), zahlen[i + 1 + k]))
+                return;
+            i += k + 2;
+        }
+    }
+};
+
+// A puzzle as a list entry ("W1+W2=S").
+std::u32string Eintrag(const TDaten& d, std::span<const int> reihe, int summe)
+{
+    std::u32string eintrag;
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        if (i > 0)
+            eintrag += U'+';
+        TextAnhaengen(eintrag, d.Buchstaben(reihe[i]));
+    }
+    eintrag += U'=';
+    TextAnhaengen(eintrag, d.SummenBuchstaben(summe));
+    return eintrag;
+}
+
 // One worker's search over the rows of one unit at a time.
 class TSucher {
 public:
@@ -345,9 +394,9 @@ public:
 
     // The found puzzles of the unit, in the order of the output; the counters
     // `kandidaten` and `erledigt` are published as the unit goes on.
-    std::vector<std::u32string> Einheit(const TEinheit& einheit)
+    TFunde Einheit(const TEinheit& einheit)
     {
-        ergebnis.clear();
+        ergebnis = TFunde();
         std::uint32_t maske = 0;
         std::int64_t klein = 0;
         std::int64_t gross = 0;
@@ -377,7 +426,7 @@ public:
     // that pass the cheap tests; the solver is asked about them only when `mitLoesen`.
     std::uint64_t Reihe(std::span<const int> zeile, bool mitLoesen)
     {
-        ergebnis.clear();
+        ergebnis = TFunde();
         std::uint32_t maske = 0;
         std::int64_t klein = 0;
         std::int64_t gross = 0;
@@ -488,20 +537,13 @@ private:
             }
         }
         std::sort(treffer.begin(), treffer.end());
+        const std::span<const int> zeile(reihe.data(), static_cast<std::size_t>(k));
         for (const int s : treffer) {
             if (Genug())
                 return;
-            std::u32string eintrag;
-            for (int i = 0; i < k; ++i) {
-                if (i > 0)
-                    eintrag += U'+';
-                TextAnhaengen(eintrag, d.Buchstaben(reihe[static_cast<std::size_t>(i)]));
-            }
-            eintrag += U'=';
-            TextAnhaengen(eintrag, d.SummenBuchstaben(s));
-            if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
+            if (d.schwierigkeit != 0 && !LeichtGenug(Eintrag(d, zeile, s)))
                 continue;
-            ergebnis.push_back(std::move(eintrag));
+            ergebnis.Nehmen(zeile, s);
         }
     }
 
@@ -645,7 +687,7 @@ private:
     // puzzles as the run prints at most (then none after them is printed).
     bool Genug() const
     {
-        return abbrechen.load(std::memory_order_relaxed) || (d.hoechstens != 0 && ergebnis.size() >= d.hoechstens);
+        return abbrechen.load(std::memory_order_relaxed) || (d.hoechstens != 0 && ergebnis.anzahl >= d.hoechstens);
     }
 
     const TDaten& d;
@@ -654,7 +696,7 @@ private:
     std::vector<int> reihe;
     std::vector<TWort> tabellen;
     std::vector<int> treffer;
-    std::vector<std::u32string> ergebnis;
+    TFunde ergebnis;
     std::array<std::int64_t, Buchstabenzahl> reiheGewicht{};   // place values of each letter in the row's summands
     std::uint32_t reiheFuehrend = 0;                           // the row's leading letters
     std::array<std::int64_t, Buchstabenzahl> summenGewicht{};  // in the sum being tried; 0 between sums
@@ -957,6 +999,9 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
     // How far the workers may run ahead of the unit being written: enough to keep
     // them busy behind a long unit, few enough to bound the results held.
     const std::size_t fenster = 32 + 8 * static_cast<std::size_t>(threads);
+    // Nor may they take a unit while the units finished ahead hold more than
+    // Ergebnisgrenze bytes of puzzles, unless it is the next to be written.
+    std::size_t gehalten = 0;
 
     std::mutex sperre;
     std::condition_variable arbeitFrei;     // for the workers: a unit may be taken
@@ -964,7 +1009,7 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
     TEinteilung einteilung(daten, erster, letzter);
     bool alleVergeben = false;  // the last unit has been handed out
     // The results of units naechste - fenster .. naechste - 1, at their number mod fenster.
-    std::vector<std::optional<std::vector<std::u32string>>> fertig(fenster);
+    std::vector<std::optional<TFunde>> fertig(fenster);
     std::uint64_t naechste = 0;
     std::uint64_t geschrieben = 0;
     double uebersprungen = 0;
@@ -980,9 +1025,12 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
         std::uint64_t nummer = 0;
         {
             std::unique_lock<std::mutex> lock(sperre);
+            const auto frei = [&] {
+                return naechste < geschrieben + fenster && (gehalten < Ergebnisgrenze || naechste == geschrieben);
+            };
             if (warten)
-                arbeitFrei.wait(lock, [&] { return halt || alleVergeben || naechste < geschrieben + fenster; });
-            if (halt || alleVergeben || naechste >= geschrieben + fenster)
+                arbeitFrei.wait(lock, [&] { return halt || alleVergeben || frei(); });
+            if (halt || alleVergeben || !frei())
                 return !halt && !alleVergeben;
             if (!einteilung.Naechste(einheit, uebersprungen)) {
                 alleVergeben = true;
@@ -993,6 +1041,7 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
         }
         auto ergebnis = sucher.Einheit(einheit);
         std::lock_guard<std::mutex> lock(sperre);
+        gehalten += ergebnis.Bytes();
         fertig[nummer % fenster] = std::move(ergebnis);
         fertigMeldung.notify_one();
         return true;
@@ -1075,7 +1124,7 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
             eigener = std::make_unique<TSucher>(daten, abbrechen);
 
         auto letzterStand = std::chrono::steady_clock::now();
-        std::vector<std::vector<std::u32string>> bereit;
+        std::vector<TFunde> bereit;
         bool zuEnde = false;
         while (!zuEnde) {
             if (eigener)
@@ -1090,6 +1139,7 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
                 if (fehler)
                     break;
                 for (; geschrieben < naechste && fertig[geschrieben % fenster]; ++geschrieben) {
+                    gehalten -= fertig[geschrieben % fenster]->Bytes();
                     bereit.push_back(std::move(*fertig[geschrieben % fenster]));
                     fertig[geschrieben % fenster].reset();
                 }
@@ -1109,16 +1159,17 @@ TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& o
                 jetzt.Gezaehlt = gezaehlt;
             }
             arbeitFrei.notify_all();
-            for (const auto& liste : bereit)
-                for (const auto& eintrag : liste) {
+            for (const auto& funde : bereit)
+                funde.Durchlaufen([&](std::span<const int> reihe, int summe) {
                     if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens) {
                         zuEnde = true;
                         vollstaendig = false;
-                        break;
+                        return false;
                     }
-                    aufgabe(eintrag);
+                    aufgabe(Eintrag(daten, reihe, summe));
                     ++jetzt.Gefunden;
-                }
+                    return true;
+                });
             bereit.clear();
             if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens)
                 zuEnde = true;

@@ -63,8 +63,10 @@
 // side by side for the letter test, which runs over every sum of the lengths a
 // row can reach; the letters themselves are read from the list), one search
 // state per thread and
-// the found puzzles of the units finished ahead of the one being written
-// (threads stay at most 32 + 8 per thread units ahead).
+// the found puzzles of the units finished ahead of the one being written, as
+// the places of their words (threads stay at most 32 + 8 per thread units
+// ahead, and take no unit but the next to be written while those hold more
+// than 16 MiB).
 //
 // Progress: the share done counts rows of summands, visited or skipped by the
 // pruning (a skipped row counts with all its extensions), out of all rows of
