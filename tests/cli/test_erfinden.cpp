@@ -55,8 +55,9 @@ private:
 };
 
 // Runs a shell command (one that runs the companion under a limit) with its
-// standard output and error caught.
-TAufruf Befehl(const std::string& befehl)
+// standard output and error caught. Unused where AddressSanitizer skips the
+// tests under limits.
+[[maybe_unused]] TAufruf Befehl(const std::string& befehl)
 {
     const Datei aus("erfinden_befehl_aus", "");
     const Datei fehler("erfinden_befehl_fehler", "");
