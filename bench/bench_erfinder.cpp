@@ -30,8 +30,9 @@
 //   word list (/usr/share/dict/ngerman, package wngerman, 265,356 usable words),
 //   stopped by Hoechstens; skipped when the file is missing. The whole run would
 //   take hundreds of thousands of years; what counts is how soon the output
-//   flows. Before the work was cut into pieces of 512 extensions, not one puzzle
-//   came within minutes (the first summand's rows were one unit).
+//   flows. Before the work was cut into pieces of extensions (512, now by the
+//   sums they may reach), not one puzzle came within minutes (the first
+//   summand's rows were one unit).
 //
 //   Teilen/Englisch: the cut of Debian's whole English list (72,101 usable words,
 //   2 to 3 summands) into 64 shards by estimated work, which every shard of

@@ -162,17 +162,16 @@ struct TEinheit {
 // with the filter and 0.76 s without.
 constexpr std::size_t FilterSummanden = 3;
 
-// Extensions per unit: small enough that a unit of a list of a quarter million
-// words takes a fraction of a second and holds few results, large enough that
-// handing it out costs nothing beside it.
-constexpr int Stueckgroesse = 512;
+// Extensions per unit at most: a unit's work is bounded by Summenarbeit, and
+// beyond this handing it out costs nothing beside it.
+constexpr int Stueckgroesse = 1 << 16;
 
-// Sums that the rows of a unit may reach together, about 10 ms of the letter
-// test (more where many pass it): on a list of a million words a row of two
-// short summands reaches hundreds of thousands of sums, and the first puzzles
-// wait for the first unit. A list whose sums, times a unit's rows, stay below
-// it keeps units of Stueckgroesse without counting (the painters', Debian's
-// English list up to a few thousand words).
+// The work of a unit: each extension and each sum that its row may reach by
+// its length count one, about 10 ms of the letter test in all (more where many
+// pass it). On a list of a million words a row of two short summands reaches
+// hundreds of thousands of sums, and the first puzzles wait for the first unit;
+// with few sums (--summe) most rows reach none, and a unit takes many of them,
+// so that handing units out costs nothing beside them.
 constexpr std::size_t Summenarbeit = std::size_t{1} << 22;
 
 // Bytes of found puzzles (TFunde) that the units finished ahead of the one being
@@ -229,8 +228,7 @@ public:
     TEinteilung(const TDaten& daten, int erster, int letzter)
         : d(daten), ende(letzter), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
           masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1),
-          groesste(static_cast<std::size_t>(tiefe) + 1), laengste(static_cast<std::size_t>(tiefe) + 1),
-          summenZaehlen(d.Summenzahl() * (Stueckgroesse + 1) > Summenarbeit)
+          laengste(static_cast<std::size_t>(tiefe) + 1)
     {
         naechster[0] = erster;
     }
@@ -255,7 +253,6 @@ public:
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t maske = masken[k] | w.maske;
             const std::int64_t klein = kleinste[k] + w.Kleinster();
-            const std::int64_t gross = groesste[k] + w.Groesster();
             const int lang = std::max<int>(laengste[k], w.laenge);
             if (!Fruchtbar(d, maske, klein)) {
                 uebersprungen += Teilbaum(d, static_cast<int>(k) + 1, j);
@@ -268,17 +265,16 @@ public:
                 stueck.mitWurzel = true;
                 stueck.von = j + (d.verschieden ? 1 : 0);
                 stueck.bis = stueck.von;
-                stueckMaske = maske;
-                stueckKlein = klein;
-                stueckGross = gross;
-                stueckLang = lang;
+                // Every sum an extension of the row may reach is at least as
+                // long as its longest summand and its smallest total.
+                const std::size_t erreichbar = d.ErreichbareSummen(lang, klein, Zehnerpotenzen[MaxBuchstaben] - 1);
+                stueckZahl = static_cast<int>(std::clamp<std::size_t>(Summenarbeit / (erreichbar + 1), 1, Stueckgroesse));
                 stueckeOffen = true;
                 return NaechstesStueck(einheit);
             }
             reihe.push_back(j);
             masken[k + 1] = maske;
             kleinste[k + 1] = klein;
-            groesste[k + 1] = gross;
             laengste[k + 1] = lang;
             naechster[k + 1] = j + (d.verschieden ? 1 : 0);
             if (static_cast<int>(k) + 1 >= d.minZahl) {
@@ -292,29 +288,13 @@ public:
     }
 
 private:
-    // The next piece of the extensions of the row in `stueck`: Stueckgroesse of
-    // them, or fewer where their rows together reach more than Summenarbeit sums
-    // (the row itself counted when it is tried).
+    // The next piece of the extensions of the row in `stueck`: stueckZahl of them.
     bool NaechstesStueck(TEinheit& einheit)
     {
         const auto n = static_cast<int>(d.woerter.size());
         stueck.mitWurzel = stueck.bis == stueck.von;
         stueck.von = stueck.bis;
-        stueck.bis = std::min(n, stueck.von + Stueckgroesse);
-        if (summenZaehlen) {
-            std::size_t summen = stueck.mitWurzel && tiefe >= d.minZahl
-                ? d.ErreichbareSummen(stueckLang, stueckKlein, stueckGross) : 0;
-            for (int j = stueck.von; j < stueck.bis; ++j) {
-                const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
-                if (Fruchtbar(d, stueckMaske | w.maske, stueckKlein + w.Kleinster()))
-                    summen += d.ErreichbareSummen(std::max<int>(stueckLang, w.laenge), stueckKlein + w.Kleinster(),
-                                                  stueckGross + w.Groesster());
-                if (summen > Summenarbeit) {
-                    stueck.bis = j + 1;
-                    break;
-                }
-            }
-        }
+        stueck.bis = stueck.von + std::min(n - stueck.von, stueckZahl);
         stueck.gewicht = (stueck.bis - stueck.von) + (stueck.mitWurzel ? 1 : 0);
         einheit = stueck;
         return true;
@@ -324,18 +304,13 @@ private:
     const int ende;             // the place after the last first summand
     TEinheit stueck;            // the last piece handed out of a row's extensions
     bool stueckeOffen = false;  // pieces of that row are left
-    std::uint32_t stueckMaske = 0;  // that row's letters, totals and longest summand
-    std::int64_t stueckKlein = 0;
-    std::int64_t stueckGross = 0;
-    int stueckLang = 0;
+    int stueckZahl = 0;         // its extensions per piece, by the work of each (Summenarbeit)
     const int tiefe;                         // summands of the rows that are extended in a unit
     std::vector<int> reihe;                  // the row being walked
     std::vector<int> naechster;              // per length of the row: the next place to try after it
     std::vector<std::uint32_t> masken;       // per length: the row's letters
     std::vector<std::int64_t> kleinste;      // per length: the row's smallest total
-    std::vector<std::int64_t> groesste;      // per length: the row's largest total
     std::vector<int> laengste;               // per length: the row's longest summand
-    const bool summenZaehlen;                // whether a piece may reach more than Summenarbeit sums
 };
 
 // The found puzzles of a unit in their order, held compactly (a unit of a large

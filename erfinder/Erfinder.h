@@ -53,11 +53,12 @@
 // every 20th line of Debian's English list with two summands, 258 million
 // candidates, takes about 5.6 minutes of processor time.
 // The work is cut into units in the order of the output: a row of MaxSummanden - 1
-// summands with up to 512 of its extensions by one more word (fewer when their
-// rows reach more than about four million sums by their lengths, as rows of two
-// short words do on a list of a million: the first unit, and so the first
-// puzzles, then take a fraction of a second), and each shorter row that is
-// itself a candidate. They are made lazily as the threads take them, so memory
+// summands with as many of its extensions by one more word as make about four
+// million of work, each extension counting one and each sum it may reach by its
+// length one more (so a row of short words on a list of a million takes a few
+// extensions, and the first unit, and so the first puzzles, a fraction of a
+// second; with one short --summe it takes 65,536, and handing units out costs
+// nothing), and each shorter row that is itself a candidate. They are made lazily as the threads take them, so memory
 // holds the list (TWortspeicher: a byte a letter and four a word), 16 bytes a
 // word of tables (its set of letters and its length; the sums' sets by length
 // side by side for the letter test, which runs over every sum of the lengths a
