@@ -35,6 +35,7 @@ public:
     TWortspeicher(const std::vector<std::u32string>& woerter);
     TWortspeicher(std::initializer_list<std::u32string> woerter);
 
+    // Throws std::invalid_argument as the constructors do.
     void Anhaengen(std::u32string_view wort);
 
     std::size_t size() const { return enden.size(); }
