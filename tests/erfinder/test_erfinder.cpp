@@ -144,6 +144,47 @@ TEST(Wortliste, ByteOrderMarkZeilenendenUndNichtUtf8)
     }
 }
 
+// Repeats are found among thousands of words (the table of places grows several
+// times) and after Abschliessen (which frees it), whatever case they are written
+// in; the words keep the order of their first lines.
+TEST(Wortliste, DoppelteUnterTausendenUndNachDemAbschliessen)
+{
+    std::vector<std::string> woerter;
+    const std::string buchstaben = "einszwdr";
+    for (const char a : buchstaben)
+        for (const char b : buchstaben)
+            for (const char c : buchstaben)
+                for (const char d : buchstaben)
+                    woerter.push_back({a, b, c, d});
+    TWortvorrat liste;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        liste.ZeileNehmen(woerter[i]);
+        // Each word again later in capitals, and every third one at once.
+        if (i % 3 == 0)
+            liste.ZeileNehmen(woerter[i]);
+        if (i >= 100) {
+            std::string gross = woerter[i - 100];
+            for (char& z : gross)
+                z = static_cast<char>(z - 'a' + 'A');
+            liste.ZeileNehmen(gross);
+        }
+    }
+    liste.Abschliessen();
+    for (std::size_t i = woerter.size() - 100; i < woerter.size(); ++i)
+        liste.ZeileNehmen(woerter[i]);
+    liste.ZeileNehmen("neu");
+    std::vector<std::string> erwartet;
+    for (std::string wort : woerter) {
+        for (char& z : wort)
+            z = static_cast<char>(z - 'a' + 'A');
+        erwartet.push_back(wort);
+    }
+    erwartet.push_back("NEU");
+    EXPECT_EQ(Utf8(liste.Woerter()), erwartet);
+    EXPECT_EQ(liste.Doppelte(), (woerter.size() + 2) / 3 + woerter.size());
+    EXPECT_EQ(liste.Liste().size(), woerter.size() + 1);
+}
+
 TEST(Wortliste, ErfinderWortFolgtDemEingabefilter)
 {
     EXPECT_EQ(ErfinderWort(U"äöüÄÖÜaz"), U"ÄÖÜÄÖÜAZ");
