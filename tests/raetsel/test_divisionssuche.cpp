@@ -55,8 +55,36 @@ std::size_t WieDieEngine(const std::string& text, const TRegeln& regeln = {})
     EXPECT_EQ(eigen->VariablenZahl, engine.VariablenZahl);
     EXPECT_EQ(eigen->Anzahl(), engine.Anzahl());
     EXPECT_TRUE(eigen->Ziffern == engine.Ziffern) << "andere Lösungen oder andere Reihenfolge";
-    // The fronts' entry gives the same.
+    // The fronts' entries give the same: collected, streamed (in blocks too small
+    // for the division's run as well, where the engine streams), counted with and
+    // without a limit, and a receiver that stops at the second solution.
     EXPECT_TRUE(ZahlenraetselLoesen(*raetsel, v).Ziffern == engine.Ziffern);
+    const auto breite = static_cast<std::size_t>(engine.VariablenZahl);
+    for (const std::size_t block : {StromBlockBytes, std::size_t{64}}) {
+        if (block < StromBlockBytes && engine.Anzahl() > 100)
+            continue;
+        std::vector<std::uint8_t> gestroemt;
+        const TDurchlauf lauf = ZahlenraetselDurchlaufen(
+            *raetsel, v,
+            [&gestroemt, breite](const std::uint8_t* z) {
+                gestroemt.insert(gestroemt.end(), z, z + breite);
+                return true;
+            },
+            {}, block);
+        EXPECT_EQ(lauf.Zahl, engine.Anzahl());
+        EXPECT_FALSE(lauf.Angehalten);
+        EXPECT_TRUE(gestroemt == engine.Ziffern) << "gestreamt in Blöcken von " << block << " Bytes";
+    }
+    const auto bisZweite = [n = 0](const std::uint8_t*) mutable { return ++n < 2; };
+    const TDurchlauf angehalten = ZahlenraetselDurchlaufen(*raetsel, v, bisZweite);
+    const TDurchlauf engineAngehalten = RechnungDurchlaufen(v, bisZweite);
+    EXPECT_EQ(angehalten.Zahl, engineAngehalten.Zahl);
+    EXPECT_EQ(angehalten.Angehalten, engineAngehalten.Angehalten);
+    EXPECT_EQ(ZahlenraetselZaehlen(*raetsel, v).Zahl, engine.Anzahl());
+    const TDurchlauf bisZwei = ZahlenraetselZaehlen(*raetsel, v, 2);
+    const TDurchlauf engineBisZwei = RechnungZaehlen(v, 2);
+    EXPECT_EQ(bisZwei.Zahl, engineBisZwei.Zahl);
+    EXPECT_EQ(bisZwei.Angehalten, engineBisZwei.Angehalten);
     return engine.Anzahl();
 }
 
