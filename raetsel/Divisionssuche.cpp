@@ -127,7 +127,9 @@ struct TLaufende {
     bool Angehalten = false;   // a count stopped at its limit
 };
 
-template <typename TWert>
+// TWert holds every value the search forms; FesteBasis, when not 0, is the base
+// known to the compiler (10, so that digits are split off without a division).
+template <typename TWert, int FesteBasis>
 class TDivisionssucher {
 public:
     TDivisionssucher(const TAufriss& aufriss, const TVorbereiteteRechnung& v, int symbole,
@@ -162,6 +164,8 @@ public:
     }
 
 private:
+    TWert Basiswert() const { return static_cast<TWert>(FesteBasis != 0 ? FesteBasis : basis_); }
+
     // The digit of a cell, Frei for a variable without one.
     int Ziffer(int zelle) const { return zelle < 0 ? -zelle - 1 : ziffern_[static_cast<std::size_t>(zelle)]; }
 
@@ -204,7 +208,7 @@ private:
     {
         if (wert >= potenz_[zellen.size()])
             return false;
-        const auto b = static_cast<TWert>(basis_);
+        const TWert b = Basiswert();
         for (std::size_t i = zellen.size(); i-- > 0;) {
             if (!Setzen(zellen[i], static_cast<int>(wert % b)))
                 return false;
@@ -234,7 +238,7 @@ private:
             return;
         }
         const TWert stelle = potenz_[laenge - i - 1];
-        const auto b = static_cast<TWert>(basis_);
+        const TWert b = Basiswert();
         const TWert anfang = wert * b * stelle;
         if (anfang > oben)
             return;
@@ -267,17 +271,67 @@ private:
         }
     }
 
+    // The smallest and largest value the cells can still take, each free cell at
+    // its smallest or largest digit left; false when a free cell has none.
+    bool Spanne(const int* zellen, std::size_t laenge, TWert& unten, TWert& oben) const
+    {
+        const TWert b = Basiswert();
+        unten = 0;
+        oben = 0;
+        for (std::size_t i = 0; i < laenge; ++i) {
+            int klein = Ziffer(zellen[i]);
+            int gross = klein;
+            if (klein == Frei) {
+                std::uint64_t maske = erlaubt_[static_cast<std::size_t>(zellen[i])];
+                if (Gebunden(zellen[i]))
+                    maske &= ~belegt_;
+                if (maske == 0)
+                    return false;
+                klein = std::countr_zero(maske);
+                gross = 63 - std::countl_zero(maske);
+            }
+            unten = unten * b + static_cast<TWert>(klein);
+            oben = oben * b + static_cast<TWert>(gross);
+        }
+        return true;
+    }
+
     // Step j, after the difference `rest` of the step before (for j > 0): its
-    // quotient digit and subtrahend, then the number it is taken from.
+    // quotient digit and subtrahend, then the number it is taken from. The
+    // quotient digits tried are those whose subtrahend lies in the span of its
+    // cells and leaves a difference below the divisor for some value in the span
+    // of the number it is taken from.
     void Schritt(std::size_t j, TWert rest)
     {
         const TAufriss::TSchritt& s = a_.Schritte[j];
         const int qZelle = a_.Quotient[static_cast<std::size_t>(s.Ziffer)];
-        const TWert grenze = potenz_[s.Abzug.size()];
-        for (int q = 0; q < basis_ && !halt_; ++q) {
+        TWert abzugUnten = 0;
+        TWert abzugOben = 0;
+        TWert vonUnten = 0;
+        TWert vonOben = 0;
+        if (!Spanne(s.Abzug.data(), s.Abzug.size(), abzugUnten, abzugOben))
+            return;
+        if (j == 0) {
+            if (!Spanne(a_.Dividend.data(), static_cast<std::size_t>(a_.Vorn), vonUnten, vonOben))
+                return;
+        } else {
+            const TAufriss::TSchritt& vorher = a_.Schritte[j - 1];
+            const auto e = static_cast<std::size_t>(vorher.Bis - vorher.Von);
+            if (!Spanne(a_.Dividend.data() + vorher.Von, e, vonUnten, vonOben))
+                return;
+            if (vorher.Zeile.size() < e ? rest != 0 : rest >= potenz_[vorher.Zeile.size() - e])
+                return;
+            vonUnten += rest * potenz_[e];
+            vonOben += rest * potenz_[e];
+        }
+        // q · divisor >= the subtrahend's least and > the least taken minus the
+        // divisor; q · divisor <= the subtrahend's and the taken number's most.
+        const TWert mindestens = std::max(abzugUnten, vonUnten + 1 > divisor_ ? vonUnten + 1 - divisor_ : 0);
+        const TWert qUnten = (mindestens + divisor_ - 1) / divisor_;
+        const TWert qOben = std::min(std::min(abzugOben, vonOben) / divisor_, static_cast<TWert>(basis_ - 1));
+        const auto erstes = static_cast<int>(std::min<TWert>(qUnten, static_cast<TWert>(basis_)));
+        for (int q = erstes; q <= static_cast<int>(qOben) && !halt_; ++q) {
             const TWert abzug = static_cast<TWert>(q) * divisor_;
-            if (abzug >= grenze)
-                break;
             const std::size_t marke = spur_.size();
             if (Knoten() && Setzen(qZelle, q) && Passend(s.Abzug, abzug)) {
                 const TWert oben = abzug + divisor_ - 1;
@@ -414,9 +468,11 @@ std::optional<TLaufende> Laufen(const TZahlenraetsel& raetsel, const TVorbereite
     const int symbole = raetsel.Rechnung.SymbolZahl();
     TLaufende ende;
     if (bits < 63)
-        ende = TDivisionssucher<std::uint64_t>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
+        ende = Basis(vorbereitet) == 10
+            ? TDivisionssucher<std::uint64_t, 10>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen()
+            : TDivisionssucher<std::uint64_t, 0>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
     else if (bits < 127)
-        ende = TDivisionssucher<TGrossU>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
+        ende = TDivisionssucher<TGrossU, 0>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
     else
         return std::nullopt;
     if (!art.Zaehlen && !ende.Ueberlauf)
