@@ -17,10 +17,13 @@
 //
 // 1. the quotient digits that have no step of their own are 0;
 // 2. the divisor, digit by digit from the first, over the digits its cells allow;
-// 3. for each step in turn: its quotient digit q (ascending, while q times the
-//    divisor fits the subtrahend's cells), the subtrahend S = q · divisor computed
-//    and matched against its cells; then the number S is taken from, which must
-//    lie in [S, S + divisor - 1]: for the first step the dividend's first digits,
+// 3. for each step in turn: its quotient digit q (ascending, only those whose
+//    product with the divisor lies in the span the subtrahend's cells can still
+//    take and leaves a difference below the divisor for some value the cells of
+//    the number it is taken from can take), the subtrahend S = q · divisor
+//    computed and matched against its cells; then the number S is taken from,
+//    which must lie in [S, S + divisor - 1]: for the first step the dividend's
+//    first digits,
 //    later the difference of the step before times b^e plus the e digits brought
 //    down, those digits enumerated from the first with that range cutting off
 //    every digit outside it, and the line below the step before matched against
@@ -37,13 +40,17 @@
 // as the engine's is, every 65536 nodes.
 //
 // What it costs: every node is a digit that keeps the current value inside its
-// range, so a skeleton of "?" cells costs about one node per pair of divisor and
-// dividend that divides as written (??? : ?? = ?? about 10^5, ???? : ?? = ?? about
-// 10^6, a few nanoseconds each), and letters cut that down to the few divisors
-// and quotient digits whose products match the subtrahends' letters. The
+// range, so a skeleton of "?" cells costs at most about one node per pair of
+// divisor and dividend that divides as written, and fewer where the spans of
+// the cells cut whole ranges off (??? : ?? = ?? with its 81,000 pairs 18,000
+// nodes, ???? : ?? = ?? with 810,000 pairs 359,000 nodes, a few nanoseconds each);
+// letters cut that down to the divisors and quotient digits whose products match
+// the subtrahends' letters (WGVKW : WJD = KS 1,200 nodes, about 15 µs). The
 // solutions are collected and sorted as the engine sorts them (ascending by the
-// digits of the variables, symbols then "?"), so the result is the engine's,
-// digit for digit and in order.
+// digits of the variables, symbols then "?"), about 60 ns a solution with the
+// sort, so the result is the engine's, digit for digit and in order; the
+// engine's preparation of the puzzle (RechnungVorbereiten, about 20 µs for a
+// division), which the caller makes, gives the rules of each variable.
 //
 // Where it applies: a division layout whose numbers fit 126 bits with two digits
 // to spare, without a limit on the number of solutions kept (a count may have
