@@ -152,13 +152,8 @@ public:
         bool moeglich = true;
         for (const int i : a_.Nullen)
             moeglich = moeglich && Setzen(a_.Quotient[static_cast<std::size_t>(i)], 0);
-        if (moeglich) {
-            const TZellen& d = a_.Divisor;
-            Zahl(d.data(), d.size(), 0, 0, 1, potenz_[d.size()] - 1, [this](TWert divisor) {
-                divisor_ = divisor;
-                Schritt(0, 0);
-            });
-        }
+        if (moeglich)
+            Divisor(0, 0);
         ergebnis_.Loesungen.Knoten = knoten_;
         return std::move(ergebnis_);
     }
@@ -294,6 +289,77 @@ private:
             oben = oben * b + static_cast<TWert>(gross);
         }
         return true;
+    }
+
+    // The divisor's cells from cell i on, after the digits worth `wert`: each
+    // digit kept only while some divisor with these first digits can still leave
+    // a quotient digit for the first step (ErsterSchrittMoeglich).
+    void Divisor(std::size_t i, TWert wert)
+    {
+        const TZellen& d = a_.Divisor;
+        if (i == d.size()) {
+            if (wert > 0) {
+                divisor_ = wert;
+                Schritt(0, 0);
+            }
+            return;
+        }
+        const int zelle = d[i];
+        const TWert stelle = potenz_[d.size() - i - 1];
+        const auto weiter = [&](int ziffer) {
+            const TWert neu = wert * Basiswert() + static_cast<TWert>(ziffer);
+            const TWert unten = std::max<TWert>(neu * stelle, 1);
+            if (i + 1 == d.size() || ErsterSchrittMoeglich(unten, neu * stelle + stelle - 1))
+                Divisor(i + 1, neu);
+        };
+        if (const int fest = Ziffer(zelle); fest != Frei) {
+            if (Knoten())
+                weiter(fest);
+            return;
+        }
+        const auto var = static_cast<std::size_t>(zelle);
+        std::uint64_t maske = erlaubt_[var];
+        const std::uint64_t gebunden = Gebunden(zelle) ? ~std::uint64_t{0} : 0;
+        maske &= ~(belegt_ & gebunden);
+        for (; maske != 0; maske &= maske - 1) {
+            const int ziffer = std::countr_zero(maske);
+            if (!Knoten())
+                return;
+            const std::uint64_t bit = std::uint64_t{1} << ziffer;
+            ziffern_[var] = static_cast<std::uint8_t>(ziffer);
+            belegt_ |= bit & gebunden;
+            weiter(ziffer);
+            belegt_ &= ~(bit & gebunden);
+            ziffern_[var] = Frei;
+        }
+    }
+
+    // Whether a divisor in [unten, oben] can leave the first step a quotient
+    // digit its cell allows: q times it in the span of the subtrahend's cells,
+    // at most the dividend's first digits' largest value and more than their
+    // smallest minus the divisor.
+    bool ErsterSchrittMoeglich(TWert unten, TWert oben) const
+    {
+        const TAufriss::TSchritt& s = a_.Schritte[0];
+        TWert abzugUnten = 0;
+        TWert abzugOben = 0;
+        TWert vonUnten = 0;
+        TWert vonOben = 0;
+        if (!Spanne(s.Abzug.data(), s.Abzug.size(), abzugUnten, abzugOben)
+            || !Spanne(a_.Dividend.data(), static_cast<std::size_t>(a_.Vorn), vonUnten, vonOben))
+            return false;
+        const TWert qUnten = std::max((abzugUnten + oben - 1) / oben, vonUnten / oben);
+        const TWert qOben = std::min({std::min(abzugOben, vonOben) / unten, static_cast<TWert>(basis_ - 1)});
+        if (qUnten > qOben)
+            return false;
+        const int qZelle = a_.Quotient[static_cast<std::size_t>(s.Ziffer)];
+        std::uint64_t maske = Ziffer(qZelle) != Frei ? std::uint64_t{1} << Ziffer(qZelle)
+                                                    : erlaubt_[static_cast<std::size_t>(qZelle)];
+        if (qZelle >= 0 && Ziffer(qZelle) == Frei && Gebunden(qZelle))
+            maske &= ~belegt_;
+        const auto von = static_cast<int>(qUnten);
+        const auto bis = static_cast<int>(qOben);
+        return (maske >> von & ((std::uint64_t{2} << (bis - von)) - 1)) != 0;
     }
 
     // Step j, after the difference `rest` of the step before (for j > 0): its

@@ -16,7 +16,9 @@
 // symbols, distinct or equal digits, leading zeros, base):
 //
 // 1. the quotient digits that have no step of their own are 0;
-// 2. the divisor, digit by digit from the first, over the digits its cells allow;
+// 2. the divisor, digit by digit from the first, over the digits its cells
+//    allow, each first digits kept only while the divisors they begin can still
+//    leave the first step a quotient digit (as in 3, over the divisors' range);
 // 3. for each step in turn: its quotient digit q (ascending, only those whose
 //    product with the divisor lies in the span the subtrahend's cells can still
 //    take and leaves a difference below the divisor for some value the cells of
@@ -45,7 +47,7 @@
 // the cells cut whole ranges off (??? : ?? = ?? with its 81,000 pairs 18,000
 // nodes, ???? : ?? = ?? with 810,000 pairs 359,000 nodes, a few nanoseconds each);
 // letters cut that down to the divisors and quotient digits whose products match
-// the subtrahends' letters (WGVKW : WJD = KS 1,200 nodes, about 15 µs). The
+// the subtrahends' letters (WGVKW : WJD = KS 760 nodes, about 11 µs). The
 // solutions are collected and sorted as the engine sorts them (ascending by the
 // digits of the variables, symbols then "?"), about 60 ns a solution with the
 // sort, so the result is the engine's, digit for digit and in order; the
