@@ -1627,6 +1627,21 @@ int Basis(const TVorbereiteteRechnung& vorbereitet)
     return vorbereitet.Basis;
 }
 
+std::uint64_t ErlaubteZiffern(const TVorbereiteteRechnung& vorbereitet, int variable)
+{
+    return vorbereitet.Erlaubt[static_cast<std::size_t>(variable)];
+}
+
+bool SymboleVerschieden(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Verschieden;
+}
+
+bool OhneLoesung(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Unmoeglich;
+}
+
 std::variant<std::shared_ptr<const TVorbereiteteRechnung>, TRegelfehler>
 RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 {
