@@ -123,7 +123,9 @@ TEST(FormenErfinden, Ablehnungen)
         std::string meldung;
     } faelle[] = {
         {"--form kreis", "--form erwartet gitter, division oder multiplikation, nicht kreis."},
-        {"--form gitter --schwierigkeit 2", "--schwierigkeit gibt es für --form noch nicht"},
+        {"--form gitter --schwierigkeit 0", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 0."},
+        {"--form gitter --schwierigkeit 4-2", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 4-2."},
+        {"--form division --schwierigkeit 6", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 6."},
         {"--form division --rechenzeichen +", "--rechenzeichen gilt nur für --form gitter."},
         {"--form gitter --rechenzeichen %", "--rechenzeichen erwartet Rechenzeichen aus + − × :"},
         {"--form gitter --ohne-rest", "--ohne-rest gilt nur für --form division."},
