@@ -22,7 +22,10 @@ public:
     // Whether the range asks for a rating at all.
     bool Gefragt() const { return !stufen_.Alle(); }
     // Whether the puzzle is rated harder than the range allows.
-    bool ZuSchwer(std::u32string_view text) const { return Gefragt() && Stufe(text) > stufen_.Bis; }
+    bool ZuSchwer(std::u32string_view text) const
+    {
+        return Gefragt() && stufen_.Bis < 5 && SchwererAls(text, form_, regeln_, stufen_.Bis);
+    }
     // Whether the puzzle is rated inside the range (always, when none is asked).
     bool Passt(std::u32string_view text) const
     {
