@@ -12,6 +12,12 @@
 //   filter): about 47 % and 12 % of the candidates that reach the filter
 //   rejected, 5.7, 12.9 and 14 us per counted candidate.
 //
+//   MalerSummanden/1/K/W/2: the same with Schwierigkeit 2, every unique puzzle
+//   rated by the explanation (SchwierigkeitHoechstens, which stops once a
+//   puzzle is seen to be harder): the cost of the rating on top of the search,
+//   about 0.2 to 0.3 ms per unique puzzle (2 summands 1.6 s instead of 0.32 s,
+//   6,633 puzzles rated and 692 kept; 3 summands 28 s instead of 6.7 s).
+//
 //   Englisch/N: every N-th line of Debian's English word list
 //   (/usr/share/dict/american-english, package wamerican) with 2 summands; skipped
 //   when the file is missing. N = 200 runs in about a second; N = 20 (3,653
@@ -141,6 +147,7 @@ void MalerSummanden(benchmark::State& state)
     optionen.MinSummanden = static_cast<int>(state.range(1));
     optionen.MaxSummanden = optionen.MinSummanden;
     optionen.Verschieden = true;
+    optionen.Schwierigkeit = static_cast<int>(state.range(3));
     Laufen(state, woerter, optionen);
 }
 
@@ -267,7 +274,7 @@ BENCHMARK(Schaetzen)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(GrosseListe)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(DeutschErste)->Args({2, 1000})->Args({2, 10000})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(Malersummen)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
-BENCHMARK(MalerSummanden)->Args({1, 2, 195})->Args({1, 3, 195})->Args({1, 4, 60})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MalerSummanden)->Args({1, 2, 195, 0})->Args({1, 3, 195, 0})->Args({1, 4, 60, 0})->Args({1, 2, 195, 2})->Args({1, 3, 195, 2})->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(EnglischJedesNte, 200, 200)->Arg(1)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

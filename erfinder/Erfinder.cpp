@@ -17,9 +17,9 @@
 #include <thread>
 #include <variant>
 
+#include "Erklaerung.h"
 #include "Fensterfilter.h"
 #include "Gleichung.h"
-#include "Loesungsweg.h"
 #include "Rechnung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
@@ -522,15 +522,14 @@ private:
         }
     }
 
-    // Whether the puzzle's explanation (LoesungswegFinden) rates it at most
+    // Whether the puzzle's explanation (Erklaerung.h) rates it at most
     // d.schwierigkeit; asked only of puzzles with exactly one solution.
     bool LeichtGenug(const std::u32string& eintrag) const
     {
         const auto gelesen = RechnungLesen(eintrag);
         if (!std::holds_alternative<TRechnung>(gelesen))
             return false;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
-        return weg && weg->Schwierigkeit <= d.schwierigkeit;
+        return SchwierigkeitHoechstens(std::get<TRechnung>(gelesen), TRegeln{}, d.schwierigkeit);
     }
 
     // Whether the row reihe[0..k-1] (its side of the balance in reiheGewicht)

@@ -80,9 +80,10 @@ struct TErfinderOptionen {
     bool Verschieden = false;
     // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
     bool AlleZiffern = false;
-    // Only puzzles whose difficulty, as the explanation of rechnung/Loesungsweg.h
-    // rates it (1 to 5), is at most this; 0: any. Rated only once a puzzle has
-    // exactly one solution, so it costs nothing when 0.
+    // Only puzzles whose difficulty, as the explanation of erklaerung/Erklaerung.h
+    // rates it (1 to 5, as --loesungsweg prints it), is at most this; 0: any.
+    // Rated only once a puzzle has exactly one solution, so it costs nothing
+    // when 0.
     int Schwierigkeit = 0;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.

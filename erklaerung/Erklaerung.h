@@ -135,3 +135,11 @@ struct TErklaerung {
 // The explanation of a puzzle under the rules; nullopt when the rules refuse the
 // puzzle (RechnungVorbereiten) or the puzzle has no variables.
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln);
+
+// Whether the explanation is rated at most `hoechstens`: the answer of
+// ErklaerungFinden's Schwierigkeit <= hoechstens (false where it gives nullopt),
+// found sooner where it can stop: with 1 or 2 at the first deduction of a rank
+// too high, and for a puzzle of one solution at most (every split then refutes
+// a case) at the first case split, with 3 at the second. For the inventor,
+// which rates every unique puzzle it finds.
+bool SchwierigkeitHoechstens(const TRechnung& rechnung, const TRegeln& regeln, int hoechstens);

@@ -13,7 +13,7 @@
 #include "Aufrufen.h"
 #include "Erfinden.h"
 #include "Erfinder.h"
-#include "Loesungsweg.h"
+#include "Erklaerung.h"
 #include "Rechnung.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -378,7 +378,8 @@ TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
 }
 
 // --schwierigkeit BIS prints the lines of the plain run that the inventor's
-// rating (rechnung/Loesungsweg.h) rates at most BIS.
+// explanation (erklaerung/Erklaerung.h, as --loesungsweg prints it) rates at
+// most BIS.
 TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
 {
     const std::string liste = WORTLISTEN "/oz.txt";
@@ -388,7 +389,7 @@ TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
     for (const auto& zeile : zeilen) {
         const auto gelesen = RechnungLesen(*AusUtf8(zeile));
         ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << zeile;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        const auto weg = ErklaerungFinden(std::get<TRechnung>(gelesen), TRegeln{});
         ASSERT_TRUE(weg.has_value()) << zeile;
         if (weg->Schwierigkeit <= 2)
             leicht += zeile + "\n";

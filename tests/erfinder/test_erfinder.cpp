@@ -13,8 +13,8 @@
 
 #include "Eintrag.h"
 #include "Erfinder.h"
+#include "Erklaerung.h"
 #include "Loeser.h"
-#include "Loesungsweg.h"
 #include "Rechnung.h"
 #include "Sammlung.h"
 #include "Text.h"
@@ -521,7 +521,8 @@ TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
 }
 
 // Schwierigkeit BIS keeps the puzzles of the plain run whose explanation
-// (LoesungswegFinden) is rated at most BIS, in their order.
+// (ErklaerungFinden, the rating --loesungsweg prints) is rated at most BIS, in
+// their order.
 TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
 {
     const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
@@ -530,7 +531,7 @@ TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
     for (const auto& aufgabe : alle) {
         const auto gelesen = RechnungLesen(*AusUtf8(aufgabe));
         ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << aufgabe;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        const auto weg = ErklaerungFinden(std::get<TRechnung>(gelesen), TRegeln{});
         ASSERT_TRUE(weg.has_value()) << aufgabe;
         for (int b = weg->Schwierigkeit; b <= 5; ++b)
             bis[static_cast<std::size_t>(b)].push_back(aufgabe);
