@@ -11,6 +11,13 @@
 // The time per iteration is the time per puzzle; the targets are 50 ms for a grid
 // and a lettered division, 1 s for a skeleton.
 //
+//   GitterStufe1, GitterStufe3, DivisionStufe1, DivisionStufe4,
+//   DivisionGeruestStufe1bis2, DivisionGeruestStufe4bis5: the same with a
+//     range of difficulty (--schwierigkeit), every unique try rated by its
+//     explanation and steered by digits given. Targets: 50 ms for a grid and a
+//     lettered division of the levels most of them have without help (1 to 3),
+//     a second for the others and for a skeleton.
+//
 //   Arbeitsblatt/F: a worksheet of 20 puzzles of form F (0 grid, 1 lettered
 //     division, 2 skeleton division) as alphametik --arbeitsblatt makes it on one
 //     thread: invented, read back and solved for the filled layouts, set as PDF
@@ -50,9 +57,10 @@ TFormOptionen Optionen(TForm form, TSymbolart symbole)
     return o;
 }
 
-void Erfinden(benchmark::State& state, TForm form, TSymbolart symbole)
+void Erfinden(benchmark::State& state, TForm form, TSymbolart symbole, int von = 1, int bis = 5)
 {
-    const TFormOptionen optionen = Optionen(form, symbole);
+    TFormOptionen optionen = Optionen(form, symbole);
+    optionen.Schwierigkeit = {von, bis};
     std::uint64_t nummer = 0;
     std::size_t gefunden = 0;
     for (auto _ : state) {
@@ -104,6 +112,16 @@ BENCHMARK_CAPTURE(Erfinden, GitterBilder, TForm::Gitter, TSymbolart::Bilder)->Un
 BENCHMARK_CAPTURE(Erfinden, DivisionBuchstaben, TForm::Division, TSymbolart::Buchstaben)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Erfinden, DivisionGeruest, TForm::Division, TSymbolart::Fragezeichen)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Erfinden, MultiplikationBuchstaben, TForm::Multiplikation, TSymbolart::Buchstaben)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, GitterStufe1, TForm::Gitter, TSymbolart::Buchstaben, 1, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, GitterStufe3, TForm::Gitter, TSymbolart::Buchstaben, 3, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, DivisionStufe1, TForm::Division, TSymbolart::Buchstaben, 1, 1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, DivisionStufe4, TForm::Division, TSymbolart::Buchstaben, 4, 4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, DivisionGeruestStufe1bis2, TForm::Division, TSymbolart::Fragezeichen, 1, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, DivisionGeruestStufe4bis5, TForm::Division, TSymbolart::Fragezeichen, 4, 5)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef MIT_ARBEITSBLATT

@@ -5,8 +5,10 @@
 // The counter "Anteil" is the search's CPU time (preparation included) as a share
 // of the floor's CPU time for as many letters, measured in the same run; the
 // target is at most 0.2. The layouts of paper (raetsel/: grids, written long
-// division) are read once and solved in the same way; a layout with "?" cells
-// has no floor of its letters and reports no Anteil.
+// division) are read once and solved as the companion solves them
+// (ZahlenraetselLoesen: a division by its own search); a layout with "?" cells
+// has no floor of its letters and reports no Anteil. The skeleton division of
+// "?" has a second benchmark "Engine_..." that solves it by the engine alone.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,7 @@
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
+#include "Divisionssuche.h"
 #include "Zahlenraetsel.h"
 
 namespace {
@@ -66,7 +69,9 @@ void BM_Aufzaehlung(benchmark::State& state)
 }
 BENCHMARK(BM_Aufzaehlung)->DenseRange(7, 10)->Unit(benchmark::kMillisecond);
 
-void RechnungMessen(benchmark::State& state, const TRechnung& rechnung)
+// A layout is solved as the companion solves it (ZahlenraetselLoesen), a
+// puzzle without one by the engine.
+void RechnungMessen(benchmark::State& state, const TRechnung& rechnung, const TZahlenraetsel* raetsel = nullptr)
 {
     std::size_t loesungen = 0;
     std::uint64_t knoten = 0;
@@ -77,7 +82,8 @@ void RechnungMessen(benchmark::State& state, const TRechnung& rechnung)
             state.SkipWithError("abgelehnt");
             return;
         }
-        const TRechnungsLoesungen ergebnis = RechnungLoesen(*std::get<0>(vorbereitet));
+        const TRechnungsLoesungen ergebnis = raetsel ? ZahlenraetselLoesen(*raetsel, *std::get<0>(vorbereitet))
+                                                     : RechnungLoesen(*std::get<0>(vorbereitet));
         loesungen = ergebnis.Anzahl();
         knoten = ergebnis.Knoten;
         benchmark::DoNotOptimize(loesungen);
@@ -101,13 +107,15 @@ void Loesen(benchmark::State& state, std::u32string_view text)
     RechnungMessen(state, std::get<TRechnung>(gelesen));
 }
 
-void LayoutLoesen(benchmark::State& state, std::variant<TZahlenraetsel, TRaetselfehler> gelesen)
+// With mitEngine the layout's equations go to the engine, for comparison.
+void LayoutLoesen(benchmark::State& state, std::variant<TZahlenraetsel, TRaetselfehler> gelesen, bool mitEngine = false)
 {
     if (!std::holds_alternative<TZahlenraetsel>(gelesen)) {
         state.SkipWithError("nicht lesbar");
         return;
     }
-    RechnungMessen(state, std::get<TZahlenraetsel>(gelesen).Rechnung);
+    const TZahlenraetsel& raetsel = std::get<TZahlenraetsel>(gelesen);
+    RechnungMessen(state, raetsel.Rechnung, mitEngine ? nullptr : &raetsel);
 }
 
 #define RECHNUNG(name, text)                                  \
@@ -146,5 +154,15 @@ DIVISION(Layout_Division_Unbekannte, U" 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n
 DIVISION(Layout_Division_7050_7, U" A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n");
 DIVISION(Layout_Multiplikation_321_23, U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
 DIVISION(Layout_Division_nur_Unbekannte, U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n");
+DIVISION(Layout_Division_nur_Unbekannte_vier,
+         U" ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n");
+
+// The skeleton of "?" by the engine alone: what the division's own search saves
+// (the one of four dividend digits takes the engine about 25 s, too long to repeat).
+void BM_Engine_Division_nur_Unbekannte(benchmark::State& state)
+{
+    LayoutLoesen(state, SchriftlichLesen(U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n"), true);
+}
+BENCHMARK(BM_Engine_Division_nur_Unbekannte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -286,7 +286,8 @@ int AufgabenErfinden(const TArgumente& argumente)
         }
         name = "in " + name;
     }
-    std::string bilanz = "alphametik: " + Anzahl(liste.Woerter().size(), "Wort", "Wörter") + " " + name + ", "
+    liste.Abschliessen();
+    std::string bilanz = "alphametik: " + Anzahl(liste.Liste().size(), "Wort", "Wörter") + " " + name + ", "
         + std::to_string(liste.Uebersprungen()) + " übersprungen, " + std::to_string(liste.Doppelte())
         + " doppelt.\n";
     if (liste.NichtUtf8() > 0)
@@ -294,14 +295,14 @@ int AufgabenErfinden(const TArgumente& argumente)
             + (liste.NichtUtf8() == 1 ? " übersprungene Zeile ist" : " übersprungene Zeilen sind")
             + " kein gültiges UTF-8; ist die Liste vielleicht Latin-1? Umwandeln mit: iconv -f LATIN1 -t UTF-8\n";
     Melden(bilanz);
-    if (liste.Woerter().empty()) {
+    if (liste.Liste().empty()) {
         Melden("alphametik: Die Wortliste enthält kein brauchbares Wort (nur A bis Z, Ä, Ö, Ü, höchstens 15 "
                "Buchstaben, höchstens 10 verschiedene).\n");
         return StatusAbgelehnt;
     }
 
     if (schaetzen) {
-        const TSchaetzung schaetzung = Schaetzen(liste.Woerter(), optionen);
+        const TSchaetzung schaetzung = Schaetzen(liste.Liste(), optionen);
         Standardausgabe().Schreiben(Schaetzungsbericht(schaetzung, std::max(1U, std::thread::hardware_concurrency())));
         Standardausgabe().Leeren();
         return StatusErfolg;
@@ -339,7 +340,7 @@ int AufgabenErfinden(const TArgumente& argumente)
     std::function<void(const TErfinderStand&)> stand;
     if (fortschritt)
         stand = standZeigen;
-    const TErfinderStand ende = Erfinden(liste.Woerter(), optionen, schreiben, stand);
+    const TErfinderStand ende = Erfinden(liste.Liste(), optionen, schreiben, stand);
     aus.Leeren();
     if (zeileOffen) {
         std::string zeile = "\r";

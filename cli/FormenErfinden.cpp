@@ -75,6 +75,17 @@ std::optional<unsigned> Rechenzeichenliste(std::string_view text)
     return menge == 0 ? std::nullopt : std::optional<unsigned>(menge);
 }
 
+// N, or N-M.
+std::string Stufentext(const TStufen& stufen)
+{
+    std::string text = std::to_string(stufen.Von);
+    if (stufen.Bis != stufen.Von) {
+        text += '-';
+        text += std::to_string(stufen.Bis);
+    }
+    return text;
+}
+
 // The puzzle and its filled layout for a worksheet: read back and solved under
 // the run's rules, as every invented puzzle is checked.
 TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
@@ -209,10 +220,13 @@ int FormenErfinden(const TArgumente& argumente)
              arbeitsblatt = wert;
              return -1;
          }},
-        {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl.",
-         [&](const std::string&) {
-             return Nutzungsfehler("--schwierigkeit gibt es für --form noch nicht: Gitter, Divisionen und "
-                                   "Multiplikationen werden noch nicht bewertet.");
+        {"--schwierigkeit", "", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5.",
+         [&](const std::string& wert) {
+             const auto stufen = Stellenbereich(wert, 5);
+             if (!stufen)
+                 return Nutzungsfehler("--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht " + wert + ".");
+             optionen.Schwierigkeit = {stufen->Von, stufen->Bis};
+             return -1;
          }},
         {"--teil", "", teilFehler + ".",
          [&](const std::string& wert) {
@@ -322,10 +336,17 @@ int FormenErfinden(const TArgumente& argumente)
     std::vector<TBlattEintrag> blatt;
     FormenErfinden(optionen, lauf, [&](std::uint64_t nummer, const std::optional<std::u32string>& raetsel) {
         if (!raetsel) {
-            Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
-                   + std::to_string(FormVersuche)
-                   + " Versuchen nicht mit genau einer Lösung erfinden; andere --stellen, --basis oder "
-                     "--rechenzeichen helfen vielleicht.\n");
+            if (optionen.Schwierigkeit.Alle())
+                Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
+                       + std::to_string(FormVersuche)
+                       + " Versuchen nicht mit genau einer Lösung erfinden; andere --stellen, --basis oder "
+                         "--rechenzeichen helfen vielleicht.\n");
+            else
+                Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
+                       + std::to_string(FormBewertungen) + " bewerteten Versuchen nicht mit Schwierigkeit "
+                       + Stufentext(optionen.Schwierigkeit)
+                       + " erfinden; eine andere --schwierigkeit, andere --stellen oder --symbole helfen "
+                         "vielleicht.\n");
             gefunden = false;
             return false;
         }

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Berichten.h"
+#include "Divisionssuche.h"
 #include "EinAus.h"
 #include "Rechnen.h"
 #include "Regelwahl.h"
@@ -55,6 +56,14 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
         return RaetselLoesungsBlock(raetsel, ziffern, nummer);
     };
     form.Einzeilig = [&raetsel](const std::uint8_t* ziffern) { return RaetselEinzeilig(raetsel, ziffern); };
+    form.Durchlaufen = [&raetsel](const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang,
+                                  const TRechnungsFortschritt& fortschritt) {
+        return ZahlenraetselDurchlaufen(raetsel, v, empfang, fortschritt);
+    };
+    form.Zaehlen = [&raetsel](const TVorbereiteteRechnung& v, std::uint64_t grenze, const TZaehlFortschritt& fortschritt) {
+        return ZahlenraetselZaehlen(raetsel, v, grenze, fortschritt);
+    };
+    form.Loesen = [&raetsel](const TVorbereiteteRechnung& v) { return ZahlenraetselLoesen(raetsel, v); };
     if (!GeleseneRechnungBerichten(raetsel.Rechnung, lauf.Regeln, startzeit, form, Standardausgabe(),
                                    Fehlerausgabe(), lauf.Vorschlag, "alphametik: ", lauf.Bericht, *text))
         return StatusAbgelehnt;

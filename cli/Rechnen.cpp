@@ -115,7 +115,7 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
     TDurchlauf lauf;
     std::uint64_t nummer = 0;
     if (weise.NurAnzahl) {
-        lauf = RechnungZaehlen(v, bis, [&anzeige](std::uint64_t knoten, std::uint64_t gefunden) {
+        lauf = form.Zaehlen(v, bis, [&anzeige](std::uint64_t knoten, std::uint64_t gefunden) {
             anzeige.Zeigen(gefunden, knoten);
             return true;
         });
@@ -149,7 +149,7 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                 anzeige.Zeigen(nummer, 0);
             return true;
         };
-        lauf = RechnungDurchlaufen(v, empfang, [&anzeige, &nummer](std::uint64_t knoten) {
+        lauf = form.Durchlaufen(v, empfang, [&anzeige, &nummer](std::uint64_t knoten) {
             anzeige.Zeigen(nummer, knoten);
             return true;
         });
@@ -170,7 +170,7 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
     if (vorschlag) {
         // The hints need every solution; they are searched again, kept this time.
         bericht.Schreiben("\n");
-        bericht.Schreiben(VorschlagsText(rechnung, RechnungLoesen(v), form.Einzeilig));
+        bericht.Schreiben(VorschlagsText(rechnung, form.Loesen(v), form.Einzeilig));
     }
     bericht.Leeren();
     return true;

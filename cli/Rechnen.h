@@ -14,6 +14,7 @@
 
 #include "Rechnung.h"
 #include "Rechnungsbericht.h"
+#include "Rechnungssuche.h"
 #include "Regeln.h"
 #include "Regelwahl.h"
 
@@ -29,6 +30,18 @@ struct TBerichtsform {
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
     const TBlockVorlage* Vorlage = nullptr;
     TEinzeilig Einzeilig;
+    // The searches of the report: the engine's, unless a layout brings its own
+    // (the written division's, Divisionssuche.h).
+    std::function<TDurchlauf(const TVorbereiteteRechnung&, const TLoesungsEmpfang&, const TRechnungsFortschritt&)>
+        Durchlaufen = [](const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang,
+                         const TRechnungsFortschritt& fortschritt) { return RechnungDurchlaufen(v, empfang, fortschritt); };
+    std::function<TDurchlauf(const TVorbereiteteRechnung&, std::uint64_t, const TZaehlFortschritt&)> Zaehlen =
+        [](const TVorbereiteteRechnung& v, std::uint64_t grenze, const TZaehlFortschritt& fortschritt) {
+            return RechnungZaehlen(v, grenze, fortschritt);
+        };
+    std::function<TRechnungsLoesungen(const TVorbereiteteRechnung&)> Loesen = [](const TVorbereiteteRechnung& v) {
+        return RechnungLoesen(v);
+    };
 };
 
 // Reads, checks and solves a puzzle of any shape and writes its report to

@@ -63,9 +63,8 @@ std::optional<std::u32string> AblehnungsOrt(std::u32string_view text)
             continue;
         symbole.push_back(zeichen);
         if (symbole.size() > static_cast<std::size_t>(MaxSymbole)) {
-            std::u32string meldung = U"„";
-            meldung.push_back(zeichen);
-            meldung += U"“ ist das " + Zahltext(static_cast<std::int64_t>(symbole.size()))
+            std::u32string meldung = Angefuehrt(std::u32string_view(&zeichen, 1));
+            meldung += U" ist das " + Zahltext(static_cast<std::int64_t>(symbole.size()))
                 + U". Symbol; eine Addition von Wörtern hat höchstens " + Zahltext(MaxSymbole) + U".";
             return SpaltenAngabe(TLesefehler{i + 1, meldung});
         }

@@ -75,6 +75,7 @@ _alphametik_formen='
     --mit-rest         -
     --ohne-rest        -
     --null-schritt     -
+    --schwierigkeit    1..5
     --arbeitsblatt     datei
     --teil             frei
     -j                 threads

@@ -17,32 +17,16 @@
 #include <thread>
 #include <variant>
 
+#include "Erklaerung.h"
 #include "Fensterfilter.h"
 #include "Gleichung.h"
-#include "Loesungsweg.h"
 #include "Rechnung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
 
 namespace {
 
-// Letters of the alphabet numbered for the bit masks: A to Z are 0 to 25, Ä, Ö, Ü
-// are 26 to 28.
-std::uint8_t Nummer(char32_t buchstabe)
-{
-    switch (buchstabe) {
-    case U'Ä':
-        return 26;
-    case U'Ö':
-        return 27;
-    case U'Ü':
-        return 28;
-    default:
-        return static_cast<std::uint8_t>(buchstabe - U'A');
-    }
-}
-
-constexpr std::size_t Buchstabenzahl = 29;
+constexpr std::size_t Buchstabenzahl = Alphabetlaenge;
 
 // The letters of a mask (29 bits). Inline: on the baseline instruction set
 // std::popcount is a library call, and the sums' loop asks for it at every sum.
@@ -54,46 +38,46 @@ int Buchstabenzahlen(std::uint32_t maske)
     return static_cast<int>((maske * 0x01010101U) >> 24);
 }
 
-// What the pruning and the word tables need of a word, worked out once.
-struct TWortDaten {
-    std::u32string text;
-    std::array<std::uint8_t, MaxBuchstaben> code{};
-    int laenge = 0;
-    std::uint32_t maske = 0;
-    std::int64_t kleinster = 0;  // 10^(laenge-1): the smallest value it can have
-    std::int64_t groesster = 0;  // 10^laenge - 1
-    int platz = -1;              // place in the word list; -1 for a sum not in it
-    // Its distinct letters with the sum of their place values in it.
-    int verschiedene = 0;
-    std::array<std::uint8_t, MaxSymbole> buchstabe{};
-    std::array<std::int64_t, MaxSymbole> stellenwert{};
-};
+// 10^i for i = 0..15.
+constexpr std::array<std::int64_t, MaxBuchstaben + 1> Zehnerpotenzen = [] {
+    std::array<std::int64_t, MaxBuchstaben + 1> z{};
+    z[0] = 1;
+    for (std::size_t i = 1; i < z.size(); ++i)
+        z[i] = z[i - 1] * 10;
+    return z;
+}();
 
-TWortDaten Daten(const std::u32string& wort, int platz)
+// What the walk over the rows and the pruning need of a word, worked out once:
+// 8 bytes, since a list may have millions of words. Its letters stay in the list
+// (TWortspeicher::Nummern), the text is made from them for a found puzzle.
+struct TWortDaten {
+    std::uint32_t maske = 0;
+    std::uint8_t laenge = 0;
+
+    std::int64_t Kleinster() const { return Zehnerpotenzen[laenge - 1U]; }  // the smallest value it can have
+    std::int64_t Groesster() const { return Zehnerpotenzen[laenge] - 1; }
+};
+static_assert(sizeof(TWortDaten) == 8);
+
+TWortDaten Daten(std::string_view nummern)
 {
     TWortDaten d;
-    d.text = wort;
-    d.laenge = static_cast<int>(wort.size());
-    d.platz = platz;
-    d.kleinster = 1;
-    for (int i = 1; i < d.laenge; ++i)
-        d.kleinster *= 10;
-    d.groesster = d.kleinster * 10 - 1;
-    std::int64_t wert = d.kleinster;
-    for (std::size_t i = 0; i < wort.size(); ++i, wert /= 10) {
-        const std::uint8_t n = Nummer(wort[i]);
-        d.code[i] = n;
-        d.maske |= 1U << n;
-        int j = 0;
-        while (j < d.verschiedene && d.buchstabe[static_cast<std::size_t>(j)] != n)
-            ++j;
-        if (j == d.verschiedene) {
-            d.buchstabe[static_cast<std::size_t>(j)] = n;
-            ++d.verschiedene;
-        }
-        d.stellenwert[static_cast<std::size_t>(j)] += wert;
-    }
+    d.laenge = static_cast<std::uint8_t>(nummern.size());
+    for (const char n : nummern)
+        d.maske |= 1U << static_cast<std::uint8_t>(n);
     return d;
+}
+
+// A letter of a word by its number (Buchstabennummer).
+std::uint8_t Nummer(std::string_view nummern, std::size_t i)
+{
+    return static_cast<std::uint8_t>(nummern[i]);
+}
+
+void TextAnhaengen(std::u32string& text, std::string_view nummern)
+{
+    for (std::size_t i = 0; i < nummern.size(); ++i)
+        text.push_back(BuchstabeMitNummer(Nummer(nummern, i)));
 }
 
 // Number of decimal digits of a positive number.
@@ -107,11 +91,26 @@ int Stellen(std::int64_t zahl)
     return stellen;
 }
 
+// A sum's letters and its number in the order of the sums.
+struct TSummenbuchstaben {
+    std::uint32_t maske = 0;
+    int nummer = 0;
+};
+
 // The words and sums of one run, shared read-only by the workers.
 struct TDaten {
+    const TWortspeicher* liste = nullptr;  // the words' letters
     std::vector<TWortDaten> woerter;
-    std::vector<TWortDaten> summen;                                    // in the order of the sums
-    std::array<std::vector<int>, MaxBuchstaben + 1> nachLaenge;  // sums by length, ascending
+    // The sums in their order: the given ones, or when none is given (empty) the
+    // words; with their places in the list, -1 for one not in it.
+    TWortspeicher gegeben;
+    std::vector<TWortDaten> gegebeneSummen;
+    std::vector<int> gegebenePlaetze;
+    // The sums by length, each in their order; the letters side by side, since the
+    // letter test runs over all sums of the lengths a row can reach.
+    std::array<std::vector<TSummenbuchstaben>, MaxBuchstaben + 1> nachLaenge;
+    // summenBis[l]: the sums shorter than l
+    std::array<std::size_t, MaxBuchstaben + 2> summenBis{};
     std::int64_t groessteSumme = 0;                                    // largest value of any sum
     bool wenigeSummen = false;  // few enough to test each when a summand is added
     int minZahl = 2;
@@ -120,6 +119,27 @@ struct TDaten {
     bool alleZiffern = false;  // only puzzles of exactly 10 letters
     bool fensterfilter = true;  // candidates through TFensterfilter before the count
     int schwierigkeit = 0;      // the highest difficulty kept; 0: any
+    std::uint64_t hoechstens = 0;  // the most puzzles the run prints; 0: no limit
+
+    std::size_t Summenzahl() const { return gegebeneSummen.empty() ? woerter.size() : gegebeneSummen.size(); }
+    const TWortDaten& Summe(int s) const
+    {
+        return (gegebeneSummen.empty() ? woerter : gegebeneSummen)[static_cast<std::size_t>(s)];
+    }
+    std::string_view Buchstaben(int wort) const { return liste->Nummern(static_cast<std::size_t>(wort)); }
+    std::string_view SummenBuchstaben(int s) const
+    {
+        return (gegebeneSummen.empty() ? *liste : gegeben).Nummern(static_cast<std::size_t>(s));
+    }
+    int SummenPlatz(int s) const { return gegebeneSummen.empty() ? s : gegebenePlaetze[static_cast<std::size_t>(s)]; }
+    // How many sums a row with these totals and this longest summand can reach
+    // by their length (as SummenPruefen tries them).
+    std::size_t ErreichbareSummen(int laengste, std::int64_t kleinste, std::int64_t groesste) const
+    {
+        const int von = std::max(laengste, Stellen(kleinste));
+        const int bis = std::min(MaxBuchstaben, Stellen(groesste));
+        return von > bis ? 0 : summenBis[static_cast<std::size_t>(bis) + 1] - summenBis[static_cast<std::size_t>(von)];
+    }
 };
 
 // A piece of the work, handed out in the order of the output: the row of summands
@@ -142,10 +162,22 @@ struct TEinheit {
 // with the filter and 0.76 s without.
 constexpr std::size_t FilterSummanden = 3;
 
-// Extensions per unit: small enough that a unit of a list of a quarter million
-// words takes a fraction of a second and holds few results, large enough that
-// handing it out costs nothing beside it.
-constexpr int Stueckgroesse = 512;
+// Extensions per unit at most: a unit's work is bounded by Summenarbeit, and
+// beyond this handing it out costs nothing beside it.
+constexpr int Stueckgroesse = 1 << 16;
+
+// The work of a unit: each extension and each sum that its row may reach by
+// its length count one, about 10 ms of the letter test in all (more where many
+// pass it). On a list of a million words a row of two short summands reaches
+// hundreds of thousands of sums, and the first puzzles wait for the first unit;
+// with few sums (--summe) most rows reach none, and a unit takes many of them,
+// so that handing units out costs nothing beside them.
+constexpr std::size_t Summenarbeit = std::size_t{1} << 22;
+
+// Bytes of found puzzles (TFunde) that the units finished ahead of the one being
+// written may hold before the workers wait: a million puzzles of two or three
+// summands.
+constexpr std::size_t Ergebnisgrenze = std::size_t{16} << 20;
 
 // Rows in the tree of a row of `tiefe` summands whose last one has place j, itself
 // included: with repeats, sum over m = 0..M of C(r+m-1, m) = C(r+M, M) for r = n-j
@@ -179,9 +211,12 @@ bool Fruchtbar(const TDaten& d, std::uint32_t maske, std::int64_t kleinste)
 {
     if (Buchstabenzahlen(maske) > MaxSymbole || kleinste > d.groessteSumme)
         return false;
-    return !d.wenigeSummen || std::any_of(d.summen.begin(), d.summen.end(), [maske](const TWortDaten& s) {
-        return Buchstabenzahlen(maske | s.maske) <= MaxSymbole;
-    });
+    if (!d.wenigeSummen)
+        return true;
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s)
+        if (Buchstabenzahlen(maske | d.Summe(static_cast<int>(s)).maske) <= MaxSymbole)
+            return true;
+    return false;
 }
 
 // Cuts the tree of rows into units, lazily and in the order of the output: a
@@ -192,7 +227,8 @@ public:
     // Walks the rows whose first summand has a place from erster..letzter-1.
     TEinteilung(const TDaten& daten, int erster, int letzter)
         : d(daten), ende(letzter), tiefe(std::max(1, d.maxZahl - 1)), naechster(static_cast<std::size_t>(tiefe) + 1),
-          masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1)
+          masken(static_cast<std::size_t>(tiefe) + 1), kleinste(static_cast<std::size_t>(tiefe) + 1),
+          laengste(static_cast<std::size_t>(tiefe) + 1)
     {
         naechster[0] = erster;
     }
@@ -216,7 +252,8 @@ public:
             const int j = naechster[k]++;
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t maske = masken[k] | w.maske;
-            const std::int64_t klein = kleinste[k] + w.kleinster;
+            const std::int64_t klein = kleinste[k] + w.Kleinster();
+            const int lang = std::max<int>(laengste[k], w.laenge);
             if (!Fruchtbar(d, maske, klein)) {
                 uebersprungen += Teilbaum(d, static_cast<int>(k) + 1, j);
                 continue;
@@ -228,12 +265,17 @@ public:
                 stueck.mitWurzel = true;
                 stueck.von = j + (d.verschieden ? 1 : 0);
                 stueck.bis = stueck.von;
+                // Every sum an extension of the row may reach is at least as
+                // long as its longest summand and its smallest total.
+                const std::size_t erreichbar = d.ErreichbareSummen(lang, klein, Zehnerpotenzen[MaxBuchstaben] - 1);
+                stueckZahl = static_cast<int>(std::clamp<std::size_t>(Summenarbeit / (erreichbar + 1), 1, Stueckgroesse));
                 stueckeOffen = true;
                 return NaechstesStueck(einheit);
             }
             reihe.push_back(j);
             masken[k + 1] = maske;
             kleinste[k + 1] = klein;
+            laengste[k + 1] = lang;
             naechster[k + 1] = j + (d.verschieden ? 1 : 0);
             if (static_cast<int>(k) + 1 >= d.minZahl) {
                 einheit.reihe = reihe;
@@ -246,13 +288,13 @@ public:
     }
 
 private:
-    // The next piece of the extensions of the row in `stueck`.
+    // The next piece of the extensions of the row in `stueck`: stueckZahl of them.
     bool NaechstesStueck(TEinheit& einheit)
     {
         const auto n = static_cast<int>(d.woerter.size());
         stueck.mitWurzel = stueck.bis == stueck.von;
         stueck.von = stueck.bis;
-        stueck.bis = std::min(n, stueck.von + Stueckgroesse);
+        stueck.bis = stueck.von + std::min(n - stueck.von, stueckZahl);
         stueck.gewicht = (stueck.bis - stueck.von) + (stueck.mitWurzel ? 1 : 0);
         einheit = stueck;
         return true;
@@ -262,12 +304,58 @@ private:
     const int ende;             // the place after the last first summand
     TEinheit stueck;            // the last piece handed out of a row's extensions
     bool stueckeOffen = false;  // pieces of that row are left
+    int stueckZahl = 0;         // its extensions per piece, by the work of each (Summenarbeit)
     const int tiefe;                         // summands of the rows that are extended in a unit
     std::vector<int> reihe;                  // the row being walked
     std::vector<int> naechster;              // per length of the row: the next place to try after it
     std::vector<std::uint32_t> masken;       // per length: the row's letters
     std::vector<std::int64_t> kleinste;      // per length: the row's smallest total
+    std::vector<int> laengste;               // per length: the row's longest summand
 };
+
+// The found puzzles of a unit in their order, held compactly (a unit of a large
+// list may find thousands, and the units finished ahead of the one being
+// written wait with theirs): for each the number of summands, their places and
+// the sum's number; the text is made when it is written (Eintrag).
+struct TFunde {
+    std::vector<int> zahlen;
+    std::size_t anzahl = 0;
+
+    std::size_t Bytes() const { return zahlen.size() * sizeof(int); }
+    void Nehmen(std::span<const int> reihe, int summe)
+    {
+        zahlen.push_back(static_cast<int>(reihe.size()));
+        zahlen.insert(zahlen.end(), reihe.begin(), reihe.end());
+        zahlen.push_back(summe);
+        ++anzahl;
+    }
+    // Calls `jede` with each puzzle's places of summands and the sum's number,
+    // until it returns false.
+    template <typename F>
+    void Durchlaufen(F&& jede) const
+    {
+        for (std::size_t i = 0; i < zahlen.size();) {
+            const auto k = static_cast<std::size_t>(zahlen[i]);
+            if (!jede(std::span<const int>(zahlen).subspan(i + 1, k), zahlen[i + 1 + k]))
+                return;
+            i += k + 2;
+        }
+    }
+};
+
+// A puzzle as a list entry ("W1+W2=S").
+std::u32string Eintrag(const TDaten& d, std::span<const int> reihe, int summe)
+{
+    std::u32string eintrag;
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        if (i > 0)
+            eintrag += U'+';
+        TextAnhaengen(eintrag, d.Buchstaben(reihe[i]));
+    }
+    eintrag += U'=';
+    TextAnhaengen(eintrag, d.SummenBuchstaben(summe));
+    return eintrag;
+}
 
 // One worker's search over the rows of one unit at a time.
 class TSucher {
@@ -281,9 +369,9 @@ public:
 
     // The found puzzles of the unit, in the order of the output; the counters
     // `kandidaten` and `erledigt` are published as the unit goes on.
-    std::vector<std::u32string> Einheit(const TEinheit& einheit)
+    TFunde Einheit(const TEinheit& einheit)
     {
-        ergebnis.clear();
+        ergebnis = TFunde();
         std::uint32_t maske = 0;
         std::int64_t klein = 0;
         std::int64_t gross = 0;
@@ -292,9 +380,9 @@ public:
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(einheit.reihe[i])];
             reihe[i] = einheit.reihe[i];
             maske |= w.maske;
-            klein += w.kleinster;
-            gross += w.groesster;
-            laengste = std::max(laengste, w.laenge);
+            klein += w.Kleinster();
+            gross += w.Groesster();
+            laengste = std::max<int>(laengste, w.laenge);
         }
         const auto k = static_cast<int>(einheit.reihe.size());
         if (!einheit.erweitern) {
@@ -313,7 +401,7 @@ public:
     // that pass the cheap tests; the solver is asked about them only when `mitLoesen`.
     std::uint64_t Reihe(std::span<const int> zeile, bool mitLoesen)
     {
-        ergebnis.clear();
+        ergebnis = TFunde();
         std::uint32_t maske = 0;
         std::int64_t klein = 0;
         std::int64_t gross = 0;
@@ -322,9 +410,9 @@ public:
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
             reihe[i] = zeile[i];
             maske |= w.maske;
-            klein += w.kleinster;
-            gross += w.groesster;
-            laengste = std::max(laengste, w.laenge);
+            klein += w.Kleinster();
+            gross += w.Groesster();
+            laengste = std::max<int>(laengste, w.laenge);
         }
         const std::uint64_t vorher = kandidaten;
         loesen = mitLoesen;
@@ -382,16 +470,16 @@ private:
         double teil = erledigtBisher;
         for (int j = von; j < bis; ++j) {
             if (letzte) {
-                if (abbrechen.load(std::memory_order_relaxed))
+                if (Genug())
                     return;
                 Veroeffentlichen(teil += 1);
             }
             const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
             const std::uint32_t neu = maske | w.maske;
-            if (!Fruchtbar(d, neu, kleinste + w.kleinster))
+            if (!Fruchtbar(d, neu, kleinste + w.Kleinster()))
                 continue;
             reihe[static_cast<std::size_t>(k)] = j;
-            Weiter(k + 1, neu, kleinste + w.kleinster, groesste + w.groesster, std::max(laengste, w.laenge));
+            Weiter(k + 1, neu, kleinste + w.Kleinster(), groesste + w.Groesster(), std::max<int>(laengste, w.laenge));
         }
     }
 
@@ -399,64 +487,67 @@ private:
     {
         const int von = std::max(laengste, Stellen(kleinste));
         const int bis = std::min(MaxBuchstaben, Stellen(groesste));
+        // The summands' side of the balance, once for all sums.
+        reiheGewicht.fill(0);
+        reiheFuehrend = 0;
+        for (int i = 0; i < k; ++i) {
+            const std::string_view w = d.Buchstaben(reihe[static_cast<std::size_t>(i)]);
+            for (std::size_t p = 0; p < w.size(); ++p)
+                reiheGewicht[Nummer(w, p)] += Zehnerpotenzen[w.size() - 1 - p];
+            reiheFuehrend |= 1U << Nummer(w, 0);
+        }
         treffer.clear();
-        for (int laenge = von; laenge <= bis; ++laenge)
-            for (const int s : d.nachLaenge[static_cast<std::size_t>(laenge)]) {
-                const TWortDaten& summe = d.summen[static_cast<std::size_t>(s)];
-                const int buchstaben = Buchstabenzahlen(maske | summe.maske);
-                if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole) && Eindeutig(k, summe))
-                    treffer.push_back(s);
+        for (int laenge = von; laenge <= bis; ++laenge) {
+            const std::span<const TSummenbuchstaben> summen = d.nachLaenge[static_cast<std::size_t>(laenge)];
+            // A row may reach a million sums: a run that stops does not wait for it.
+            for (std::size_t ab = 0; ab < summen.size(); ab += 4096) {
+                if (abbrechen.load(std::memory_order_relaxed))
+                    return;
+                for (const TSummenbuchstaben& s : summen.subspan(ab, std::min<std::size_t>(4096, summen.size() - ab))) {
+                    const int buchstaben = Buchstabenzahlen(maske | s.maske);
+                    if ((d.alleZiffern ? buchstaben == MaxSymbole : buchstaben <= MaxSymbole)
+                        && Eindeutig(k, maske | s.maske, s.nummer))
+                        treffer.push_back(s.nummer);
+                }
             }
+        }
         std::sort(treffer.begin(), treffer.end());
+        const std::span<const int> zeile(reihe.data(), static_cast<std::size_t>(k));
         for (const int s : treffer) {
-            std::u32string eintrag;
-            for (int i = 0; i < k; ++i) {
-                if (i > 0)
-                    eintrag += U'+';
-                eintrag += d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])].text;
-            }
-            eintrag += U'=';
-            eintrag += d.summen[static_cast<std::size_t>(s)].text;
-            if (d.schwierigkeit != 0 && !LeichtGenug(eintrag))
+            if (Genug())
+                return;
+            if (d.schwierigkeit != 0 && !LeichtGenug(Eintrag(d, zeile, s)))
                 continue;
-            ergebnis.push_back(std::move(eintrag));
+            ergebnis.Nehmen(zeile, s);
         }
     }
 
-    // Whether the puzzle's explanation (LoesungswegFinden) rates it at most
+    // Whether the puzzle's explanation (Erklaerung.h) rates it at most
     // d.schwierigkeit; asked only of puzzles with exactly one solution.
     bool LeichtGenug(const std::u32string& eintrag) const
     {
         const auto gelesen = RechnungLesen(eintrag);
         if (!std::holds_alternative<TRechnung>(gelesen))
             return false;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
-        return weg && weg->Schwierigkeit <= d.schwierigkeit;
+        return SchwierigkeitHoechstens(std::get<TRechnung>(gelesen), TRegeln{}, d.schwierigkeit);
     }
 
-    // Whether the row reihe[0..k-1] with this sum has exactly one solution; the
-    // cheap tests first (see the header).
-    bool Eindeutig(int k, const TWortDaten& summe)
+    // Whether the row reihe[0..k-1] (its side of the balance in reiheGewicht)
+    // with the sum of number s has exactly one solution; `alle` are the letters of
+    // both. The cheap tests first (see the header).
+    bool Eindeutig(int k, std::uint32_t alle, int s)
     {
         const std::span<const int> zeile(reihe.data(), static_cast<std::size_t>(k));
+        const int platz = d.SummenPlatz(s);
         for (const int i : zeile)
-            if (i == summe.platz)
+            if (i == platz)
                 return false;
 
         // The balance must be reachable with digits 0..9, leading letters 1..9.
-        std::uint32_t fuehrend = 1U << summe.code[0];
-        std::uint32_t alle = summe.maske;
-        const auto nehmen = [this](const TWortDaten& w, std::int64_t vorzeichen) {
-            for (std::size_t i = 0; i < static_cast<std::size_t>(w.verschiedene); ++i)
-                gewicht[w.buchstabe[i]] += vorzeichen * w.stellenwert[i];
-        };
-        nehmen(summe, -1);
-        for (const int i : zeile) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(i)];
-            nehmen(w, 1);
-            fuehrend |= 1U << w.code[0];
-            alle |= w.maske;
-        }
+        const std::string_view summe = d.SummenBuchstaben(s);
+        const std::uint32_t fuehrend = reiheFuehrend | 1U << Nummer(summe, 0);
+        for (std::size_t p = 0; p < summe.size(); ++p)
+            summenGewicht[Nummer(summe, p)] += Zehnerpotenzen[summe.size() - 1 - p];
         std::int64_t unten = 0;
         std::int64_t oben = 0;
         std::array<std::int64_t, MaxSymbole> gewichte{};
@@ -464,8 +555,8 @@ private:
         std::size_t zahl = 0;
         for (std::uint32_t rest = alle; rest != 0; rest &= rest - 1) {
             const auto b = static_cast<std::size_t>(std::countr_zero(rest));
-            const std::int64_t g = gewicht[b];
-            gewicht[b] = 0;
+            const std::int64_t g = reiheGewicht[b] - summenGewicht[b];
+            summenGewicht[b] = 0;
             const std::int64_t kleinste = (fuehrend >> b & 1U) != 0 ? 1 : 0;
             unten += g > 0 ? g * kleinste : g * 9;
             oben += g > 0 ? g * 9 : g * kleinste;
@@ -489,17 +580,17 @@ private:
         // appearance, summands before the sum.
         std::array<std::uint8_t, Buchstabenzahl> stelle{};
         int m = 0;
-        const auto tabelle = [&stelle, &m](const TWortDaten& w, TWort& t) {
-            t.Laenge = w.laenge;
-            for (std::size_t i = 0; i < static_cast<std::size_t>(w.laenge); ++i) {
-                std::uint8_t& s = stelle[w.code[i]];
-                if (s == 0)
-                    s = static_cast<std::uint8_t>(++m);
-                t.Stelle[i] = s;
+        const auto tabelle = [&stelle, &m](std::string_view w, TWort& t) {
+            t.Laenge = static_cast<int>(w.size());
+            for (std::size_t i = 0; i < w.size(); ++i) {
+                std::uint8_t& symbol = stelle[Nummer(w, i)];
+                if (symbol == 0)
+                    symbol = static_cast<std::uint8_t>(++m);
+                t.Stelle[i] = symbol;
             }
         };
         for (std::size_t i = 0; i < zeile.size(); ++i)
-            tabelle(d.woerter[static_cast<std::size_t>(zeile[i])], tabellen[i]);
+            tabelle(d.Buchstaben(zeile[i]), tabellen[i]);
         tabelle(summe, tabellen[zeile.size()]);
         const std::span<const TWort> aufgabe(tabellen.data(), zeile.size() + 1);
         if (!d.fensterfilter || zeile.size() > FilterSummanden) {
@@ -518,7 +609,7 @@ private:
     // The units column mod 10: when at most two letters there have a count that is
     // not a multiple of ten, some distinct digits for them (not 0 for a leading
     // letter) must make the column's sum a multiple of ten.
-    bool EinerspalteMoeglich(int k, const TWortDaten& summe, std::uint32_t fuehrend)
+    bool EinerspalteMoeglich(int k, std::string_view summe, std::uint32_t fuehrend)
     {
         std::array<std::uint8_t, MaxSymbole + 1> buchstaben{};
         std::array<int, MaxSymbole + 1> zahl{};
@@ -534,10 +625,10 @@ private:
             zahl[i] += z;
         };
         for (int i = 0; i < k; ++i) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(reihe[static_cast<std::size_t>(i)])];
-            zaehlen(w.code[static_cast<std::size_t>(w.laenge - 1)], 1);
+            const std::string_view w = d.Buchstaben(reihe[static_cast<std::size_t>(i)]);
+            zaehlen(Nummer(w, w.size() - 1), 1);
         }
-        zaehlen(summe.code[static_cast<std::size_t>(summe.laenge - 1)], -1);
+        zaehlen(Nummer(summe, summe.size() - 1), -1);
         std::array<int, 2> c{};
         std::array<int, 2> ab{};
         std::size_t wirksam = 0;
@@ -566,19 +657,28 @@ private:
         return false;
     }
 
+    // Whether the unit can end here: the run stops, or it has found as many
+    // puzzles as the run prints at most (then none after them is printed).
+    bool Genug() const
+    {
+        return abbrechen.load(std::memory_order_relaxed) || (d.hoechstens != 0 && ergebnis.anzahl >= d.hoechstens);
+    }
+
     const TDaten& d;
     const std::atomic<bool>& abbrechen;
     double erledigtBisher = 0;
     std::vector<int> reihe;
     std::vector<TWort> tabellen;
     std::vector<int> treffer;
-    std::vector<std::u32string> ergebnis;
-    std::array<std::int64_t, Buchstabenzahl> gewicht{};
+    TFunde ergebnis;
+    std::array<std::int64_t, Buchstabenzahl> reiheGewicht{};   // place values of each letter in the row's summands
+    std::uint32_t reiheFuehrend = 0;                           // the row's leading letters
+    std::array<std::int64_t, Buchstabenzahl> summenGewicht{};  // in the sum being tried; 0 between sums
     TFensterfilter filter;
     bool loesen = true;  // false: count the candidates only (see Reihe)
 };
 
-TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+TDaten DatenBilden(const TWortspeicher& woerter, const TErfinderOptionen& optionen)
 {
     if (optionen.MinSummanden < 2 || optionen.MaxSummanden < optionen.MinSummanden)
         throw std::invalid_argument("Erfinden: ungültige Zahl der Summanden");
@@ -593,31 +693,44 @@ TDaten DatenBilden(const std::vector<std::u32string>& woerter, const TErfinderOp
     if (optionen.Schwierigkeit < 0 || optionen.Schwierigkeit > 5)
         throw std::invalid_argument("Erfinden: ungültige Schwierigkeit");
     d.schwierigkeit = optionen.Schwierigkeit;
-    for (std::size_t i = 0; i < woerter.size(); ++i) {
-        if (ErfinderWort(woerter[i]) != woerter[i])
-            throw std::invalid_argument("Erfinden: ein Wort ist nicht im Alphabet");
-        d.woerter.push_back(Daten(woerter[i], static_cast<int>(i)));
+    d.hoechstens = optionen.Hoechstens;
+    d.liste = &woerter;
+    d.woerter.reserve(woerter.size());
+    for (std::size_t i = 0; i < woerter.size(); ++i)
+        d.woerter.push_back(Daten(woerter.Nummern(i)));
+    // The given sums, each once at its first place.
+    for (const auto& summe : optionen.Summen) {
+        if (ErfinderWort(summe) != summe)
+            throw std::invalid_argument("Erfinden: eine Summe ist nicht im Alphabet");
+        TWortspeicher eine;
+        eine.Anhaengen(summe);
+        const std::string_view nummern = eine.Nummern(0);
+        bool doppelt = false;
+        for (std::size_t s = 0; s < d.gegeben.size() && !doppelt; ++s)
+            doppelt = d.gegeben.Nummern(s) == nummern;
+        if (doppelt)
+            continue;
+        int platz = -1;
+        for (std::size_t i = 0; i < woerter.size() && platz < 0; ++i)
+            if (woerter.Nummern(i) == nummern)
+                platz = static_cast<int>(i);
+        d.gegeben.Anhaengen(summe);
+        d.gegebeneSummen.push_back(Daten(nummern));
+        d.gegebenePlaetze.push_back(platz);
     }
-    const auto summe = [&](const std::u32string& wort) {
-        if (std::any_of(d.summen.begin(), d.summen.end(), [&](const TWortDaten& s) { return s.text == wort; }))
-            return;
-        const auto platz = std::find(woerter.begin(), woerter.end(), wort);
-        d.summen.push_back(Daten(wort, platz == woerter.end() ? -1 : static_cast<int>(platz - woerter.begin())));
-    };
-    if (optionen.Summen.empty()) {
-        d.summen = d.woerter;
-    } else {
-        for (const auto& s : optionen.Summen) {
-            if (ErfinderWort(s) != s)
-                throw std::invalid_argument("Erfinden: eine Summe ist nicht im Alphabet");
-            summe(s);
-        }
+    std::array<std::size_t, MaxBuchstaben + 1> zahl{};
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s)
+        ++zahl[d.Summe(static_cast<int>(s)).laenge];
+    for (std::size_t l = 0; l < zahl.size(); ++l)
+        d.nachLaenge[l].reserve(zahl[l]);
+    for (std::size_t s = 0; s < d.Summenzahl(); ++s) {
+        const TWortDaten& summe = d.Summe(static_cast<int>(s));
+        d.nachLaenge[summe.laenge].push_back({summe.maske, static_cast<int>(s)});
+        d.groessteSumme = std::max(d.groessteSumme, summe.Groesster());
     }
-    for (std::size_t s = 0; s < d.summen.size(); ++s) {
-        d.nachLaenge[static_cast<std::size_t>(d.summen[s].laenge)].push_back(static_cast<int>(s));
-        d.groessteSumme = std::max(d.groessteSumme, d.summen[s].groesster);
-    }
-    d.wenigeSummen = d.summen.size() <= 16;
+    for (std::size_t l = 1; l < d.summenBis.size(); ++l)
+        d.summenBis[l] = d.summenBis[l - 1] + d.nachLaenge[l - 1].size();
+    d.wenigeSummen = d.Summenzahl() <= 16;
     return d;
 }
 
@@ -640,14 +753,14 @@ constexpr int Stichprobe = 32;
 double Erstarbeit(const TDaten& d, int j)
 {
     const TWortDaten& w = d.woerter[static_cast<std::size_t>(j)];
-    if (!Fruchtbar(d, w.maske, w.kleinster))
+    if (!Fruchtbar(d, w.maske, w.Kleinster()))
         return 1;
     const auto n = static_cast<int>(d.woerter.size());
     const int von = j + (d.verschieden ? 1 : 0);
     const int zahl = n - von;
     const auto zweiter = [&](int i) {
         const TWortDaten& v = d.woerter[static_cast<std::size_t>(i)];
-        return Fruchtbar(d, w.maske | v.maske, w.kleinster + v.kleinster) ? Teilbaum(d, 2, i) : 0.0;
+        return Fruchtbar(d, w.maske | v.maske, w.Kleinster() + v.Kleinster()) ? Teilbaum(d, 2, i) : 0.0;
     };
     double arbeit = 0;
     if (zahl <= Stichprobe) {
@@ -688,9 +801,11 @@ std::pair<int, int> Erstbereich(const TDaten& d, int teil, int teile)
 
 }  // namespace
 
-TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen, double sekunden)
+TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& optionen, double sekunden)
 {
-    const TDaten d = DatenBilden(woerter, optionen);
+    TErfinderOptionen ohneGrenze = optionen;
+    ohneGrenze.Hoechstens = 0;
+    const TDaten d = DatenBilden(woerter, ohneGrenze);
     const auto [erster, letzter] = Erstbereich(d, optionen.Teil, optionen.Teile);
     const auto n = static_cast<int>(d.woerter.size());
     const int schritt = d.verschieden ? 1 : 0;
@@ -727,8 +842,12 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - beginn).count();
     };
     std::uint64_t proben = 0;
+    // The clock is read every 1024 draws, and after each row whose sums were
+    // tried (timed anyway): on a list of a million words one such row takes
+    // milliseconds.
+    bool zeitUm = false;
     for (; proben < 50'000'000; ++proben) {
-        if ((proben & 1023) == 0 && vergangen() > sekunden * 0.7)
+        if (zeitUm || ((proben & 1023) == 0 && vergangen() > sekunden * 0.7))
             break;
         // A row drawn uniformly from all rows of the shard: the first summand by
         // its tree, then at each row stop with 1 / its tree or go down to a child
@@ -766,14 +885,16 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
             if (i + 1 == reihe.size())
                 pruefungen += 1;
             maske |= w.maske;
-            klein += w.kleinster;
+            klein += w.Kleinster();
             erreicht = Fruchtbar(d, maske, klein);
         }
         if (!erreicht || static_cast<int>(reihe.size()) < d.minZahl)
             continue;
         const auto vor = std::chrono::steady_clock::now();
         const auto c = static_cast<double>(sucher.Reihe(reihe, false));
-        const double dauer = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count();
+        const auto nach = std::chrono::steady_clock::now();
+        const double dauer = std::chrono::duration<double>(nach - vor).count();
+        zeitUm = std::chrono::duration<double>(nach - beginn).count() > sekunden * 0.7;
         suchzeit += dauer;
         summe += c;
         quadrate += c * c;
@@ -820,7 +941,7 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
     for (int i = 0; i < Tests; ++i) {
         const TWortDaten& a = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i)) % static_cast<std::uint64_t>(n))];
         const TWortDaten& b = d.woerter[static_cast<std::size_t>(Mischen(2 * static_cast<std::uint64_t>(i) + 1) % static_cast<std::uint64_t>(n))];
-        bestanden += Fruchtbar(d, a.maske | b.maske, a.kleinster + b.kleinster) ? 1 : 0;
+        bestanden += Fruchtbar(d, a.maske | b.maske, a.Kleinster() + b.Kleinster()) ? 1 : 0;
     }
     const double jePruefung = std::chrono::duration<double>(std::chrono::steady_clock::now() - vor).count() / Tests;
     [[maybe_unused]] volatile std::uint64_t genutzt = bestanden;  // keeps the timed loop
@@ -829,12 +950,12 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
     return ergebnis;
 }
 
-std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen)
+std::pair<int, int> ErsteSummanden(const TWortspeicher& woerter, const TErfinderOptionen& optionen)
 {
     return Erstbereich(DatenBilden(woerter, optionen), optionen.Teil, optionen.Teile);
 }
 
-TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand)
 {
@@ -852,6 +973,9 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     // How far the workers may run ahead of the unit being written: enough to keep
     // them busy behind a long unit, few enough to bound the results held.
     const std::size_t fenster = 32 + 8 * static_cast<std::size_t>(threads);
+    // Nor may they take a unit while the units finished ahead hold more than
+    // Ergebnisgrenze bytes of puzzles, unless it is the next to be written.
+    std::size_t gehalten = 0;
 
     std::mutex sperre;
     std::condition_variable arbeitFrei;     // for the workers: a unit may be taken
@@ -859,7 +983,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     TEinteilung einteilung(daten, erster, letzter);
     bool alleVergeben = false;  // the last unit has been handed out
     // The results of units naechste - fenster .. naechste - 1, at their number mod fenster.
-    std::vector<std::optional<std::vector<std::u32string>>> fertig(fenster);
+    std::vector<std::optional<TFunde>> fertig(fenster);
     std::uint64_t naechste = 0;
     std::uint64_t geschrieben = 0;
     double uebersprungen = 0;
@@ -868,6 +992,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
     std::exception_ptr fehler;
     // Workers that may work: -1 until every thread has been started.
     long zugelassen = -1;
+    bool losgelassen = false;  // the threads past zugelassen have ended
 
     // Takes the next unit and works it; false when none is left or the run stops.
     const auto einheitArbeiten = [&](TSucher& sucher, bool warten) -> bool {
@@ -875,9 +1000,12 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         std::uint64_t nummer = 0;
         {
             std::unique_lock<std::mutex> lock(sperre);
+            const auto frei = [&] {
+                return naechste < geschrieben + fenster && (gehalten < Ergebnisgrenze || naechste == geschrieben);
+            };
             if (warten)
-                arbeitFrei.wait(lock, [&] { return halt || alleVergeben || naechste < geschrieben + fenster; });
-            if (halt || alleVergeben || naechste >= geschrieben + fenster)
+                arbeitFrei.wait(lock, [&] { return halt || alleVergeben || frei(); });
+            if (halt || alleVergeben || !frei())
                 return !halt && !alleVergeben;
             if (!einteilung.Naechste(einheit, uebersprungen)) {
                 alleVergeben = true;
@@ -888,6 +1016,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         }
         auto ergebnis = sucher.Einheit(einheit);
         std::lock_guard<std::mutex> lock(sperre);
+        gehalten += ergebnis.Bytes();
         fertig[nummer % fenster] = std::move(ergebnis);
         fertigMeldung.notify_one();
         return true;
@@ -909,7 +1038,12 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         try {
             {
                 std::unique_lock<std::mutex> lock(sperre);
-                arbeitFrei.wait(lock, [&] { return halt || zugelassen >= 0; });
+                // Those past the number allowed leave at once; the others wait until
+                // they have, so that what the surplus holds (stacks, arenas) is given
+                // back before the work allocates its own.
+                arbeitFrei.wait(lock, [&] {
+                    return halt || (zugelassen >= 0 && (static_cast<long>(nummer) >= zugelassen || losgelassen));
+                });
                 if (halt || static_cast<long>(nummer) >= zugelassen)
                     return;
             }
@@ -961,6 +1095,11 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
         for (std::size_t i = laufen; i < arbeiter.size(); ++i)
             arbeiter[i].join();
         arbeiter.resize(laufen);
+        {
+            std::lock_guard<std::mutex> lock(sperre);
+            losgelassen = true;
+        }
+        arbeitFrei.notify_all();
         jetzt.Threads = laufen;
         if (!alleGestartet && optionen.WenigerThreads)
             optionen.WenigerThreads(laufen, threads);
@@ -970,7 +1109,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
             eigener = std::make_unique<TSucher>(daten, abbrechen);
 
         auto letzterStand = std::chrono::steady_clock::now();
-        std::vector<std::vector<std::u32string>> bereit;
+        std::vector<TFunde> bereit;
         bool zuEnde = false;
         while (!zuEnde) {
             if (eigener)
@@ -985,6 +1124,7 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 if (fehler)
                     break;
                 for (; geschrieben < naechste && fertig[geschrieben % fenster]; ++geschrieben) {
+                    gehalten -= fertig[geschrieben % fenster]->Bytes();
                     bereit.push_back(std::move(*fertig[geschrieben % fenster]));
                     fertig[geschrieben % fenster].reset();
                 }
@@ -1004,16 +1144,17 @@ TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfin
                 jetzt.Gezaehlt = gezaehlt;
             }
             arbeitFrei.notify_all();
-            for (const auto& liste : bereit)
-                for (const auto& eintrag : liste) {
+            for (const auto& funde : bereit)
+                funde.Durchlaufen([&](std::span<const int> reihe, int summe) {
                     if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens) {
                         zuEnde = true;
                         vollstaendig = false;
-                        break;
+                        return false;
                     }
-                    aufgabe(eintrag);
+                    aufgabe(Eintrag(daten, reihe, summe));
                     ++jetzt.Gefunden;
-                }
+                    return true;
+                });
             bereit.clear();
             if (optionen.Hoechstens != 0 && jetzt.Gefunden == optionen.Hoechstens)
                 zuEnde = true;

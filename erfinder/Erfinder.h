@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "Wortvorrat.h"
+
 // The puzzle inventor: from a list of words, every addition of summands and a sum,
 // all words of the list, that makes a puzzle with exactly one solution.
 //
@@ -51,11 +53,21 @@
 // every 20th line of Debian's English list with two summands, 258 million
 // candidates, takes about 5.6 minutes of processor time.
 // The work is cut into units in the order of the output: a row of MaxSummanden - 1
-// summands with up to 512 of its extensions by one more word, and each shorter
-// row that is itself a candidate. They are made lazily as
-// the threads take them, so memory holds the list, one search state per thread
-// and the found puzzles of the units finished ahead of the one being written
-// (threads stay at most 32 + 8 per thread units ahead).
+// summands with as many of its extensions by one more word as make about four
+// million of work, each extension counting one and each sum it may reach by its
+// length one more (so a row of short words on a list of a million takes a few
+// extensions, and the first unit, and so the first puzzles, a fraction of a
+// second; with one short --summe it takes 65,536, and handing units out costs
+// nothing), and each shorter row that is itself a candidate. They are made lazily as the threads take them, so memory
+// holds the list (TWortspeicher: a byte a letter and four a word), 16 bytes a
+// word of tables (its set of letters and its length; the sums' sets by length
+// side by side for the letter test, which runs over every sum of the lengths a
+// row can reach; the letters themselves are read from the list), one search
+// state per thread and
+// the found puzzles of the units finished ahead of the one being written, as
+// the places of their words (threads stay at most 32 + 8 per thread units
+// ahead, and take no unit but the next to be written while those hold more
+// than 16 MiB).
 //
 // Progress: the share done counts rows of summands, visited or skipped by the
 // pruning (a skipped row counts with all its extensions), out of all rows of
@@ -68,9 +80,10 @@ struct TErfinderOptionen {
     bool Verschieden = false;
     // Only puzzles whose letters take all ten digits (exactly 10 distinct letters).
     bool AlleZiffern = false;
-    // Only puzzles whose difficulty, as the explanation of rechnung/Loesungsweg.h
-    // rates it (1 to 5), is at most this; 0: any. Rated only once a puzzle has
-    // exactly one solution, so it costs nothing when 0.
+    // Only puzzles whose difficulty, as the explanation of erklaerung/Erklaerung.h
+    // rates it (1 to 5, as --loesungsweg prints it), is at most this; 0: any.
+    // Rated only once a puzzle has exactly one solution, so it costs nothing
+    // when 0.
     int Schwierigkeit = 0;
     // The only sums allowed, in the alphabet (see ErfinderWort); a sum need not be
     // in the list. Empty: every word of the list may be the sum.
@@ -114,7 +127,7 @@ struct TErfinderStand {
 // pruning (a fixed sample of 32 second summands when there are more), each
 // weighed by the rows it leads on to; the same on every machine for the same list
 // and options. Throws std::invalid_argument as Erfinden does.
-std::pair<int, int> ErsteSummanden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen);
+std::pair<int, int> ErsteSummanden(const TWortspeicher& woerter, const TErfinderOptionen& optionen);
 
 // What a run would cost, estimated by sampling.
 struct TSchaetzung {
@@ -137,11 +150,12 @@ struct TSchaetzung {
 // is exact (Teilbaum), so the estimate of the candidates is unbiased. The draws
 // follow a fixed sequence; how many are drawn depends on the machine's speed.
 // Hoechstens is not looked at. Throws std::invalid_argument as Erfinden does.
-TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+TSchaetzung Schaetzen(const TWortspeicher& woerter, const TErfinderOptionen& optionen,
                       double sekunden = 2);
 
 // Runs the search over `woerter` (alphabet words, each once, as TWortvorrat gives
-// them). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
+// them; a std::vector of words converts, and throws std::invalid_argument when a
+// word is not in the alphabet). Calls `aufgabe` with each found puzzle as a list entry ("W1+W2=S") in the
 // order described above, on the calling thread and as soon as the order allows;
 // calls `stand` about five times a second while it runs. An exception thrown by a
 // callback stops the workers (within a row) and is passed on. A worker thread that
@@ -149,6 +163,6 @@ TSchaetzung Schaetzen(const std::vector<std::u32string>& woerter, const TErfinde
 // (rounded up, at most one per core), or on the calling thread alone (see WenigerThreads). Throws std::invalid_argument for
 // MinSummanden < 2, MaxSummanden < MinSummanden, a shard outside 1..Teile or a
 // Schwierigkeit outside 0..5. Returns the final stand.
-TErfinderStand Erfinden(const std::vector<std::u32string>& woerter, const TErfinderOptionen& optionen,
+TErfinderStand Erfinden(const TWortspeicher& woerter, const TErfinderOptionen& optionen,
                         const std::function<void(const std::u32string&)>& aufgabe,
                         const std::function<void(const TErfinderStand&)>& stand = {});

@@ -64,6 +64,9 @@ struct TKandidat {
     TSchrankenBeispiel Beispiel;  // Schranke: a digit struck and the ranges of both sides with it
 };
 
+// Thrown when the explanation is known to be rated above the limit it was given.
+struct TZuSchwer {};
+
 class TErklaerer {
 public:
     TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet,
@@ -91,6 +94,9 @@ public:
     }
 
     bool Abgebrochen() const { return alle_.Abgebrochen; }
+    // An explanation that stops (TZuSchwer) once its rating is known to be above
+    // `hoechstens`; see SchwierigkeitHoechstens.
+    void Grenze(int hoechstens) { grenze_ = hoechstens; }
 
     TErklaerung Erklaeren()
     {
@@ -528,6 +534,10 @@ private:
         s.Text = text;
         if (ort.Art != TSchrittArt::Annahme)
             erg_.HoechsterRang = std::max(erg_.HoechsterRang, SchrittRang(ort.Art));
+        // A deduction above rank 2 (for 1) or 3 (for 2) rates the puzzle 3 at
+        // least, with or without a case split.
+        if (grenze_ <= 2 && erg_.HoechsterRang > grenze_ + 1)
+            throw TZuSchwer{};
         Zeile(tiefe, text);
         if (!widerspruch && !s.Folgerungen.empty())
             Zeile(tiefe + 1, d_.Gezeichnet(nachher.Ziffern));
@@ -757,6 +767,10 @@ private:
     // describes the solutions and does not count for the difficulty.
     int Aufteilen(const TStand& st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
+        // With one solution at most, every split refutes a case and counts: one
+        // rates the puzzle 3 at least, two 4 at least.
+        if (alle_.Anzahl() <= 1 && ++aufgeteilt_ > (grenze_ <= 2 ? 0 : grenze_ == 3 ? 1 : INT_MAX))
+            throw TZuSchwer{};
         const int wahl = Aufteilungsbuchstabe(st);
         const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
         const std::size_t kopfzeile = erg_.Zeilen.size();
@@ -846,6 +860,8 @@ private:
     std::vector<TMaske> anfang_;  // the digits each variable may take by the rules
     std::vector<int> rest_;  // relations that are not linear equations in columns
     TErklaerung erg_;
+    int grenze_ = 5;      // the rating above which the explanation stops
+    int aufgeteilt_ = 0;  // case splits begun
 };
 
 }  // namespace
@@ -899,6 +915,20 @@ const char* SchrittName(TSchrittArt art)
     case TSchrittArt::Loesungsliste: return "Lösungen";
     }
     return "";
+}
+
+bool SchwierigkeitHoechstens(const TRechnung& rechnung, const TRegeln& regeln, int hoechstens)
+{
+    auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
+    if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
+        return false;
+    TErklaerer erklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet)));
+    erklaerer.Grenze(hoechstens);
+    try {
+        return erklaerer.Erklaeren().Schwierigkeit <= hoechstens;
+    } catch (const TZuSchwer&) {
+        return false;
+    }
 }
 
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln)

@@ -142,3 +142,11 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
 // also when the hook stopped it, so that a window can cancel it or bound its time.
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln,
                                             const TRechnungsFortschritt& fortschritt);
+
+// Whether the explanation is rated at most `hoechstens`: the answer of
+// ErklaerungFinden's Schwierigkeit <= hoechstens (false where it gives nullopt),
+// found sooner where it can stop: with 1 or 2 at the first deduction of a rank
+// too high, and for a puzzle of one solution at most (every split then refutes
+// a case) at the first case split, with 3 at the second. For the inventor,
+// which rates every unique puzzle it finds.
+bool SchwierigkeitHoechstens(const TRechnung& rechnung, const TRegeln& regeln, int hoechstens);

@@ -1,11 +1,14 @@
 // Feeds arbitrary text to the readers of number puzzles in the layouts of paper
-// and, when a layout is accepted, solves it under the standard rules with a bound
-// on the search. Every solution found must satisfy the equations exactly and
-// fill the layout: a written calculation keeps the length of every line, a grid
-// has its rows and operator lines and each cell as many digits as cells.
+// and, when a layout is accepted, solves it with a bound on the search. Every
+// solution found must satisfy the equations exactly and fill the layout: a
+// written calculation keeps the length of every line, a grid has its rows and
+// operator lines and each cell as many digits as cells. A division is also
+// solved by its own search, which must give the engine's solutions in the
+// engine's order whenever neither search hit its bound.
 // Input: byte 0 chooses the reader (bit 0: the written calculations, division
-// and multiplication; otherwise the grid), then the layout's text (UTF-8, or
-// one code point per byte).
+// and multiplication; otherwise the grid) and the rules (bit 1: leading zeros
+// allowed, bit 2: equal digits allowed, bit 3: base 12), then the layout's text
+// (UTF-8, or one code point per byte).
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include <string_view>
 #include <variant>
 
+#include "Divisionssuche.h"
 #include "Rechnungssuche.h"
 #include "Fuzzzeichen.h"
 #include "Text.h"
@@ -32,11 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     }
     const TZahlenraetsel& raetsel = std::get<TZahlenraetsel>(gelesen);
-    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, TRegeln{});
+    TRegeln regeln;
+    regeln.FuehrendeNullen = (daten[0] & 2) != 0;
+    regeln.Verschieden = (daten[0] & 4) == 0;
+    regeln.Basis = (daten[0] & 8) != 0 ? 12 : 10;
+    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
     if (vorbereitet.index() != 0)
         return 0;
     // Bounded: stopped at the first progress call, after 65536 nodes.
     const auto loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 0, [](std::uint64_t) { return false; });
+    const auto eigen = DivisionSuchen(raetsel, *std::get<0>(vorbereitet), [](std::uint64_t) { return false; });
+    if (eigen && !eigen->Abgebrochen && !loesungen.Abgebrochen
+        && (eigen->Zahl != loesungen.Zahl || eigen->Ziffern != loesungen.Ziffern))
+        std::abort();
     for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
         const std::uint8_t* z = loesungen.Loesung(i);
         if (!RelationenErfuellt(*std::get<0>(vorbereitet), z))

@@ -12,11 +12,6 @@ namespace {
 
 using TStelle = TZahlenraetsel::TStelle;
 
-std::u32string Angefuehrt(std::u32string_view text)
-{
-    return U"„" + std::u32string(text) + U"“";
-}
-
 std::u32string Zahl(std::size_t zahl)
 {
     return Zahltext(static_cast<std::int64_t>(zahl));

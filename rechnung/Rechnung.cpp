@@ -20,14 +20,6 @@ struct TToken {
     int Zahl = -1;           // for numbers: the index in TRechnung::Zahlen
 };
 
-std::u32string Angefuehrt(std::u32string_view text)
-{
-    std::u32string ergebnis(U"„");
-    ergebnis.append(text);
-    ergebnis.append(U"“");
-    return ergebnis;
-}
-
 std::u32string SpaltenText(std::size_t spalte)
 {
     return Zahltext(static_cast<std::int64_t>(spalte));

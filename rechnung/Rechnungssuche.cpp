@@ -1044,9 +1044,12 @@ private:
             if (!passt(p) && hoechstens > 0)
                 if (const auto genau = GroessterExponent(k.Rechts))
                     p = potenz(std::min(hoechstens, *genau));
-            if (!passt(p))
+            // A power that fits, but with little room left for what is done with it
+            // (A·B^(C+C) in base 16), is worked out exactly as well.
+            if (!passt(p) || p.Zaehler > GrenzBits / 2 || p.Nenner > GrenzBits / 2)
                 if (const auto genau = PotenzGenau(knoten))
-                    return *genau;
+                    if (!passt(p) || (genau->Zaehler <= p.Zaehler && genau->Nenner <= p.Nenner))
+                        return *genau;
             return p;
         }
         }
@@ -1068,8 +1071,8 @@ private:
     }
 
     // Calls tun(z) for every assignment of the digits each variable of the
-    // expression may take (distinct or not: more assignments than the search tries),
-    // the other variables left 0; false, without a call, when there are more than
+    // expression may take, its symbols with distinct digits where the rules ask for
+    // them (the search never tries others), the other variables left 0; false, without a call, when there are more than
     // 65,536 of them, or once a puzzle's powers have had four million together (so
     // that a text of very many powers is prepared quickly all the same).
     template <class TTun>
@@ -1095,8 +1098,23 @@ private:
         std::vector<std::uint8_t> z(static_cast<std::size_t>(v_.Variablen), 0);
         for (const int var : variablen)
             z[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(v_.KleinsteZiffer[static_cast<std::size_t>(var)]);
+        const auto verschieden = [&]() {
+            if (!v_.Verschieden)
+                return true;
+            std::uint64_t belegt = 0;
+            for (const int var : variablen) {
+                if (var >= v_.Symbole)
+                    continue;
+                const std::uint64_t ziffer = std::uint64_t{1} << z[static_cast<std::size_t>(var)];
+                if ((belegt & ziffer) != 0)
+                    return false;
+                belegt |= ziffer;
+            }
+            return true;
+        };
         while (true) {
-            tun(z.data());
+            if (verschieden())
+                tun(z.data());
             // The next assignment, the last variable fastest, over its allowed digits.
             std::size_t i = variablen.size();
             for (; i > 0; --i) {
@@ -1607,6 +1625,21 @@ int VariablenZahl(const TVorbereiteteRechnung& vorbereitet)
 int Basis(const TVorbereiteteRechnung& vorbereitet)
 {
     return vorbereitet.Basis;
+}
+
+std::uint64_t ErlaubteZiffern(const TVorbereiteteRechnung& vorbereitet, int variable)
+{
+    return vorbereitet.Erlaubt[static_cast<std::size_t>(variable)];
+}
+
+bool SymboleVerschieden(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Verschieden;
+}
+
+bool OhneLoesung(const TVorbereiteteRechnung& vorbereitet)
+{
+    return vorbereitet.Unmoeglich;
 }
 
 std::variant<std::shared_ptr<const TVorbereiteteRechnung>, TRegelfehler>

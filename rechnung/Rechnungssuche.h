@@ -151,6 +151,16 @@ TDurchlauf RechnungZaehlen(const TVorbereiteteRechnung& vorbereitet, std::uint64
 int VariablenZahl(const TVorbereiteteRechnung& vorbereitet);
 int Basis(const TVorbereiteteRechnung& vorbereitet);
 
+// What the rules leave each variable of a prepared puzzle, for searches of their
+// own over the same puzzle: the digits it may take (bit d for digit d: the digit
+// set or its fixed digit for a symbol, every digit for "?", no 0 where it begins a
+// number unless leading zeros are allowed), whether different symbols take
+// different digits, and whether a number begins with a literal 0 where that is
+// not allowed, so that nothing solves the puzzle.
+std::uint64_t ErlaubteZiffern(const TVorbereiteteRechnung& vorbereitet, int variable);
+bool SymboleVerschieden(const TVorbereiteteRechnung& vorbereitet);
+bool OhneLoesung(const TVorbereiteteRechnung& vorbereitet);
+
 // The character of a digit in a report: 0-9, then A-Z.
 char32_t ZiffernZeichen(int ziffer);
 

@@ -77,6 +77,23 @@ std::string_view OhneBytemarke(std::string_view bytes)
     return bytes;
 }
 
+std::u32string Angefuehrt(std::u32string_view text)
+{
+    static constexpr char32_t Hex[] = U"0123456789ABCDEF";
+    std::u32string ergebnis(U"„");
+    for (const char32_t zeichen : text) {
+        if (zeichen < 0x20 || (zeichen >= 0x7F && zeichen < 0xA0)) {
+            ergebnis += U"U+00";
+            ergebnis.push_back(Hex[zeichen >> 4]);
+            ergebnis.push_back(Hex[zeichen & 0xF]);
+        } else {
+            ergebnis.push_back(zeichen);
+        }
+    }
+    ergebnis += U"“";
+    return ergebnis;
+}
+
 std::u32string Zahltext(std::int64_t zahl)
 {
     std::u32string text;

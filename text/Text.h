@@ -23,6 +23,11 @@ std::string_view OhneBytemarke(std::string_view bytes);
 // Plain decimal text of an integer: no grouping, a minus sign only for negatives.
 std::u32string Zahltext(std::int64_t zahl);
 
+// A piece of a puzzle quoted in a message: „text“, its control characters (C0,
+// DEL, C1) written as U+001B and so on, so that a refusal shown on a terminal
+// cannot carry the terminal's escape sequences.
+std::u32string Angefuehrt(std::u32string_view text);
+
 // The lines of a text as a multi-line text box shows them, read the same way by the
 // window (from its boxes) and the companion (from its input). A line ends at a line
 // feed, a carriage return, a carriage return with line feed, a line separator

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "Divisionssuche.h"
 #include "Gleichungstext.h"
 #include "Loeser.h"
 #include "Rechnungsbericht.h"
@@ -17,7 +18,8 @@ TRaetselErgebnis LoesenUndBerichten(const TRechnung& rechnung, const TRaetselDar
                                     const TRechnungsFortschritt& fortschritt, std::size_t hoechstensBloecke)
 {
     TRaetselErgebnis ergebnis;
-    const TRechnungsLoesungen loesungen = RechnungLoesen(vorbereitet, 0, fortschritt);
+    const TRechnungsLoesungen loesungen =
+        darstellung.Loesen ? darstellung.Loesen(vorbereitet, fortschritt) : RechnungLoesen(vorbereitet, 0, fortschritt);
     if (loesungen.Abgebrochen) {
         ergebnis.Abgebrochen = true;
         return ergebnis;
@@ -66,6 +68,9 @@ TRaetselDarstellung LayoutDarstellung(const TZahlenraetsel& raetsel)
     darstellung.Einzeilig = [&raetsel](const std::uint8_t* ziffern) { return RaetselEinzeilig(raetsel, ziffern); };
     darstellung.Ausgefuellt = [&raetsel](const std::uint8_t* ziffern) { return AusgefuelltesRaetsel(raetsel, ziffern); };
     darstellung.Zellen = [&raetsel](const std::uint8_t* ziffern) { return ZellenMitZiffern(raetsel, ziffern); };
+    darstellung.Loesen = [&raetsel](const TVorbereiteteRechnung& vorbereitet, const TRechnungsFortschritt& fortschritt) {
+        return ZahlenraetselLoesen(raetsel, vorbereitet, 0, fortschritt);
+    };
     return darstellung;
 }
 

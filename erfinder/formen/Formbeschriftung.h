@@ -23,5 +23,20 @@ class TFormzufall;
 //   each given digit taken back again where the puzzle stays unique without it,
 //   so that every given digit is needed; a try whose count passes the node
 //   limit of Formpruefung.h is dropped.
+//
+// With a range of difficulty (TFormOptionen::Schwierigkeit) the unique puzzle is
+// rated by its explanation (Erklaerung.h) and steered towards the range by the
+// digits it gives, since a digit given leaves fewer cases to split:
+// - skeleton: while the fewest digits are rated too hard, the next digits of the
+//   order are given as well; a digit is then taken back only where the puzzle
+//   stays unique and no harder than the range allows, so that a low level keeps
+//   more digits and a high one the fewest;
+// - letters and pictures: while the puzzle is rated too hard, the digit of one
+//   more symbol is written in its place (all of its cells), one symbol after
+//   another in a random order, two symbols at least left, each puzzle counted
+//   again.
+// A puzzle then still outside the range (too easy with every digit its order
+// could take back, or too hard with the digits given) is refused. `bewertet`
+// counts the tries that came to be rated (only with a range).
 std::optional<std::u32string> Beschriften(const TFormvorlage& vorlage, const TFormOptionen& optionen,
-                                          TFormzufall& zufall);
+                                          TFormzufall& zufall, int& bewertet);

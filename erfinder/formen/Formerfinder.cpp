@@ -19,7 +19,8 @@ std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::u
                                            std::uint64_t nummer)
 {
     TFormzufall zufall = TFormzufall::FuerRaetsel(startwert, nummer);
-    for (int versuch = 0; versuch < FormVersuche; ++versuch) {
+    int bewertet = 0;
+    for (int versuch = 0; versuch < FormVersuche && bewertet < FormBewertungen; ++versuch) {
         std::optional<TFormvorlage> vorlage;
         switch (optionen.Form) {
         case TForm::Gitter: vorlage = GitterVorlage(optionen, zufall); break;
@@ -28,7 +29,7 @@ std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::u
         }
         if (!vorlage)
             continue;
-        if (auto text = Beschriften(*vorlage, optionen, zufall))
+        if (auto text = Beschriften(*vorlage, optionen, zufall, bewertet))
             return text;
     }
     return std::nullopt;

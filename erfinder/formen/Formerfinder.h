@@ -15,9 +15,13 @@
 // puzzle at all, such as a grid of products in base 3).
 inline constexpr int FormVersuche = 20000;
 
+// With a range of difficulty, rated tries per puzzle before a run gives up on it
+// (each costs an explanation, for a skeleton one per digit taken back).
+inline constexpr int FormBewertungen = 300;
+
 // Puzzle `nummer` (from 0) of the seed: tries of the form's generator until one
-// makes a puzzle with exactly one solution (Formbeschriftung.h); nullopt after
-// FormVersuche tries.
+// makes a puzzle with exactly one solution (Formbeschriftung.h), rated inside
+// the range asked; nullopt after FormVersuche tries or FormBewertungen rated ones.
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
                                            std::uint64_t nummer);
 

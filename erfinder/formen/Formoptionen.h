@@ -21,6 +21,14 @@ struct TStellen {
     int Bis = 0;
 };
 
+// A range of the explanation's difficulty (Erklaerung.h), 1 to 5; the whole
+// range asks for no rating at all.
+struct TStufen {
+    int Von = 1;
+    int Bis = 5;
+    bool Alle() const { return Von <= 1 && Bis >= 5; }
+};
+
 // The operators a grid may use, as bits.
 enum TGitterzeichen : unsigned { Plus = 1, Minus = 2, Mal = 4, Durch = 8, AlleGitterzeichen = 15 };
 
@@ -41,4 +49,7 @@ struct TFormOptionen {
     // Division: a quotient digit 0 gets a step of its own ("-0"), as German
     // schools write it; otherwise its dividend digit is brought down at once.
     bool NullSchritt = false;
+    // Only puzzles whose explanation is rated inside this range (Formbeschriftung.h
+    // says how the symbols steer towards it).
+    TStufen Schwierigkeit;
 };

@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "Erklaerung.h"
 #include "Rechnungssuche.h"
 #include "Zahlenraetsel.h"
 
@@ -28,6 +29,27 @@ int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return Abgelehnt;
     return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+}
+
+int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln)
+{
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen))
+        return 0;
+    const auto erklaerung = ErklaerungFinden(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+    return erklaerung ? erklaerung->Schwierigkeit : 0;
+}
+
+bool SchwererAls(std::u32string_view text, TForm form, const TRegeln& regeln, int stufe)
+{
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    if (!std::holds_alternative<TZahlenraetsel>(gelesen))
+        return false;
+    const TRechnung& rechnung = std::get<TZahlenraetsel>(gelesen).Rechnung;
+    // A layout the rules refuse has no rating, as Schwierigkeit gives 0.
+    if (rechnung.VariablenZahl() == 0 || RechnungVorbereiten(rechnung, regeln).index() != 0)
+        return false;
+    return !SchwierigkeitHoechstens(rechnung, regeln, stufe);
 }
 
 bool VerraetSichAllein(std::u32string_view gleichung, const TRegeln& regeln)

@@ -26,3 +26,11 @@ int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln);
 // solution on its own under `regeln`, such as a product by 1: then it gives
 // itself away without the rest of the puzzle.
 bool VerraetSichAllein(std::u32string_view gleichung, const TRegeln& regeln);
+
+// The difficulty (1 to 5) of the explanation (Erklaerung.h) of the layout `text`
+// read back, under `regeln`; 0 when the reader or the rules refuse it.
+int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln);
+
+// Whether that rating is above `stufe`, found sooner (SchwierigkeitHoechstens);
+// false when the reader or the rules refuse the layout.
+bool SchwererAls(std::u32string_view text, TForm form, const TRegeln& regeln, int stufe);

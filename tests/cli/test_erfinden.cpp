@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <variant>
+#include <sys/wait.h>
 #include <vector>
 
 #include "Aufrufen.h"
 #include "Erfinden.h"
 #include "Erfinder.h"
-#include "Loesungsweg.h"
+#include "Erklaerung.h"
 #include "Rechnung.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -53,6 +57,25 @@ public:
 private:
     std::filesystem::path pfad;
 };
+
+// Runs a shell command (one that runs the companion under a limit) with its
+// standard output and error caught. Unused where AddressSanitizer skips the
+// tests under limits.
+[[maybe_unused]] TAufruf Befehl(const std::string& befehl)
+{
+    const Datei aus("erfinden_befehl_aus", "");
+    const Datei fehler("erfinden_befehl_fehler", "");
+    const int status = std::system((befehl + " >" + aus.Pfad() + " 2>" + fehler.Pfad()).c_str());
+    TAufruf aufruf;
+    aufruf.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream text;
+    text << std::ifstream(aus.Pfad()).rdbuf();
+    aufruf.aus = text.str();
+    text.str("");
+    text << std::ifstream(fehler.Pfad()).rdbuf();
+    aufruf.fehler = text.str();
+    return aufruf;
+}
 
 std::vector<std::string> Zeilen(const std::string& text)
 {
@@ -355,7 +378,8 @@ TEST(Erfinden, AlleZiffernFiltertDieAusgabe)
 }
 
 // --schwierigkeit BIS prints the lines of the plain run that the inventor's
-// rating (rechnung/Loesungsweg.h) rates at most BIS.
+// explanation (erklaerung/Erklaerung.h, as --loesungsweg prints it) rates at
+// most BIS.
 TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
 {
     const std::string liste = WORTLISTEN "/oz.txt";
@@ -365,7 +389,7 @@ TEST(Erfinden, SchwierigkeitFiltertDieAusgabe)
     for (const auto& zeile : zeilen) {
         const auto gelesen = RechnungLesen(*AusUtf8(zeile));
         ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << zeile;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        const auto weg = ErklaerungFinden(std::get<TRechnung>(gelesen), TRegeln{});
         ASSERT_TRUE(weg.has_value()) << zeile;
         if (weg->Schwierigkeit <= 2)
             leicht += zeile + "\n";
@@ -399,38 +423,57 @@ TEST(Erfinden, ZuVieleThreadsLaufenMitWenigeren)
 #else
     const std::string liste = WORTLISTEN "/maler.txt";
     const TAufruf einer = Aufrufen("--erfinden -j 1 --summanden 2 " + liste);
-    const auto fehlerDatei = std::filesystem::temp_directory_path() / ("erfinden_ulimit_" + std::to_string(::getpid()));
-    const Datei aus("erfinden_ulimit_aus", "");
-    const std::string befehl = "ulimit -v 262144; exec " + std::string(ALPHAMETIK) + " --erfinden -j 1000 --summanden 2 " + liste
-        + " >" + aus.Pfad() + " 2>" + fehlerDatei.string();
-    const int status = std::system(befehl.c_str());
-    std::stringstream fehler;
-    fehler << std::ifstream(fehlerDatei).rdbuf();
-    std::filesystem::remove(fehlerDatei);
-    std::stringstream ausgabe;
-    ausgabe << std::ifstream(aus.Pfad()).rdbuf();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fehler.str();
-    EXPECT_NE(fehler.str().find("alphametik: Nicht alle 195 Threads ließen sich starten; die Suche läuft mit "),
+    const TAufruf begrenzt =
+        Befehl("ulimit -v 262144; exec " + std::string(ALPHAMETIK) + " --erfinden -j 1000 --summanden 2 " + liste);
+    EXPECT_EQ(begrenzt.status, 0) << begrenzt.fehler;
+    EXPECT_NE(begrenzt.fehler.find("alphametik: Nicht alle 195 Threads ließen sich starten; die Suche läuft mit "),
               std::string::npos)
-        << fehler.str();
-    EXPECT_EQ(ausgabe.str(), einer.aus);
+        << begrenzt.fehler;
+    EXPECT_EQ(begrenzt.aus, einer.aus);
 
     // A limit on processes, which binds only other users than root: the run goes
     // on with the threads that started, or on the main thread alone.
     if (::geteuid() != 0 || std::system("command -v runuser >/dev/null && id nobody >/dev/null") != 0)
         return;
-    const std::string alsNobody = "runuser -u nobody -- /bin/bash -c 'ulimit -u 3; exec " + std::string(ALPHAMETIK)
-        + " --erfinden -j 8 --summanden 2 " + liste + "' >" + aus.Pfad() + " 2>" + fehlerDatei.string();
-    const int status2 = std::system(alsNobody.c_str());
-    std::stringstream fehler2;
-    fehler2 << std::ifstream(fehlerDatei).rdbuf();
-    std::filesystem::remove(fehlerDatei);
-    std::stringstream ausgabe2;
-    ausgabe2 << std::ifstream(aus.Pfad()).rdbuf();
-    EXPECT_TRUE(WIFEXITED(status2) && WEXITSTATUS(status2) == 0) << fehler2.str();
-    EXPECT_NE(fehler2.str().find("alphametik: Nicht alle 8 Threads ließen sich starten; "), std::string::npos)
-        << fehler2.str();
-    EXPECT_EQ(ausgabe2.str(), einer.aus);
+    const TAufruf alsNobody = Befehl("runuser -u nobody -- /bin/bash -c 'ulimit -u 3; exec " + std::string(ALPHAMETIK)
+                                     + " --erfinden -j 8 --summanden 2 " + liste + "'");
+    EXPECT_EQ(alsNobody.status, 0) << alsNobody.fehler;
+    EXPECT_NE(alsNobody.fehler.find("alphametik: Nicht alle 8 Threads ließen sich starten; "), std::string::npos)
+        << alsNobody.fehler;
+    EXPECT_EQ(alsNobody.aus, einer.aus);
+#endif
+}
+
+// A list of 4 MB (half a million random words of 3 to 9 letters) in 128 MiB of
+// address space: the list, its tables and a worker take about 40 MiB (when each
+// word was a string of its own, with copies for the repeats and the sums, the
+// run needed between 400 and 600 MiB). The first puzzles come as without the
+// limit.
+TEST(Erfinden, GrosseListeInBegrenztemSpeicher)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit allows.";
+#else
+    std::string woerter;
+    std::uint64_t zustand = 28;
+    const auto zufall = [&zustand](std::uint64_t n) {
+        zustand = zustand * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((zustand >> 33) % n);
+    };
+    while (woerter.size() < 4'000'000) {
+        for (int laenge = 3 + zufall(7); laenge > 0; --laenge)
+            woerter.push_back(static_cast<char>('a' + zufall(26)));
+        woerter.push_back('\n');
+    }
+    const Datei liste("erfinden_grosse_liste", woerter);
+    const std::string argumente = " --erfinden --hoechstens 5 --summanden 2 -j 1 " + liste.Pfad();
+    const TAufruf frei = Aufrufen(argumente);
+    ASSERT_EQ(frei.status, 0) << frei.fehler;
+    ASSERT_EQ(Zeilen(frei.aus).size(), 5U) << frei.aus;
+    const TAufruf begrenzt = Befehl("ulimit -v 131072; exec " + std::string(ALPHAMETIK) + argumente);
+    EXPECT_EQ(begrenzt.status, 0) << begrenzt.fehler;
+    EXPECT_EQ(begrenzt.aus, frei.aus);
+    EXPECT_NE(begrenzt.fehler.find(" Wörter in "), std::string::npos) << begrenzt.fehler;
 #endif
 }
 

@@ -116,6 +116,45 @@ TEST(FormenErfinden, StartwertWiederholtDenLauf)
               ohne.aus);
 }
 
+// --schwierigkeit: every puzzle is rated so by --loesungsweg of its own
+// reading job; the run repeats at any thread count; a level the options do not
+// reach is said so.
+TEST(FormenErfinden, SchwierigkeitWieDerLoesungsweg)
+{
+    const struct {
+        std::string argumente;
+        std::string job;
+        int von;
+        int bis;
+    } faelle[] = {
+        {"--form division --symbole fragezeichen --schwierigkeit 4-5 --anzahl 2 --seed 9", "--schriftlich", 4, 5},
+        {"--form multiplikation --schwierigkeit 1 --anzahl 3 --seed 10", "--schriftlich", 1, 1},
+        {"--form gitter --symbole bilder --schwierigkeit=2-3 --anzahl 3 --seed 11", "--gitter", 2, 3},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.argumente);
+        const TAufruf aufruf = Aufrufen("--erfinden " + fall.argumente);
+        ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
+        EXPECT_EQ(Aufrufen("--erfinden -j 3 " + fall.argumente).aus, aufruf.aus);
+        for (const std::string& block : Bloecke(aufruf.aus)) {
+            SCOPED_TRACE(block);
+            const TAufruf weg = Aufrufen(fall.job + " - --loesungsweg", block);
+            EXPECT_EQ(weg.status, 0);
+            const auto stelle = weg.aus.rfind("Schwierigkeit: ");
+            ASSERT_NE(stelle, std::string::npos) << weg.aus;
+            const int stufe = weg.aus[stelle + 15] - '0';
+            EXPECT_GE(stufe, fall.von);
+            EXPECT_LE(stufe, fall.bis);
+        }
+    }
+    const TAufruf zuSchwer = Aufrufen("--erfinden --form gitter --schwierigkeit 5 --seed 1");
+    EXPECT_EQ(zuSchwer.status, 2);
+    EXPECT_EQ(zuSchwer.aus, "");
+    EXPECT_NE(zuSchwer.fehler.find("Rätsel 1 ließ sich in 300 bewerteten Versuchen nicht mit Schwierigkeit 5 erfinden"),
+              std::string::npos)
+        << zuSchwer.fehler;
+}
+
 TEST(FormenErfinden, Ablehnungen)
 {
     const struct {
@@ -123,7 +162,9 @@ TEST(FormenErfinden, Ablehnungen)
         std::string meldung;
     } faelle[] = {
         {"--form kreis", "--form erwartet gitter, division oder multiplikation, nicht kreis."},
-        {"--form gitter --schwierigkeit 2", "--schwierigkeit gibt es für --form noch nicht"},
+        {"--form gitter --schwierigkeit 0", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 0."},
+        {"--form gitter --schwierigkeit 4-2", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 4-2."},
+        {"--form division --schwierigkeit 6", "--schwierigkeit erwartet eine Stufe N oder N-M von 1 bis 5, nicht 6."},
         {"--form division --rechenzeichen +", "--rechenzeichen gilt nur für --form gitter."},
         {"--form gitter --rechenzeichen %", "--rechenzeichen erwartet Rechenzeichen aus + − × :"},
         {"--form gitter --ohne-rest", "--ohne-rest gilt nur für --form division."},

@@ -218,3 +218,35 @@ TEST(Raetsel, HilfeInAchtzigSpalten)
         anfang = ende + 1;
     }
 }
+
+// A division of "?" cells alone, which the companion solves by the division's
+// own search: counted, cut off after two solutions, and as JSON, each the same
+// as the full report's first solutions and count (6,616, as the brute force of
+// the library's tests counts them).
+TEST(Raetsel, GerippeGezaehltUndBegrenzt)
+{
+    const std::string gerippe = " ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n";
+    const TAufruf alle = Aufrufen("--schriftlich -", gerippe);
+    EXPECT_EQ(alle.status, 0) << alle.fehler;
+    EXPECT_EQ(alle.fehler, "Fertig mit der Arbeit!\nEs gibt 6616 Lösungen.\n");
+    const std::string zweite = "2-te Lösung\n\n";
+    const std::string ersteZwei = alle.aus.substr(0, alle.aus.find(zweite) + zweite.size());
+    EXPECT_TRUE(ersteZwei.starts_with(" 110 : 10 = 11\n")) << ersteZwei;
+
+    const TAufruf zwei = Aufrufen("--hoechstens 2 --schriftlich -", gerippe);
+    EXPECT_EQ(zwei.status, 0) << zwei.fehler;
+    EXPECT_EQ(OhneLaufzeit(zwei.aus), ersteZwei + "Laufzeit MM.SS.ZZZ\nAnzahl Symbole 0\n");
+    EXPECT_EQ(zwei.fehler, "Angehalten nach 2 Lösungen (--hoechstens)!\nEs gibt mehr als 2 Lösungen.\n");
+
+    const TAufruf anzahl = Aufrufen("--nur-anzahl --schriftlich -", gerippe);
+    EXPECT_EQ(anzahl.status, 0) << anzahl.fehler;
+    EXPECT_EQ(anzahl.fehler, alle.fehler);
+    const TAufruf bisZehn = Aufrufen("--nur-anzahl --hoechstens 10 --schriftlich -", gerippe);
+    EXPECT_EQ(bisZehn.fehler, "Angehalten nach 10 Lösungen (--hoechstens)!\nEs gibt mehr als 10 Lösungen.\n");
+
+    const TAufruf json = Aufrufen("--json --hoechstens 1 --schriftlich -", gerippe);
+    EXPECT_EQ(json.status, 0) << json.fehler;
+    EXPECT_NE(json.aus.find("\"loesungen\":[{\"?\":[1,1,0,1,0,1,1,1,0,1,0,1,0,0]}],\"anzahl\":1,\"vollstaendig\":false"),
+              std::string::npos)
+        << json.aus;
+}

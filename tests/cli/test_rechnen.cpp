@@ -130,6 +130,8 @@ TEST(Rechnen, KleinePotenzenGrosserBasen)
              // 15^30 plus a digit stays below 2^120; 16^30 would not.
              std::pair{"--basis 16 'A^(B+B)+C=D'", "Es gibt 169 Lösungen."},
              std::pair{"--basis 16 'A^(B+B)-C=D'", "Es gibt 20 Lösungen."},
+             // With distinct digits at most 13·15^28; 15·15^30 only with --gleiche-ziffern.
+             std::pair{"--basis 16 'A*B^(C+C)=D'", "Es gibt genau eine Lösung."},
          }) {
         const TAufruf aufruf = Aufrufen(argumente);
         EXPECT_EQ(aufruf.status, 0) << argumente;

@@ -109,6 +109,12 @@ TEST(Weg, WoerterOhneGenaueAdditionWerdenAbgelehnt)
                    "Zuviele Symbole!\nSpalte 13: „K“ ist das 11. Symbol; eine Addition von Wörtern hat höchstens 10.\n"},
              TFall{"A + BABABABABABABABA = AB", "Ein Wort hat 16 Buchstaben, erlaubt sind höchstens 15!\n"
                                                 "Spalte 5: Dieses Wort hat 16 Buchstaben; kürzen oder teilen.\n"},
+             // A control character is quoted by its number, so that a terminal
+             // shows the refusal and does not obey it.
+             TFall{"A+B=C \x1b]0;x\x07", "Spalte 7: Vor „U+001B]0“ fehlt ein Rechenzeichen.\n"},
+             TFall{"ABCDEFGHIJ\xc2\x9b+A=B",
+                   "Zuviele Symbole!\nSpalte 11: „U+009B“ ist das 11. Symbol; eine Addition von Wörtern hat "
+                   "höchstens 10.\n"},
          }) {
         for (const TAufruf& aufruf : {Aufrufen("'" + fall.aufgabe + "'"), Aufrufen("", fall.aufgabe + "\n")}) {
             EXPECT_EQ(aufruf.status, 2) << fall.aufgabe;

@@ -79,10 +79,11 @@ faelle=(
   # With --form: the forms and their options, no word list.
   "alphametik --erfinden --form |division gitter multiplikation"
   # --form once only; --mit-rest and --ohne-rest exclude each other.
-  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --mit-rest --null-schritt --ohne-rest --rechenzeichen --seed --stellen --symbole --teil --ziffern -j"
-  "alphametik --erfinden --form division --mit-rest --s|--seed --stellen --symbole"
+  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
+  "alphametik --erfinden --form division --mit-rest --s|--schwierigkeit --seed --stellen --symbole"
   "alphametik --erfinden --form division --mit-rest --o|"
   "alphametik --erfinden --anzahl 2 --form=division --symbole |bilder buchstaben fragezeichen"
+  "alphametik --erfinden --form gitter --schwierigkeit |1 2 3 4 5"
   "alphametik --erfinden --form gitter w|"
 )
 

@@ -13,8 +13,8 @@
 
 #include "Eintrag.h"
 #include "Erfinder.h"
+#include "Erklaerung.h"
 #include "Loeser.h"
-#include "Loesungsweg.h"
 #include "Rechnung.h"
 #include "Sammlung.h"
 #include "Text.h"
@@ -142,6 +142,47 @@ TEST(Wortliste, ByteOrderMarkZeilenendenUndNichtUtf8)
         EXPECT_EQ(liste.Uebersprungen(), fall.uebersprungen) << fall.name;
         EXPECT_EQ(liste.NichtUtf8(), fall.nichtUtf8) << fall.name;
     }
+}
+
+// Repeats are found among thousands of words (the table of places grows several
+// times) and after Abschliessen (which frees it), whatever case they are written
+// in; the words keep the order of their first lines.
+TEST(Wortliste, DoppelteUnterTausendenUndNachDemAbschliessen)
+{
+    std::vector<std::string> woerter;
+    const std::string buchstaben = "einszwdr";
+    for (const char a : buchstaben)
+        for (const char b : buchstaben)
+            for (const char c : buchstaben)
+                for (const char d : buchstaben)
+                    woerter.push_back({a, b, c, d});
+    TWortvorrat liste;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        liste.ZeileNehmen(woerter[i]);
+        // Each word again later in capitals, and every third one at once.
+        if (i % 3 == 0)
+            liste.ZeileNehmen(woerter[i]);
+        if (i >= 100) {
+            std::string gross = woerter[i - 100];
+            for (char& z : gross)
+                z = static_cast<char>(z - 'a' + 'A');
+            liste.ZeileNehmen(gross);
+        }
+    }
+    liste.Abschliessen();
+    for (std::size_t i = woerter.size() - 100; i < woerter.size(); ++i)
+        liste.ZeileNehmen(woerter[i]);
+    liste.ZeileNehmen("neu");
+    std::vector<std::string> erwartet;
+    for (std::string wort : woerter) {
+        for (char& z : wort)
+            z = static_cast<char>(z - 'a' + 'A');
+        erwartet.push_back(wort);
+    }
+    erwartet.push_back("NEU");
+    EXPECT_EQ(Utf8(liste.Woerter()), erwartet);
+    EXPECT_EQ(liste.Doppelte(), (woerter.size() + 2) / 3 + woerter.size());
+    EXPECT_EQ(liste.Liste().size(), woerter.size() + 1);
 }
 
 TEST(Wortliste, ErfinderWortFolgtDemEingabefilter)
@@ -480,7 +521,8 @@ TEST(Erfinder, FensterfilterAendertNichtsAmErgebnis)
 }
 
 // Schwierigkeit BIS keeps the puzzles of the plain run whose explanation
-// (LoesungswegFinden) is rated at most BIS, in their order.
+// (ErklaerungFinden, the rating --loesungsweg prints) is rated at most BIS, in
+// their order.
 TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
 {
     const TWoerter oz = Liste(Zeilen(WORTLISTEN "/oz.txt")).Woerter();
@@ -489,7 +531,7 @@ TEST(Erfinder, SchwierigkeitBehaeltDieLeichtenAufgaben)
     for (const auto& aufgabe : alle) {
         const auto gelesen = RechnungLesen(*AusUtf8(aufgabe));
         ASSERT_TRUE(std::holds_alternative<TRechnung>(gelesen)) << aufgabe;
-        const auto weg = LoesungswegFinden(std::get<TRechnung>(gelesen));
+        const auto weg = ErklaerungFinden(std::get<TRechnung>(gelesen), TRegeln{});
         ASSERT_TRUE(weg.has_value()) << aufgabe;
         for (int b = weg->Schwierigkeit; b <= 5; ++b)
             bis[static_cast<std::size_t>(b)].push_back(aufgabe);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "Divisionserfinder.h"
+#include "Erklaerung.h"
 #include "Formerfinder.h"
 #include "Formvorlage.h"
 #include "Multiplikationserfinder.h"
@@ -18,7 +20,8 @@
 // one solution under the run's rules (all of them counted by the engine, small
 // ones also by the layouts' brute force); seeds repeat at any number of threads
 // and in shares; the filters for people hold; the division's layouts are those
-// the reader documents.
+// the reader documents; a range of difficulty holds by the explanation's rating
+// and is reached by giving digits.
 
 namespace {
 
@@ -89,6 +92,19 @@ TFormOptionen Mit(TFormOptionen o, void (*aendern)(TFormOptionen&))
 {
     aendern(o);
     return o;
+}
+
+TFormOptionen Gestuft(TForm form, TSymbolart symbole, int von, int bis)
+{
+    TFormOptionen o = Optionen(form, symbole);
+    o.Schwierigkeit = {von, bis};
+    return o;
+}
+
+// The digits written in a puzzle's cells (the operators and dashes aside).
+int GegebeneZiffern(const std::u32string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char32_t z) { return z >= U'0' && z <= U'9'; }));
 }
 
 }  // namespace
@@ -337,4 +353,52 @@ TEST(Formen, DivisionsvorlageWieDieSchuleSchreibt)
     const TFormvorlage mal = MultiplikationsVorlage(123, 45, 10);
     EXPECT_EQ(Utf8(Vorlagentext(mal, [&](int z) { return ZiffernZeichen(mal.Ziffern[static_cast<std::size_t>(z)]); })),
               "123 · 45\n    492\n     615\n    ----\n    5535\n");
+}
+
+// Every puzzle of a range is rated inside it by its explanation and has exactly
+// one solution; the levels far apart both come out of one form, a low one by
+// giving more digits: a skeleton keeps more of its given digits, a lettered
+// puzzle has the digits of some symbols written in.
+TEST(Formen, SchwierigkeitHaeltUndWirdAngesteuert)
+{
+    const struct {
+        const char* name;
+        TFormOptionen optionen;
+        int anzahl;
+    } faelle[] = {
+        {"Gitter, Buchstaben, 1", Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 1, 1), 4},
+        {"Gitter, Bilder, 2-3", Gestuft(TForm::Gitter, TSymbolart::Bilder, 2, 3), 4},
+        {"Gitter, Gerüst, 1-2", Mit(Gestuft(TForm::Gitter, TSymbolart::Fragezeichen, 1, 2),
+                                    [](TFormOptionen& o) { o.Stellen = {1, 2}; }), 3},
+        {"Division, Buchstaben, 1-2", Gestuft(TForm::Division, TSymbolart::Buchstaben, 1, 2), 4},
+        {"Division, Buchstaben, 4", Gestuft(TForm::Division, TSymbolart::Buchstaben, 4, 4), 2},
+        {"Division, Gerüst, 1-2", Gestuft(TForm::Division, TSymbolart::Fragezeichen, 1, 2), 2},
+        {"Division, Gerüst, 4-5", Gestuft(TForm::Division, TSymbolart::Fragezeichen, 4, 5), 2},
+        {"Multiplikation, Buchstaben, 1", Gestuft(TForm::Multiplikation, TSymbolart::Buchstaben, 1, 1), 3},
+        {"Multiplikation, Gerüst, 4-5", Gestuft(TForm::Multiplikation, TSymbolart::Fragezeichen, 4, 5), 2},
+        {"Division, Basis 7, 1-2", Mit(Gestuft(TForm::Division, TSymbolart::Buchstaben, 1, 2),
+                                       [](TFormOptionen& o) { o.Regeln.Basis = 7; }), 3},
+    };
+    std::map<std::string, int> ziffern;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const std::u32string& text : Erfinden(fall.optionen, 20270104, fall.anzahl)) {
+            SCOPED_TRACE(Utf8(text));
+            const TZahlenraetsel raetsel = Lesen(fall.optionen.Form, text);
+            ASSERT_EQ(AlleLoesungen(raetsel.Rechnung, fall.optionen.Regeln).Anzahl(), 1U);
+            const auto erklaerung = ErklaerungFinden(raetsel.Rechnung, fall.optionen.Regeln);
+            ASSERT_TRUE(erklaerung);
+            EXPECT_GE(erklaerung->Schwierigkeit, fall.optionen.Schwierigkeit.Von);
+            EXPECT_LE(erklaerung->Schwierigkeit, fall.optionen.Schwierigkeit.Bis);
+            ziffern[fall.name] += GegebeneZiffern(text);
+        }
+    }
+    // Steered, not only filtered: lettered divisions and multiplications are
+    // rated 2 or 3 without help, so the easy ones give digits.
+    EXPECT_GT(ziffern["Division, Buchstaben, 1-2"], 0);
+    EXPECT_GT(ziffern["Multiplikation, Buchstaben, 1"], 0);
+    EXPECT_GT(ziffern["Division, Gerüst, 1-2"], ziffern["Division, Gerüst, 4-5"]);
+
+    // A level the options do not reach: the run gives up after its rated tries.
+    EXPECT_FALSE(FormErfinden(Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 5, 5), 20270104, 0));
 }

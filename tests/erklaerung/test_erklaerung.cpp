@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "Erklaerung.h"
 #include "Pruefen.h"
@@ -179,6 +182,55 @@ TEST(Erklaerung, ZufaelligeAufgaben)
             continue;  // refused by the rules, as the engine refuses it
         ErklaerungPruefen(std::get<TRechnung>(gelesen), regeln, NachUtf8(text));
     }
+}
+
+// SchwierigkeitHoechstens stops early but answers as the whole explanation
+// does, for every limit: on random puzzles of one, none or many solutions under
+// random rules, and on the shapes of paper.
+TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
+{
+    std::mt19937 zufall(31);
+    const std::u32string buchstaben = U"ABCDEFGHI";
+    struct TAufgabe {
+        std::string name;
+        TRechnung rechnung;
+        TRegeln regeln;
+    };
+    std::vector<TAufgabe> aufgaben;
+    for (int i = 0; i < 300; ++i) {
+        const auto wort = [&]() {
+            std::u32string w;
+            const int laenge = 1 + static_cast<int>(zufall() % 4);
+            for (int j = 0; j < laenge; ++j)
+                w += buchstaben[zufall() % buchstaben.size()];
+            return w;
+        };
+        std::u32string text = wort();
+        for (int s = 1 + static_cast<int>(zufall() % 2); s > 0; --s)
+            text += (zufall() % 4 == 0 ? U"-" : U"+") + wort();
+        text += U"=" + wort() + wort().substr(0, 1);
+        TRegeln regeln;
+        regeln.Verschieden = zufall() % 5 != 0;
+        if (zufall() % 4 == 0)
+            regeln.Basis = 6 + static_cast<int>(zufall() % 6);
+        aufgaben.push_back({NachUtf8(text), std::get<TRechnung>(RechnungLesen(text)), regeln});
+    }
+    for (const std::string datei : {"gitter-buchstaben.txt", "division-buchstaben.txt", "multiplikation-buchstaben.txt"}) {
+        const std::u32string text = *AusUtf8(Lesen(BEISPIELE "/" + datei));
+        const auto gelesen = datei.starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
+        aufgaben.push_back({datei, std::get<TZahlenraetsel>(gelesen).Rechnung, TRegeln{}});
+    }
+    std::map<int, int> stufen;
+    for (const TAufgabe& a : aufgaben) {
+        const auto ganz = ErklaerungFinden(a.rechnung, a.regeln);
+        stufen[ganz ? ganz->Schwierigkeit : 0]++;
+        for (int b = 1; b <= 5; ++b)
+            EXPECT_EQ(SchwierigkeitHoechstens(a.rechnung, a.regeln, b), ganz && ganz->Schwierigkeit <= b)
+                << a.name << " bis " << b;
+    }
+    // Every level occurs, so every way of stopping is tried.
+    for (int b = 1; b <= 5; ++b)
+        EXPECT_GT(stufen[b], 0) << b;
 }
 
 // Many solutions: reasoned until no step is left, then counted and the first ones

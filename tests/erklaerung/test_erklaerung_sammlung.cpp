@@ -2,20 +2,28 @@
 
 #include <cstdio>
 #include <map>
+#include <variant>
 
 #include "Eintrag.h"
 #include "Pruefen.h"
 #include "Sammlung.h"
+#include "Text.h"
 
-// Every puzzle of the collection, every step held against all its solutions;
-// prints the spread of difficulty.
+// Every puzzle of the collection, every step held against all its solutions,
+// and the early stop of SchwierigkeitHoechstens against the whole rating at
+// the limits where it stops; prints the spread of difficulty.
 TEST(Erklaerung, JedeAufgabeDerSammlung)
 {
     std::map<int, int> stufen;
     for (const auto& eintrag : Sammlung()) {
         if (IstKopfzeile(eintrag))
             continue;
-        stufen[ErklaerungPruefen(eintrag).Schwierigkeit]++;
+        const int stufe = ErklaerungPruefen(eintrag).Schwierigkeit;
+        stufen[stufe]++;
+        const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(eintrag));
+        // Above 3 nothing stops early.
+        for (int b = 1; b <= 3; ++b)
+            EXPECT_EQ(SchwierigkeitHoechstens(rechnung, {}, b), stufe <= b) << NachUtf8(eintrag) << " bis " << b;
     }
     for (const auto& [stufe, anzahl] : stufen)
         std::printf("Schwierigkeit %d: %d Aufgaben\n", stufe, anzahl);

@@ -395,23 +395,30 @@ void TFensterTest::nachfrageTasten()
     QTest::keyClicks(Zelle(fenster_.get(), 2, 2), QStringLiteral("XY"));
     QStringList knoepfe;
     QElapsedTimer seitDerTaste;
+    qint64 letzteTaste = 0;
     QTimer taste;
     taste.setInterval(10);
     connect(&taste, &QTimer::timeout, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        // The key clicks its button with a short animation; still there long
-        // after: cancelled, so that the test fails rather than waits.
-        if (!knoepfe.isEmpty()) {
-            if (seitDerTaste.elapsed() > 3000)
-                box->button(QMessageBox::Cancel)->click();
+        // The key clicks its button with a short animation. A box that is still
+        // there half a second later (a key that came before it could take keys,
+        // on a slow or loaded machine) gets the key again; one still there after
+        // twenty seconds is cancelled, so that the test fails rather than waits.
+        if (knoepfe.isEmpty()) {
+            for (QAbstractButton* knopf : box->buttons())
+                knoepfe.append(knopf->text());
+            seitDerTaste.start();
+            QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
             return;
         }
-        seitDerTaste.start();
-        for (QAbstractButton* knopf : box->buttons())
-            knoepfe.append(knopf->text());
-        QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
+        if (seitDerTaste.elapsed() > 20000) {
+            box->button(QMessageBox::Cancel)->click();
+        } else if (seitDerTaste.elapsed() - letzteTaste > 500) {
+            letzteTaste = seitDerTaste.elapsed();
+            QTest::keyClick(box, Qt::Key_V, Qt::AltModifier);
+        }
     });
     taste.start();
     QTest::keyClick(fenster_.get(), Qt::Key_N, Qt::ControlModifier);
