@@ -1,5 +1,6 @@
 #include "Rechnungssuche.h"
 
+#include "Gleitkomma.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -378,7 +379,7 @@ public:
             case TBefehl::Hoch: {
                 const TIntervall e = Bereich(s.Wert, z, gesetzt, belegt);
                 TIntervall& a = stapel[oben - 1];
-                const double k = std::round(e.Unten);
+                const double k = GleitGerundet(e.Unten);
                 if (!(e.Unten == e.Oben) && !(std::abs(e.Oben - e.Unten) < 1e-6 && k >= 0)) {
                     a = TIntervall{-Unendlich, Unendlich};
                     break;
@@ -387,9 +388,9 @@ public:
                     a = TIntervall{-Unendlich, Unendlich};
                     break;
                 }
-                const double pu = std::pow(a.Unten, k);
-                const double po = std::pow(a.Oben, k);
-                const bool gerade = std::fmod(k, 2) == 0;
+                const double pu = GleitPotenz(a.Unten, static_cast<std::uint64_t>(k));
+                const double po = GleitPotenz(a.Oben, static_cast<std::uint64_t>(k));
+                const bool gerade = (static_cast<std::uint64_t>(k) & 1) == 0;
                 if (!gerade || a.Unten >= 0)
                     a = Geweitet(std::min(pu, po), std::max(pu, po));
                 else if (a.Oben <= 0)
@@ -981,7 +982,7 @@ private:
             // By its largest value from the digits each cell may take (15 in base
             // 16, not the 4 bits of a whole digit), so that 15^30 + C is known to
             // fit where 16^30 would not.
-            return TSchranke{oben < 1 ? 0 : std::log2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
+            return TSchranke{oben < 1 ? 0 : GleitLog2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
         }
         case TRechenart::Negativ: {
             TSchranke a = Schranke(k.Links);
@@ -995,7 +996,7 @@ private:
             // log2(2^x + 2^y), so that a sum of n terms grows by log2(n) bits, not n.
             const double x = a.Zaehler + c.Nenner;
             const double y = c.Zaehler + a.Nenner;
-            const double summe = std::max(x, y) + std::log2(1 + std::exp2(std::min(x, y) - std::max(x, y))) + 1e-9;
+            const double summe = std::max(x, y) + GleitLog2(1 + GleitExp2(std::min(x, y) - std::max(x, y))) + 1e-9;
             const TBefehl art = k.Art == TRechenart::Plus ? TBefehl::Plus : TBefehl::Minus;
             return Begrenzt(TSchranke{summe, a.Nenner + c.Nenner,
                                       TVorbereiteteRechnung::Verknuepft(art, a.Wert, c.Wert)});
@@ -1024,17 +1025,23 @@ private:
                 bereich.Oben = std::min(bereich.Oben, linear->Oben);
             }
             const double hoechstens =
-                std::max(0.0, std::floor(std::min(std::exp2(e.Zaehler), bereich.Oben * (1 + 1e-12)) + 1e-9));
+                std::max(0.0, std::floor(std::min(GleitExp2(e.Zaehler), bereich.Oben * (1 + 1e-12)) + 1e-9));
             const auto potenz = [&a](double n) {
                 const auto mal = [n](double bits) { return bits == 0 ? 0 : bits * n; };
                 TSchranke p{mal(a.Zaehler), mal(a.Nenner), {-Unendlich, Unendlich}};
                 const double betrag = std::max(std::abs(a.Wert.Unten), std::abs(a.Wert.Oben));
+                // Squaring and multiplying errs by at most n roundings; beyond
+                // that through the logarithm, whose error in the exponent stays
+                // below 1e-13 while the power is finite.
+                const double hoch = (n <= 4096 ? GleitPotenz(betrag, static_cast<std::uint64_t>(n))
+                                               : GleitExp2(n * GleitLog2(betrag)))
+                                    * (1 + 1e-12);
                 if (betrag <= 1)
                     p.Wert = TIntervall{-1, 1};
                 else if (a.Wert.Unten >= 0)
-                    p.Wert = Geweitet(0, std::pow(betrag, n));
+                    p.Wert = Geweitet(0, hoch);
                 else
-                    p.Wert = Geweitet(-std::pow(betrag, n), std::pow(betrag, n));
+                    p.Wert = Geweitet(-hoch, hoch);
                 return Begrenzt(p);
             };
             const auto passt = [](const TSchranke& p) { return p.Zaehler <= GrenzBits && p.Nenner <= GrenzBits; };
@@ -1058,7 +1065,7 @@ private:
     static TSchranke Begrenzt(TSchranke s)
     {
         if (s.Zaehler < 1000) {
-            const double betrag = std::exp2(s.Zaehler) * (1 + 1e-12);
+            const double betrag = GleitExp2(s.Zaehler) * (1 + 1e-12);
             s.Wert.Unten = std::max(s.Wert.Unten, -betrag);
             s.Wert.Oben = std::min(s.Wert.Oben, betrag);
         }
@@ -1141,7 +1148,7 @@ private:
             return std::nullopt;
         const int basis = Programm(k.Links);
         const int exponent = Programm(k.Rechts);
-        const auto bits = [](TGross x) { return x < -1 || x > 1 ? std::log2(std::abs(static_cast<double>(x))) : 0.0; };
+        const auto bits = [](TGross x) { return x < -1 || x > 1 ? GleitLog2(std::abs(static_cast<double>(x))) : 0.0; };
         TSchranke groesste{0, 0, {-Unendlich, Unendlich}};
         const bool gezaehlt = JedeZuordnung(potenz, [&](const std::uint8_t* z) {
             TBruch b;
@@ -1286,7 +1293,7 @@ void Ordnen(TVorbereiteteRechnung& v)
             double kosten = 0;
             for (int var : v.Pruefungen[i].Variablen)
                 if (!vergeben[static_cast<std::size_t>(var)])
-                    kosten += std::log2(static_cast<double>(groesse(var)));
+                    kosten += GleitLog2(static_cast<double>(groesse(var)));
             if (beste < 0 || kosten < besteKosten) {
                 beste = static_cast<int>(i);
                 besteKosten = kosten;
@@ -1694,7 +1701,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
     v->Potenz.push_back(v->Potenz.back() * static_cast<std::uint64_t>(basis));
     for (const auto& zahl : v->Zahlen)
         while (v->Stellenwerte.size() < zahl.size())
-            v->Stellenwerte.push_back(std::pow(static_cast<double>(basis), static_cast<double>(v->Stellenwerte.size())));
+            v->Stellenwerte.push_back(v->Stellenwerte.empty() ? 1.0 : v->Stellenwerte.back() * basis);
 
     TUebersetzer uebersetzer(rechnung, *v);
     for (const TBeziehung& b : rechnung.Beziehungen) {
