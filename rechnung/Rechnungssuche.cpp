@@ -664,19 +664,13 @@ public:
                     else
                         rest += k * z[v];
                 }
-                // r + c·d mod m for d = 0, 1, ... by adding c: one division in
-                // all rather than one per digit.
-                std::uint64_t x = rest % m;
-                c %= m;
-                const int letzte = 63 - std::countl_zero(kandidaten);
-                for (int d = 0; d <= letzte; ++d) {
-                    if (x == 0)
+                r = rest % m;
+                for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
+                    const int d = std::countr_zero(kandidaten);
+                    if ((r + c * static_cast<unsigned>(d)) % m == 0)
                         erlaubt |= std::uint64_t{1} << d;
-                    x += c;
-                    if (x >= m)
-                        x -= m;
                 }
-                return erlaubt & kandidaten;
+                return erlaubt;
             }
             TGrossU rest = p.ModKonstante;
             for (const auto& [v, k] : p.ModTerme) {

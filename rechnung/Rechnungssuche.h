@@ -45,10 +45,9 @@
 //
 // What each method costs and where it applies (one node: one digit tried):
 // - Congruence of a linear relation (column with carries): a digit filter at the
-//   depth of its last variable, one pass over its terms and one division; the
-//   digits that fit are found by adding the variable's coefficient, not by a
-//   division each. About 25 ns a node; '???+???=1???' costs about 85 ns a
-//   solution, counted alone.
+//   depth of its last variable, one pass over its terms and a division for each
+//   digit left. About 25 ns a node; '???+???=1???' (489,600 solutions, about two
+//   nodes each) costs about 90 ns a solution, counted alone.
 // - Congruence of another relation (products, quotients): two evaluations of
 //   both sides mod b^k where the identity has degree 1 in the variable (then a
 //   filter), else one per digit. Left out where the same depth has the
