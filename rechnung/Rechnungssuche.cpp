@@ -1404,15 +1404,27 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
                 liste.push_back(static_cast<int>(i));
         }
     }
-    // A relation that is not linear is checked by its ranges before the leading
-    // digits of all its numbers are known, after every digit of it: a sum of
-    // fractions is bounded by the terms known so far and the extremes of the
-    // others (A/BC + D/EF + G/HI = 1 once A, B, D and E have digits). The search
-    // drops these checks at a depth where they rarely take a digit away.
+    // A sum or difference of quotients is checked by its ranges before the leading
+    // digits of all its numbers are known, after every digit of it: it is bounded
+    // by the terms known so far and the extremes of the others (A/BC + D/EF +
+    // G/HI = 1 once A, B, D and E have digits). The search drops these checks at a
+    // depth where they rarely take a digit away; for other shapes they did not
+    // pay even that.
+    const auto summeVonQuotienten = [&v](const TRelation& r) {
+        bool durch = false;
+        bool summe = false;
+        for (int programm : {r.Links, r.Rechts})
+            for (const TSchritt& s : v.Programme[static_cast<std::size_t>(programm)].Schritte) {
+                durch = durch || s.Art == TBefehl::Durch;
+                summe = summe || s.Art == TBefehl::Plus || s.Art == TBefehl::Minus;
+            }
+        return durch && summe;
+    };
     v.FruehNach.assign(v.Reihenfolge.size(), {});
     for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
         const TPruefung& p = v.Pruefungen[i];
-        if (p.Stellen != -1 || v.Linear[static_cast<std::size_t>(p.Relation)].Ja)
+        if (p.Stellen != -1 || v.Linear[static_cast<std::size_t>(p.Relation)].Ja
+            || !summeVonQuotienten(v.Relationen[static_cast<std::size_t>(p.Relation)]))
             continue;
         int ab = -1;
         for (int var : p.Variablen)

@@ -60,10 +60,10 @@
 //   filters the digits (where the variable stands in one number of one side),
 //   and a digit the projection let through is checked again only where it is
 //   the lowest or highest free digit (which narrows the others' ranges). For a
-//   relation that is not linear it runs at every depth of its variables, before
-//   the leading digits of all its numbers are known too (a sum of fractions is
-//   bounded by the terms known so far); a depth where its first 256 digits lost
-//   less than one in eight does without it. A/BC + D/EF + G/HI = 1 (132
+//   sum or difference of quotients it runs at every depth of its variables,
+//   before the leading digits of all its numbers are known too (bounded by the
+//   terms known so far); a depth where its first 256 digits lost less than one
+//   in eight does without it. (For products it cost small puzzles 6% and more.) A/BC + D/EF + G/HI = 1 (132
 //   solutions) then takes about 51,000 nodes at about 90 ns.
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
