@@ -1,5 +1,6 @@
 #include "Rechnungssuche.h"
 
+#include "Gleitkomma.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -18,10 +19,12 @@ __extension__ typedef unsigned __int128 TGrossU;
 // A value as an unreduced fraction; exact within the bound checked beforehand.
 // (No default values: the evaluators keep small stacks of them on the machine
 // stack, which must cost nothing to set up.)
-struct TBruch {
-    TGross Zaehler;
-    TGross Nenner;
+template <typename T>
+struct TBruchIn {
+    T Zaehler;
+    T Nenner;
 };
+using TBruch = TBruchIn<TGross>;
 
 // A value modulo b^k, as numerator and denominator of the same formal fraction.
 struct TRest {
@@ -79,6 +82,7 @@ struct TRelation {
     int Links = 0;   // program
     int Rechts = 0;  // program
     TVergleich Art = TVergleich::Gleich;
+    bool Klein = false;  // every value met in its exact check fits 62 bits
     std::vector<std::uint8_t> LinksHat;   // per variable: whether the left side reads it
     std::vector<std::uint8_t> RechtsHat;  // and the right side
 };
@@ -145,6 +149,8 @@ public:
     std::vector<int> Reihenfolge;                      // the variables in the order they get digits
     std::vector<std::vector<int>> PruefungenNach;      // per depth: the checks to run
     std::vector<std::vector<int>> FilterNach;          // per depth: the linear checks, as digit filters
+    std::vector<std::vector<int>> FruehNach;           // per depth: range checks before their leading digits are known
+    std::uint64_t Alle = 0;                            // the digits of the base
     std::vector<TLinear> Linear;                       // per relation
     std::vector<std::vector<std::uint8_t>> Grad;       // per relation and variable: its degree in num(L)·den(R) - num(R)·den(L), at most 2
     std::vector<int> PruefungenVorher;                 // checks without variables
@@ -154,32 +160,36 @@ public:
         return zelle >= 0 ? z[zelle] : static_cast<std::uint64_t>(-zelle - 1);
     }
 
-    TGross ZahlExakt(const std::uint8_t* z, int zahl) const
+    template <typename T = TGross>
+    T ZahlExakt(const std::uint8_t* z, int zahl) const
     {
         const auto& zellen = Zahlen[static_cast<std::size_t>(zahl)];
-        TGross wert = 0;
+        T wert = 0;
         for (auto it = zellen.rbegin(); it != zellen.rend(); ++it)
-            wert = wert * Basis + static_cast<TGross>(Ziffer(z, *it));
+            wert = wert * Basis + static_cast<T>(Ziffer(z, *it));
         return wert;
     }
 
     // Exact value of a program; false for a zero divisor or an exponent that is not
-    // a natural number.
-    bool Exakt(int programm, const std::uint8_t* z, TBruch& ergebnis) const
+    // a natural number. In T = std::int64_t where the relation's bound allows
+    // (TRelation::Klein): a quarter of the cost of 128 bits.
+    template <typename T = TGross>
+    bool Exakt(int programm, const std::uint8_t* z, TBruchIn<T>& ergebnis) const
     {
+        using TWert = TBruchIn<T>;
         const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
         constexpr std::size_t Klein = 32;
         // Left unset: every entry is written before it is read, and clearing 32
         // of them cost more than the evaluation of a short expression.
-        TBruch lokal[Klein];
-        std::vector<TBruch> gross;
+        TWert lokal[Klein];
+        std::vector<TWert> gross;
         if (p.Tiefe > Klein)
             gross.resize(p.Tiefe);
-        TBruch* stapel = p.Tiefe > Klein ? gross.data() : lokal;
+        TWert* stapel = p.Tiefe > Klein ? gross.data() : lokal;
         std::size_t oben = 0;
         for (const TSchritt& s : p.Schritte) {
             if (s.Art == TBefehl::Zahl) {
-                stapel[oben++] = TBruch{ZahlExakt(z, s.Wert), 1};
+                stapel[oben++] = TWert{ZahlExakt<T>(z, s.Wert), 1};
                 continue;
             }
             if (s.Art == TBefehl::Negativ) {
@@ -192,9 +202,9 @@ public:
                     return false;
                 // Square and multiply: no square exceeds the result, which the
                 // bound keeps within 2^120.
-                TBruch& a = stapel[oben - 1];
-                TBruch basis = a;
-                TBruch p2{1, 1};
+                TWert& a = stapel[oben - 1];
+                TWert basis = a;
+                TWert p2{1, 1};
                 while (k > 0) {
                     if ((k & 1) != 0) {
                         p2.Zaehler *= basis.Zaehler;
@@ -209,22 +219,22 @@ public:
                 a = p2;
                 continue;
             }
-            const TBruch b = stapel[--oben];
-            TBruch& a = stapel[oben - 1];
+            const TWert b = stapel[--oben];
+            TWert& a = stapel[oben - 1];
             switch (s.Art) {
             case TBefehl::Plus:
-                a = TBruch{a.Zaehler * b.Nenner + b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
+                a = TWert{a.Zaehler * b.Nenner + b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
                 break;
             case TBefehl::Minus:
-                a = TBruch{a.Zaehler * b.Nenner - b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
+                a = TWert{a.Zaehler * b.Nenner - b.Zaehler * a.Nenner, a.Nenner * b.Nenner};
                 break;
             case TBefehl::Mal:
-                a = TBruch{a.Zaehler * b.Zaehler, a.Nenner * b.Nenner};
+                a = TWert{a.Zaehler * b.Zaehler, a.Nenner * b.Nenner};
                 break;
             case TBefehl::Durch:
                 if (b.Zaehler == 0)
                     return false;
-                a = TBruch{a.Zaehler * b.Nenner, a.Nenner * b.Zaehler};
+                a = TWert{a.Zaehler * b.Nenner, a.Nenner * b.Zaehler};
                 break;
             default:
                 break;
@@ -251,11 +261,27 @@ public:
         return true;
     }
 
+    // Both sides of r exactly; false for a zero divisor or an exponent that is not
+    // a natural number.
+    bool SeitenExakt(const TRelation& r, const std::uint8_t* z, TBruch& l, TBruch& rr) const
+    {
+        if (r.Klein) {
+            TBruchIn<std::int64_t> kl;
+            TBruchIn<std::int64_t> kr;
+            if (!Exakt(r.Links, z, kl) || !Exakt(r.Rechts, z, kr))
+                return false;
+            l = TBruch{kl.Zaehler, kl.Nenner};
+            rr = TBruch{kr.Zaehler, kr.Nenner};
+            return true;
+        }
+        return Exakt(r.Links, z, l) && Exakt(r.Rechts, z, rr);
+    }
+
     bool RelationExakt(const TRelation& r, const std::uint8_t* z) const
     {
         TBruch l;
         TBruch rr;
-        if (!Exakt(r.Links, z, l) || !Exakt(r.Rechts, z, rr))
+        if (!SeitenExakt(r, z, l, rr))
             return false;
         if (l.Nenner < 0) {
             l.Zaehler = -l.Zaehler;
@@ -378,7 +404,7 @@ public:
             case TBefehl::Hoch: {
                 const TIntervall e = Bereich(s.Wert, z, gesetzt, belegt);
                 TIntervall& a = stapel[oben - 1];
-                const double k = std::round(e.Unten);
+                const double k = GleitGerundet(e.Unten);
                 if (!(e.Unten == e.Oben) && !(std::abs(e.Oben - e.Unten) < 1e-6 && k >= 0)) {
                     a = TIntervall{-Unendlich, Unendlich};
                     break;
@@ -387,9 +413,9 @@ public:
                     a = TIntervall{-Unendlich, Unendlich};
                     break;
                 }
-                const double pu = std::pow(a.Unten, k);
-                const double po = std::pow(a.Oben, k);
-                const bool gerade = std::fmod(k, 2) == 0;
+                const double pu = GleitPotenz(a.Unten, static_cast<std::uint64_t>(k));
+                const double po = GleitPotenz(a.Oben, static_cast<std::uint64_t>(k));
+                const bool gerade = (static_cast<std::uint64_t>(k) & 1) == 0;
                 if (!gerade || a.Unten >= 0)
                     a = Geweitet(std::min(pu, po), std::max(pu, po));
                 else if (a.Oben <= 0)
@@ -417,9 +443,12 @@ public:
     // the number minus var's place then bounds var's digit. A digit it lets
     // through may still fail the check, one it drops cannot pass it; where the
     // way is not of this kind (var read twice, a power, a divisor around 0)
-    // every digit stays.
+    // every digit stays. genau (if given) tells whether the projection reached
+    // var's number: the digits let through then pass the range check but for its
+    // rounding and for the digit var takes away from the others' ranges.
     std::uint64_t BereichsFilter(int programm, int var, TIntervall ziel, std::uint64_t kandidaten,
-                                 const std::uint8_t* z, const std::uint8_t* gesetzt, std::uint64_t belegt) const
+                                 const std::uint8_t* z, const std::uint8_t* gesetzt, std::uint64_t belegt,
+                                 bool* genau = nullptr) const
     {
         const TProgramm& p = Programme[static_cast<std::size_t>(programm)];
         constexpr std::size_t Hoechstens = 64;
@@ -513,6 +542,8 @@ public:
         const double ob = (ziel.Oben - rest.Unten) / stellenwert + 1e-9;
         if (std::isnan(unten) || std::isnan(ob))
             return kandidaten;
+        if (genau != nullptr)
+            *genau = true;
         std::uint64_t erlaubt = 0;
         for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
             const int d = std::countr_zero(kandidaten);
@@ -747,7 +778,7 @@ public:
             z[var] = d;
             TBruch l;
             TBruch rr;
-            if (!Exakt(r.Links, z, l) || !Exakt(r.Rechts, z, rr)) {
+            if (!SeitenExakt(r, z, l, rr)) {
                 z[var] = vorher;
                 return kandidaten;  // a zero divisor at 0 or 1: no shortcut
             }
@@ -839,15 +870,15 @@ public:
     }
 
     // Whether no value met while evaluating the expression can pass the limit.
-    bool InGrenzen(int knoten)
+    bool InGrenzen(int knoten, double grenze = GrenzBits)
     {
         const TKnoten& k = r_.Knoten[static_cast<std::size_t>(knoten)];
         const TSchranke& s = Schranke(knoten);
-        if (!(s.Zaehler <= GrenzBits) || !(s.Nenner <= GrenzBits))
+        if (!(s.Zaehler <= grenze) || !(s.Nenner <= grenze))
             return false;
-        if (k.Links >= 0 && !InGrenzen(k.Links))
+        if (k.Links >= 0 && !InGrenzen(k.Links, grenze))
             return false;
-        return k.Rechts < 0 || InGrenzen(k.Rechts);
+        return k.Rechts < 0 || InGrenzen(k.Rechts, grenze);
     }
 
     // The variables of the numbers of an expression: of their lowest `stellen` digits,
@@ -981,7 +1012,7 @@ private:
             // By its largest value from the digits each cell may take (15 in base
             // 16, not the 4 bits of a whole digit), so that 15^30 + C is known to
             // fit where 16^30 would not.
-            return TSchranke{oben < 1 ? 0 : std::log2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
+            return TSchranke{oben < 1 ? 0 : GleitLog2(oben) * (1 + 1e-12), 0, Geweitet(unten, oben)};
         }
         case TRechenart::Negativ: {
             TSchranke a = Schranke(k.Links);
@@ -995,7 +1026,7 @@ private:
             // log2(2^x + 2^y), so that a sum of n terms grows by log2(n) bits, not n.
             const double x = a.Zaehler + c.Nenner;
             const double y = c.Zaehler + a.Nenner;
-            const double summe = std::max(x, y) + std::log2(1 + std::exp2(std::min(x, y) - std::max(x, y))) + 1e-9;
+            const double summe = std::max(x, y) + GleitLog2(1 + GleitExp2(std::min(x, y) - std::max(x, y))) + 1e-9;
             const TBefehl art = k.Art == TRechenart::Plus ? TBefehl::Plus : TBefehl::Minus;
             return Begrenzt(TSchranke{summe, a.Nenner + c.Nenner,
                                       TVorbereiteteRechnung::Verknuepft(art, a.Wert, c.Wert)});
@@ -1024,17 +1055,23 @@ private:
                 bereich.Oben = std::min(bereich.Oben, linear->Oben);
             }
             const double hoechstens =
-                std::max(0.0, std::floor(std::min(std::exp2(e.Zaehler), bereich.Oben * (1 + 1e-12)) + 1e-9));
+                std::max(0.0, std::floor(std::min(GleitExp2(e.Zaehler), bereich.Oben * (1 + 1e-12)) + 1e-9));
             const auto potenz = [&a](double n) {
                 const auto mal = [n](double bits) { return bits == 0 ? 0 : bits * n; };
                 TSchranke p{mal(a.Zaehler), mal(a.Nenner), {-Unendlich, Unendlich}};
                 const double betrag = std::max(std::abs(a.Wert.Unten), std::abs(a.Wert.Oben));
+                // Squaring and multiplying errs by at most n roundings; beyond
+                // that through the logarithm, whose error in the exponent stays
+                // below 1e-13 while the power is finite.
+                const double hoch = (n <= 4096 ? GleitPotenz(betrag, static_cast<std::uint64_t>(n))
+                                               : GleitExp2(n * GleitLog2(betrag)))
+                                    * (1 + 1e-12);
                 if (betrag <= 1)
                     p.Wert = TIntervall{-1, 1};
                 else if (a.Wert.Unten >= 0)
-                    p.Wert = Geweitet(0, std::pow(betrag, n));
+                    p.Wert = Geweitet(0, hoch);
                 else
-                    p.Wert = Geweitet(-std::pow(betrag, n), std::pow(betrag, n));
+                    p.Wert = Geweitet(-hoch, hoch);
                 return Begrenzt(p);
             };
             const auto passt = [](const TSchranke& p) { return p.Zaehler <= GrenzBits && p.Nenner <= GrenzBits; };
@@ -1061,7 +1098,7 @@ private:
     static TSchranke Begrenzt(TSchranke s)
     {
         if (s.Zaehler < 1000) {
-            const double betrag = std::exp2(s.Zaehler) * (1 + 1e-12);
+            const double betrag = GleitExp2(s.Zaehler) * (1 + 1e-12);
             s.Wert.Unten = std::max(s.Wert.Unten, -betrag);
             s.Wert.Oben = std::min(s.Wert.Oben, betrag);
         }
@@ -1159,7 +1196,7 @@ private:
             return std::nullopt;
         const int basis = Programm(k.Links);
         const int exponent = Programm(k.Rechts);
-        const auto bits = [](TGross x) { return x < -1 || x > 1 ? std::log2(std::abs(static_cast<double>(x))) : 0.0; };
+        const auto bits = [](TGross x) { return x < -1 || x > 1 ? GleitLog2(std::abs(static_cast<double>(x))) : 0.0; };
         TSchranke groesste{0, 0, {-Unendlich, Unendlich}};
         const bool gezaehlt = JedeZuordnung(potenz, [&](const std::uint8_t* z) {
             TBruch b;
@@ -1304,7 +1341,7 @@ void Ordnen(TVorbereiteteRechnung& v)
             double kosten = 0;
             for (int var : v.Pruefungen[i].Variablen)
                 if (!vergeben[static_cast<std::size_t>(var)])
-                    kosten += std::log2(static_cast<double>(groesse(var)));
+                    kosten += GleitLog2(static_cast<double>(groesse(var)));
             if (beste < 0 || kosten < besteKosten) {
                 beste = static_cast<int>(i);
                 besteKosten = kosten;
@@ -1385,6 +1422,38 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
                 liste.push_back(static_cast<int>(i));
         }
     }
+    // A sum or difference of quotients is checked by its ranges before the leading
+    // digits of all its numbers are known, after every digit of it: it is bounded
+    // by the terms known so far and the extremes of the others (A/BC + D/EF +
+    // G/HI = 1 once A, B, D and E have digits). The search drops these checks at a
+    // depth where they rarely take a digit away; for other shapes they did not
+    // pay even that.
+    const auto summeVonQuotienten = [&v](const TRelation& r) {
+        bool durch = false;
+        bool summe = false;
+        for (int programm : {r.Links, r.Rechts})
+            for (const TSchritt& s : v.Programme[static_cast<std::size_t>(programm)].Schritte) {
+                durch = durch || s.Art == TBefehl::Durch;
+                summe = summe || s.Art == TBefehl::Plus || s.Art == TBefehl::Minus;
+            }
+        return durch && summe;
+    };
+    v.FruehNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
+        const TPruefung& p = v.Pruefungen[i];
+        if (p.Stellen != -1 || v.Linear[static_cast<std::size_t>(p.Relation)].Ja
+            || !summeVonQuotienten(v.Relationen[static_cast<std::size_t>(p.Relation)]))
+            continue;
+        int ab = -1;
+        for (int var : p.Variablen)
+            ab = std::max(ab, position[static_cast<std::size_t>(var)]);
+        const TRelation& r = v.Relationen[static_cast<std::size_t>(p.Relation)];
+        for (int d = 1; d < ab; ++d) {
+            const auto var = static_cast<std::size_t>(v.Reihenfolge[static_cast<std::size_t>(d)]);
+            if (r.LinksHat[var] != 0 || r.RechtsHat[var] != 0)
+                v.FruehNach[static_cast<std::size_t>(d)].push_back(static_cast<int>(i));
+        }
+    }
     // The checks of linear relations act as digit filters of their depth, and so do
     // those of other relations whose identity has degree 1 in the depth's variable.
     v.FilterNach.assign(v.Reihenfolge.size(), {});
@@ -1408,6 +1477,20 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
             }
         }
         liste = std::move(uebrig);
+        // Where a relation's exact check filters the digits, its congruences of
+        // the same depth take nothing more away: they are left out.
+        auto& filter = v.FilterNach[d];
+        std::vector<int> genau;  // the relations filtered exactly here
+        for (int p : filter) {
+            const TPruefung& pruefung = v.Pruefungen[static_cast<std::size_t>(p)];
+            const auto relation = static_cast<std::size_t>(pruefung.Relation);
+            if (pruefung.Stellen == 0 && !v.Linear[relation].Ja && v.Relationen[relation].Art == TVergleich::Gleich)
+                genau.push_back(pruefung.Relation);
+        }
+        std::erase_if(filter, [&](int p) {
+            const TPruefung& pruefung = v.Pruefungen[static_cast<std::size_t>(p)];
+            return pruefung.Stellen > 0 && std::find(genau.begin(), genau.end(), pruefung.Relation) != genau.end();
+        });
     }
     // Within a depth the cheap congruences first, then the ranges, then the exact checks.
     for (auto& liste : v.PruefungenNach)
@@ -1431,7 +1514,7 @@ public:
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
           ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
           knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
@@ -1486,7 +1569,7 @@ private:
         vorab.clear();
         for (int p : pruefungen) {
             const TPruefung& pruefung = v_.Pruefungen[static_cast<std::size_t>(p)];
-            TVorab eintrag{&pruefung, nullptr, {}, {}, false, false};
+            TVorab eintrag{&pruefung, nullptr, {}, {}, false, false, false};
             if (pruefung.Stellen < 0) {
                 const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
                 eintrag.Relation = &r;
@@ -1501,6 +1584,41 @@ private:
             }
             vorab.push_back(eintrag);
         }
+        const std::size_t ersteFruehe = vorab.size();
+        bool fruehProbe = false;  // whether the early checks' balance is still being drawn
+        if (!v_.FruehNach[d].empty()) {
+            TFilterBilanz& frueh = fruehBilanz_[d];
+            if (!(frueh.Laeufe >= FruehProbe && 8 * frueh.Weg < frueh.Laeufe)) {
+                fruehProbe = frueh.Laeufe < FruehProbe;
+                const std::uint64_t vorher = maske;
+                for (int p : v_.FruehNach[d]) {
+                    const TPruefung& pruefung = v_.Pruefungen[static_cast<std::size_t>(p)];
+                    const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
+                    TVorab eintrag{&pruefung, &r, {}, {}, r.LinksHat[static_cast<std::size_t>(var)] == 0,
+                                   r.RechtsHat[static_cast<std::size_t>(var)] == 0, false};
+                    if (eintrag.LinksFest)
+                        eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
+                    if (eintrag.RechtsFest)
+                        eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
+                    if (eintrag.LinksFest != eintrag.RechtsFest)
+                        maske = Gefiltert(d, r, eintrag, var, maske);
+                    vorab.push_back(eintrag);
+                }
+                if (fruehProbe) {
+                    frueh.Laeufe += static_cast<std::uint32_t>(std::popcount(vorher));
+                    frueh.Weg += static_cast<std::uint32_t>(std::popcount(vorher) - std::popcount(maske));
+                }
+            }
+        }
+        // A filtered range check decides like the filter but where var's digit is
+        // the lowest or highest free one (the others' ranges then shrink).
+        int freiUnten = -1;
+        int freiOben = -1;
+        if (gebunden && !vorab.empty())
+            if (const std::uint64_t frei = v_.Alle & ~belegt_; frei != 0) {
+                freiUnten = std::countr_zero(frei);
+                freiOben = 63 - std::countl_zero(frei);
+            }
         for (; maske != 0; maske &= maske - 1) {
             const int ziffer = std::countr_zero(maske);
             ziffern_[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(ziffer);
@@ -1512,7 +1630,10 @@ private:
             bool gut = true;
             // The range checks know the digits taken, this one's included.
             const std::uint64_t mitZiffer = gebunden ? belegt_ | (std::uint64_t{1} << ziffer) : belegt_;
-            for (const TVorab& eintrag : vorab) {
+            for (std::size_t e = 0; e < vorab.size(); ++e) {
+                const TVorab& eintrag = vorab[e];
+                if (eintrag.Gefiltert && ziffer != freiUnten && ziffer != freiOben)
+                    continue;
                 if (eintrag.Relation != nullptr) {
                     const TRelation& r = *eintrag.Relation;
                     gut = TVorbereiteteRechnung::BereicheVertraeglich(
@@ -1521,8 +1642,11 @@ private:
                 } else {
                     gut = v_.Pruefen(*eintrag.Pruefung, ziffern_.data(), gesetzt_.data(), stapel_);
                 }
-                if (!gut)
+                if (!gut) {
+                    if (fruehProbe && e >= ersteFruehe)
+                        ++fruehBilanz_[d].Weg;
                     break;
+                }
             }
             if (!gut)
                 continue;
@@ -1541,13 +1665,13 @@ private:
     // less than a digit in two (the check itself then decides at about the same
     // cost) does without it.
     template <typename TEintrag>
-    std::uint64_t Gefiltert(std::size_t d, const TRelation& r, const TEintrag& eintrag, int var, std::uint64_t maske)
+    std::uint64_t Gefiltert(std::size_t d, const TRelation& r, TEintrag& eintrag, int var, std::uint64_t maske)
     {
         constexpr std::uint32_t Probe = 64;
         TFilterBilanz& bilanz = filterBilanz_[d];
         if (bilanz.Laeufe >= Probe && 2 * bilanz.Weg < bilanz.Laeufe)
             return maske;
-        const std::uint64_t gefiltert = BereichsFiltern(r, eintrag, var, maske);
+        const std::uint64_t gefiltert = BereichsFiltern(r, eintrag, var, maske, &eintrag.Gefiltert);
         if (bilanz.Laeufe < Probe) {
             ++bilanz.Laeufe;
             bilanz.Weg += static_cast<std::uint32_t>(std::popcount(maske) - std::popcount(gefiltert));
@@ -1558,7 +1682,8 @@ private:
     // The digits of var that the range check of r can let through, by the range
     // of its side that does not read var (TVorbereiteteRechnung::BereichsFilter).
     template <typename TEintrag>
-    std::uint64_t BereichsFiltern(const TRelation& r, const TEintrag& eintrag, int var, std::uint64_t maske) const
+    std::uint64_t BereichsFiltern(const TRelation& r, const TEintrag& eintrag, int var, std::uint64_t maske,
+                                  bool* genau) const
     {
         const bool links = !eintrag.LinksFest;  // the side that reads var
         const TIntervall& anderes = links ? eintrag.Rechts : eintrag.Links;
@@ -1575,7 +1700,7 @@ private:
         if (std::isnan(ziel.Unten) || std::isnan(ziel.Oben))
             return maske;
         return v_.BereichsFilter(links ? r.Links : r.Rechts, var, ziel, maske, ziffern_.data(), gesetzt_.data(),
-                                 belegt_);
+                                 belegt_, genau);
     }
 
     const TVorbereiteteRechnung& v_;
@@ -1594,6 +1719,7 @@ private:
         TIntervall Rechts;
         bool LinksFest;
         bool RechtsFest;
+        bool Gefiltert;  // the range filter took its digits: the check itself is left out
     };
     std::vector<std::vector<TVorab>> vorab_;  // per depth
     // Per depth: how often the range filter ran and how many digits it took away.
@@ -1602,6 +1728,10 @@ private:
         std::uint32_t Weg = 0;
     };
     std::vector<TFilterBilanz> filterBilanz_;
+    // Per depth: how many digits the early range checks saw in their first runs
+    // and how many of them they took away; below one in eight they are dropped.
+    static constexpr std::uint32_t FruehProbe = 256;
+    std::vector<TFilterBilanz> fruehBilanz_;
     std::uint64_t belegt_ = 0;
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;
@@ -1671,6 +1801,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 
     auto v = std::make_shared<TVorbereiteteRechnung>();
     v->Basis = basis;
+    v->Alle = basisMaske;
     v->Symbole = rechnung.SymbolZahl();
     v->Variablen = rechnung.VariablenZahl();
     v->Verschieden = regeln.Verschieden;
@@ -1727,7 +1858,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
     v->Potenz.push_back(v->Potenz.back() * static_cast<std::uint64_t>(basis));
     for (const auto& zahl : v->Zahlen)
         while (v->Stellenwerte.size() < zahl.size())
-            v->Stellenwerte.push_back(std::pow(static_cast<double>(basis), static_cast<double>(v->Stellenwerte.size())));
+            v->Stellenwerte.push_back(v->Stellenwerte.empty() ? 1.0 : v->Stellenwerte.back() * basis);
 
     TUebersetzer uebersetzer(rechnung, *v);
     for (const TBeziehung& b : rechnung.Beziehungen) {
@@ -1740,7 +1871,11 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             return TRegelfehler{U"Eine Zahl der Aufgabe wird zu groß, um genau gerechnet zu werden "
                                 U"(höchstens 2^120, etwa 36 Dezimalstellen)."};
         const int relation = static_cast<int>(v->Relationen.size());
-        TRelation neu{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art, {}, {}};
+        // 62 bits: the products of a step's operands stay below 2^63.
+        constexpr double KleinBits = 62;
+        const bool klein = uebersetzer.InGrenzen(b.Links, KleinBits) && uebersetzer.InGrenzen(b.Rechts, KleinBits)
+                           && std::max(l.Zaehler + r.Nenner, r.Zaehler + l.Nenner) <= KleinBits;
+        TRelation neu{uebersetzer.Programm(b.Links), uebersetzer.Programm(b.Rechts), b.Art, klein, {}, {}};
         for (const auto& [seite, hat] : {std::pair{b.Links, &neu.LinksHat}, std::pair{b.Rechts, &neu.RechtsHat}}) {
             std::vector<bool> menge(static_cast<std::size_t>(v->Variablen), false);
             uebersetzer.Variablen(seite, 0, menge);

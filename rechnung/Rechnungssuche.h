@@ -43,6 +43,29 @@
 // digit. A sum of three-letter words then costs about a hundredth of the 10!
 // assignments, a product of two three-letter words a few thousand nodes.
 //
+// What each method costs and where it applies (one node: one digit tried):
+// - Congruence of a linear relation (column with carries): a digit filter at the
+//   depth of its last variable, one pass over its terms and a division for each
+//   digit left. About 25 ns a node; '???+???=1???' (489,600 solutions, about two
+//   nodes each) costs about 90 ns a solution, counted alone.
+// - Congruence of another relation (products, quotients): two evaluations of
+//   both sides mod b^k where the identity has degree 1 in the variable (then a
+//   filter), else one per digit. Left out where the same depth has the
+//   relation's exact filter, which decides alone.
+// - Exact check: one evaluation of both sides in exact fractions, in 64 bits
+//   where every value met fits 62 bits (a relation's bound tells), else in 128;
+//   a filter where the identity has degree 1 (two evaluations for all digits).
+// - Range check: interval arithmetic on both sides, the side without the
+//   variable once per depth; its projection back to the variable's number
+//   filters the digits (where the variable stands in one number of one side),
+//   and a digit the projection let through is checked again only where it is
+//   the lowest or highest free digit (which narrows the others' ranges). For a
+//   sum or difference of quotients it runs at every depth of its variables,
+//   before the leading digits of all its numbers are known too (bounded by the
+//   terms known so far); a depth where its first 256 digits lost less than one
+//   in eight does without it. (For products it cost small puzzles 6% and more.) A/BC + D/EF + G/HI = 1 (132
+//   solutions) then takes about 51,000 nodes at about 90 ns.
+//
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The
 // search meets them in its own order of variables, so RechnungLoesen collects them
