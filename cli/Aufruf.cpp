@@ -67,3 +67,45 @@ int KeineArgumente(std::string_view option, const TArgumente& argumente)
         return -1;
     return Nutzungsfehler(std::string(option) + " erwartet keine weiteren Argumente.");
 }
+
+std::optional<std::uint64_t> ZahlLesen(std::string_view text, std::uint64_t von, std::uint64_t bis)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t zahl = 0;
+    for (const char z : text) {
+        if (z < '0' || z > '9')
+            return std::nullopt;
+        const auto ziffer = static_cast<std::uint64_t>(z - '0');
+        if (zahl > (UINT64_MAX - ziffer) / 10)
+            return std::nullopt;
+        zahl = zahl * 10 + ziffer;
+    }
+    if (zahl < von || zahl > bis)
+        return std::nullopt;
+    return zahl;
+}
+
+int ThreadsLesen(const std::string& wert, unsigned& threads)
+{
+    constexpr unsigned HoechsteThreadzahl = 1024;
+    const auto zahl = ZahlLesen(wert, 1, HoechsteThreadzahl);
+    if (!zahl)
+        return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl) + ", nicht "
+                              + wert + ".");
+    threads = static_cast<unsigned>(*zahl);
+    return -1;
+}
+
+int TeilLesen(const std::string& wert, std::uint64_t hoechstens, std::uint64_t& teil, std::uint64_t& teile)
+{
+    const auto strich = wert.find('/');
+    const auto n = strich == std::string::npos ? std::nullopt : ZahlLesen(wert.substr(strich + 1), 1, hoechstens);
+    const auto k = n ? ZahlLesen(wert.substr(0, strich), 1, *n) : std::nullopt;
+    if (!k)
+        return Nutzungsfehler(std::string(TeilErwartet) + ", 1 ≤ K ≤ N ≤ " + std::to_string(hoechstens) + ", nicht "
+                              + wert + ".");
+    teil = *k;
+    teile = *n;
+    return -1;
+}

@@ -3,7 +3,9 @@
 // What every job of the companion shares: its arguments, the reading of its
 // options and the refusal of a wrong call.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,3 +41,17 @@ int Nutzungsfehler(std::string_view meldung);
 // Refuses arguments that a job without arguments was given: StatusAbgelehnt when
 // there are any, otherwise -1.
 int KeineArgumente(std::string_view option, const TArgumente& argumente);
+
+// A whole number from..bis written in plain decimal digits; nullopt otherwise.
+std::optional<std::uint64_t> ZahlLesen(std::string_view text, std::uint64_t von, std::uint64_t bis);
+
+// The value of -j: 1 to 1024 threads. Returns -1, or the status of the refusal
+// that it has reported.
+int ThreadsLesen(const std::string& wert, unsigned& threads);
+
+// What --teil expects, for the refusal of an option without its value.
+inline constexpr std::string_view TeilErwartet = "--teil erwartet K/N, den K-ten von N Teilen";
+
+// The value of --teil K/N with 1 <= K <= N <= hoechstens. Returns -1, or the
+// status of the refusal that it has reported.
+int TeilLesen(const std::string& wert, std::uint64_t hoechstens, std::uint64_t& teil, std::uint64_t& teile);

@@ -26,24 +26,7 @@
 namespace {
 
 constexpr int HoechsteSummandenzahl = 99;
-constexpr unsigned HoechsteThreadzahl = 1024;
 constexpr std::uint64_t HoechsteTeilzahl = 1'000'000;
-
-// A whole number from..bis written in plain digits (at most 18); nullopt otherwise.
-std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
-{
-    if (text.empty() || text.size() > 18)
-        return std::nullopt;
-    std::uint64_t zahl = 0;
-    for (const char z : text) {
-        if (z < '0' || z > '9')
-            return std::nullopt;
-        zahl = zahl * 10 + static_cast<std::uint64_t>(z - '0');
-    }
-    if (zahl < von || zahl > bis)
-        return std::nullopt;
-    return zahl;
-}
 
 // The reason a file cannot be opened or read, in German.
 std::string Grund(int fehler)
@@ -180,13 +163,12 @@ int AufgabenErfinden(const TArgumente& argumente)
     TErfinderOptionen optionen;
     bool schaetzen = false;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
-    const std::string teilFehler = "--teil erwartet K/N, den K-ten von N Teilen";
     const TOption tabelle[] = {
         {"--summanden", "", summandenFehler + ".",
          [&](const std::string& wert) {
              const auto strich = wert.find('-');
-             const auto von = Zahl(wert.substr(0, strich), 2, HoechsteSummandenzahl);
-             const auto bis = strich == std::string::npos ? von : Zahl(wert.substr(strich + 1), 2, HoechsteSummandenzahl);
+             const auto von = ZahlLesen(wert.substr(0, strich), 2, HoechsteSummandenzahl);
+             const auto bis = strich == std::string::npos ? von : ZahlLesen(wert.substr(strich + 1), 2, HoechsteSummandenzahl);
              if (!von || !bis || *bis < *von)
                  return Nutzungsfehler(summandenFehler + ", von 2 bis " + std::to_string(HoechsteSummandenzahl)
                                        + ", nicht " + wert + ".");
@@ -222,7 +204,7 @@ int AufgabenErfinden(const TArgumente& argumente)
          }},
         {"--hoechstens", "", "--hoechstens erwartet eine Zahl.",
          [&](const std::string& wert) {
-             const auto zahl = Zahl(wert, 1, 999'999'999'999'999'999);
+             const auto zahl = ZahlLesen(wert, 1, 999'999'999'999'999'999);
              if (!zahl)
                  return Nutzungsfehler("--hoechstens erwartet eine Zahl ab 1, nicht " + wert + ".");
              optionen.Hoechstens = *zahl;
@@ -230,33 +212,24 @@ int AufgabenErfinden(const TArgumente& argumente)
          }},
         {"--schwierigkeit", "", "--schwierigkeit erwartet eine Zahl von 1 bis 5.",
          [&](const std::string& wert) {
-             const auto zahl = Zahl(wert, 1, 5);
+             const auto zahl = ZahlLesen(wert, 1, 5);
              if (!zahl)
                  return Nutzungsfehler("--schwierigkeit erwartet eine Zahl von 1 bis 5, nicht " + wert + ".");
              optionen.Schwierigkeit = static_cast<int>(*zahl);
              return -1;
          }},
-        {"--teil", "", teilFehler + ".",
+        {"--teil", "", std::string(TeilErwartet) + ".",
          [&](const std::string& wert) {
-             const auto strich = wert.find('/');
-             const auto teile = strich == std::string::npos ? std::nullopt : Zahl(wert.substr(strich + 1), 1, HoechsteTeilzahl);
-             const auto teil = teile ? Zahl(wert.substr(0, strich), 1, *teile) : std::nullopt;
-             if (!teil)
-                 return Nutzungsfehler(teilFehler + ", 1 ≤ K ≤ N ≤ " + std::to_string(HoechsteTeilzahl) + ", nicht "
-                                       + wert + ".");
-             optionen.Teil = static_cast<int>(*teil);
-             optionen.Teile = static_cast<int>(*teile);
+             std::uint64_t teil = 0;
+             std::uint64_t teile = 0;
+             if (const int status = TeilLesen(wert, HoechsteTeilzahl, teil, teile); status >= 0)
+                 return status;
+             optionen.Teil = static_cast<int>(teil);
+             optionen.Teile = static_cast<int>(teile);
              return -1;
          }},
         {"", "-j", "-j erwartet die Zahl der Threads.",
-         [&](const std::string& wert) {
-             const auto zahl = Zahl(wert, 1, HoechsteThreadzahl);
-             if (!zahl)
-                 return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl)
-                                       + ", nicht " + wert + ".");
-             optionen.Threads = static_cast<unsigned>(*zahl);
-             return -1;
-         }},
+         [&](const std::string& wert) { return ThreadsLesen(wert, optionen.Threads); }},
     };
     TArgumente dateien;
     if (const int status = OptionenLesen(argumente, tabelle, "--erfinden", dateien); status >= 0)

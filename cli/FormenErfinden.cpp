@@ -22,35 +22,15 @@
 
 namespace {
 
-constexpr unsigned HoechsteThreadzahl = 1024;
 constexpr std::uint64_t HoechsteAnzahl = 1'000'000;
-
-// A whole number from..bis in plain decimal digits; nullopt otherwise.
-std::optional<std::uint64_t> Zahl(std::string_view text, std::uint64_t von, std::uint64_t bis)
-{
-    if (text.empty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t zahl = 0;
-    for (const char z : text) {
-        if (z < '0' || z > '9')
-            return std::nullopt;
-        const auto ziffer = static_cast<std::uint64_t>(z - '0');
-        if (zahl > (UINT64_MAX - ziffer) / 10)
-            return std::nullopt;
-        zahl = zahl * 10 + ziffer;
-    }
-    if (zahl < von || zahl > bis)
-        return std::nullopt;
-    return zahl;
-}
 
 // N or N-M, each from 1 to `hoechstens`.
 std::optional<TStellen> Stellenbereich(std::string_view text, int hoechstens)
 {
     const auto strich = text.find('-');
-    const auto von = Zahl(text.substr(0, strich), 1, static_cast<std::uint64_t>(hoechstens));
+    const auto von = ZahlLesen(text.substr(0, strich), 1, static_cast<std::uint64_t>(hoechstens));
     const auto bis = strich == std::string_view::npos ? von
-                                                      : Zahl(text.substr(strich + 1), 1, static_cast<std::uint64_t>(hoechstens));
+                                                      : ZahlLesen(text.substr(strich + 1), 1, static_cast<std::uint64_t>(hoechstens));
     if (!von || !bis || *bis < *von)
         return std::nullopt;
     return TStellen{static_cast<int>(*von), static_cast<int>(*bis)};
@@ -139,7 +119,6 @@ int FormenErfinden(const TArgumente& argumente)
     bool zeichenGewaehlt = false;
     bool restGewaehlt = false;
     bool nullSchritt = false;
-    const std::string teilFehler = "--teil erwartet K/N, den K-ten von N Teilen";
     std::vector<TOption> tabelle = {
         {"--form", "", "--form erwartet gitter, division oder multiplikation.",
          [&](const std::string& wert) {
@@ -156,7 +135,7 @@ int FormenErfinden(const TArgumente& argumente)
          }},
         {"--anzahl", "", "--anzahl erwartet eine Zahl.",
          [&](const std::string& wert) {
-             const auto zahl = Zahl(wert, 1, HoechsteAnzahl);
+             const auto zahl = ZahlLesen(wert, 1, HoechsteAnzahl);
              if (!zahl)
                  return Nutzungsfehler("--anzahl erwartet eine Zahl von 1 bis " + std::to_string(HoechsteAnzahl)
                                        + ", nicht " + wert + ".");
@@ -165,7 +144,7 @@ int FormenErfinden(const TArgumente& argumente)
          }},
         {"--seed", "", "--seed erwartet eine Zahl.",
          [&](const std::string& wert) {
-             startwert = Zahl(wert, 0, UINT64_MAX);
+             startwert = ZahlLesen(wert, 0, UINT64_MAX);
              if (!startwert)
                  return Nutzungsfehler("--seed erwartet eine Zahl von 0 bis " + std::to_string(UINT64_MAX) + ", nicht "
                                        + wert + ".");
@@ -228,27 +207,10 @@ int FormenErfinden(const TArgumente& argumente)
              optionen.Schwierigkeit = {stufen->Von, stufen->Bis};
              return -1;
          }},
-        {"--teil", "", teilFehler + ".",
-         [&](const std::string& wert) {
-             const auto strich = wert.find('/');
-             const auto teile = strich == std::string::npos ? std::nullopt : Zahl(wert.substr(strich + 1), 1, HoechsteAnzahl);
-             const auto teil = teile ? Zahl(wert.substr(0, strich), 1, *teile) : std::nullopt;
-             if (!teil)
-                 return Nutzungsfehler(teilFehler + ", 1 ≤ K ≤ N ≤ " + std::to_string(HoechsteAnzahl) + ", nicht "
-                                       + wert + ".");
-             lauf.Teil = *teil;
-             lauf.Teile = *teile;
-             return -1;
-         }},
+        {"--teil", "", std::string(TeilErwartet) + ".",
+         [&](const std::string& wert) { return TeilLesen(wert, HoechsteAnzahl, lauf.Teil, lauf.Teile); }},
         {"", "-j", "-j erwartet die Zahl der Threads.",
-         [&](const std::string& wert) {
-             const auto zahl = Zahl(wert, 1, HoechsteThreadzahl);
-             if (!zahl)
-                 return Nutzungsfehler("-j erwartet eine Zahl von 1 bis " + std::to_string(HoechsteThreadzahl)
-                                       + ", nicht " + wert + ".");
-             lauf.Threads = static_cast<unsigned>(*zahl);
-             return -1;
-         }},
+         [&](const std::string& wert) { return ThreadsLesen(wert, lauf.Threads); }},
     };
     for (TOption& option : RegelOptionen(regeln))
         tabelle.push_back(std::move(option));
