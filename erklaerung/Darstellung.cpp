@@ -16,6 +16,40 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
+// The layouts write a number that may begin with 0 (a quotient digit, a remainder
+// 0) as (1X - 10), one 0 for each cell of X, so that the rule against leading
+// zeros does not bind it; a reader sees X. Cells are code points, the text UTF-8.
+std::string OhneFreieNull(const std::string& text)
+{
+    const std::u32string ein = AusUtf8(text).value_or(std::u32string());
+    // The length of "(1X - 10)" at i, X being the cells from i + 2 to ende; 0 if
+    // no such number stands there.
+    const auto freieNull = [&ein](std::size_t i, std::size_t& ende) -> std::size_t {
+        if (ein.compare(i, 2, U"(1") != 0)
+            return 0;
+        ende = ein.find_first_of(U" ()", i + 2);
+        if (ende == std::u32string::npos || ende == i + 2)
+            return 0;
+        for (const std::u32string_view minus : {std::u32string_view(U" - 1"), std::u32string_view(U" − 1")}) {
+            const std::u32string schluss = std::u32string(minus) + std::u32string(ende - i - 2, U'0') + U")";
+            if (ein.compare(ende, schluss.size(), schluss) == 0)
+                return ende - i + schluss.size();
+        }
+        return 0;
+    };
+    std::u32string aus;
+    for (std::size_t i = 0; i < ein.size();) {
+        std::size_t ende = 0;
+        if (const std::size_t laenge = freieNull(i, ende); laenge > 0) {
+            aus.append(ein, i + 2, ende - i - 2);
+            i += laenge;
+        } else {
+            aus.push_back(ein[i++]);
+        }
+    }
+    return ein.empty() ? text : NachUtf8(aus);
+}
+
 std::string TDarstellung::Name(int variable) const
 {
     if (variable < Rechnung.SymbolZahl())
@@ -131,13 +165,13 @@ std::string TDarstellung::Gezeichnet(const std::vector<std::uint64_t>& bekannt) 
             }
         }
     }
-    return text;
+    return OhneFreieNull(text);
 }
 
 std::string TDarstellung::GleichungText(int beziehung) const
 {
     const int g = Rechnung.Beziehungen[static_cast<std::size_t>(beziehung)].Gleichung;
-    return NachUtf8(GleichungAlsText(Rechnung, static_cast<std::size_t>(g)));
+    return OhneFreieNull(NachUtf8(GleichungAlsText(Rechnung, static_cast<std::size_t>(g))));
 }
 
 namespace {
@@ -216,7 +250,8 @@ std::string TDarstellung::Verknuepfung(const TVerknuepfung& vk) const
 std::string TDarstellung::Beziehung(int beziehung, int stellen) const
 {
     const TBeziehung& b = Rechnung.Beziehungen[static_cast<std::size_t>(beziehung)];
-    return Ausdruck(b.Links, stellen) + " " + NachUtf8(VergleichsText(b.Art)) + " " + Ausdruck(b.Rechts, stellen);
+    return OhneFreieNull(Ausdruck(b.Links, stellen) + " " + NachUtf8(VergleichsText(b.Art)) + " "
+                         + Ausdruck(b.Rechts, stellen));
 }
 
 std::string TDarstellung::Spaltensatz(const TLinearGleichung& g, const std::vector<TSpalte>& spalten, const TSpaltenort& ort,

@@ -11,6 +11,10 @@
 #include "Spaltenpruefung.h"
 #include "Rechnung.h"
 
+// The text with each number that a layout writes as (1X - 10), so that it may
+// begin with 0, written as X (a quotient digit, a remainder, digits brought down).
+std::string OhneFreieNull(const std::string& text);
+
 struct TDarstellung {
     const TRechnung& Rechnung;
     int Basis = 10;

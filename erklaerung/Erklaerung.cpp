@@ -555,8 +555,10 @@ private:
             const TBeziehung& b = r_.Beziehungen[static_cast<std::size_t>(k.Ort.Gleichung)];
             const bool zahl = r_.Knoten[static_cast<std::size_t>(b.Rechts)].Art == TRechenart::Zahl;
             return (k.Ort.Von == 1 ? std::string("Die letzte Stelle von ") : "Die letzten " + std::to_string(k.Ort.Von) + " Stellen von ")
-                + d_.Beziehung(k.Ort.Gleichung, 0) + ": " + d_.Ausdruck(b.Links, k.Ort.Von) + (zahl ? " endet auf " : " endet wie ")
-                + d_.Ausdruck(b.Rechts, k.Ort.Von) + ". ";
+                + d_.Beziehung(k.Ort.Gleichung, 0) + ": "
+                + OhneFreieNull(d_.Ausdruck(b.Links, k.Ort.Von) + (zahl ? " endet auf " : " endet wie ")
+                                + d_.Ausdruck(b.Rechts, k.Ort.Von))
+                + ". ";
         }
         case TSchrittArt::Schranke: {
             const TSchrankenBeispiel& bsp = k.Beispiel;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "Darstellung.h"
 #include "Erklaerung.h"
 #include "Pruefen.h"
 #include "Text.h"
@@ -148,8 +149,25 @@ TEST(Erklaerung, GitterUndSchriftlich)
     for (const char* datei : {"/division-buchstaben.txt", "/division-unbekannt.txt", "/multiplikation-buchstaben.txt"}) {
         const auto schriftlich = SchriftlichLesen(*AusUtf8(Lesen(std::string(BEISPIELE) + datei)));
         ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(schriftlich)) << datei;
-        ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich).Rechnung, {}, datei);
+        const TErklaerung weg = ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich).Rechnung, {}, datei);
+        // The layout's way of letting a number begin with 0, (1S - 10), is
+        // written as the number itself.
+        const std::string text = Text(weg);
+        EXPECT_EQ(text.find(" - 10)"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" − 10)"), std::string::npos) << text;
     }
+}
+
+TEST(Erklaerung, ZahlenDieMitNullBeginnenDuerfen)
+{
+    for (const auto& [roh, gelesen] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"DDN = WJD · (1S − 10)", "DDN = WJD · S"},
+             {"KY2 = (2GVK - 2313) * 10 + (12 - 10)", "KY2 = (2GVK - 2313) * 10 + 2"},
+             {"(1ÄB - 100) + (103 − 100)", "ÄB + 03"},
+             {"(1AB - 10) + (1A - 100) + (2A - 10) + (1 - 1)", "(1AB - 10) + (1A - 100) + (2A - 10) + (1 - 1)"},
+             {"(1A - 10", "(1A - 10"},
+         })
+        EXPECT_EQ(OhneFreieNull(roh), gelesen) << roh;
 }
 
 // Random additions and subtractions of short words under random rules.
