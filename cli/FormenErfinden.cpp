@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "Arbeitsblattaufruf.h"
+#include "Berichten.h"
 #include "EinAus.h"
 #include "Formerfinder.h"
 #include "Formvorlage.h"
@@ -81,6 +82,22 @@ TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln
     for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesung.Loesung(0)))
         eintrag.Loesung.push_back(NachUtf8(zeile));
     return eintrag;
+}
+
+// One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
+// solution in "loesungen", read back and solved under the run's rules, and the
+// time that took as "laufzeit_ms".
+void JsonSchreiben(TAusgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
+    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
+    const TRechnungsLoesungen loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
+    TJsonBericht json(aus, text, raetsel.Rechnung.Symbole, raetsel.Rechnung.UnbekannteZahl, true);
+    json.Loesung(loesung.Loesung(0));
+    json.Schluss(1, true,
+                 std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
 }
 
 // A seed nobody chose: the clock, mixed with the system's random device.
@@ -234,6 +251,12 @@ int FormenErfinden(const TArgumente& argumente)
     if (regeln.Vorschlag || regeln.Loesungsweg)
         return Nutzungsfehler(std::string(regeln.Vorschlag ? "--vorschlag" : "--loesungsweg")
                               + " passt nicht zu --erfinden --form.");
+    // The report's options of solving: every invented puzzle has one solution.
+    if (regeln.Bericht.Hoechstens > 0 || regeln.Bericht.NurAnzahl)
+        return Nutzungsfehler(std::string(regeln.Bericht.NurAnzahl ? "--nur-anzahl" : "--hoechstens")
+                              + " passt nicht zu --erfinden --form; die Zahl der Rätsel gibt --anzahl.");
+    if (regeln.Bericht.Json && arbeitsblatt)
+        return Nutzungsfehler("--json und --arbeitsblatt schließen einander aus.");
     const int hoechsteBasis = Vorratsgroesse(optionen.Symbole);
     if (r.Basis > hoechsteBasis)
         return Nutzungsfehler("Mit --symbole "
@@ -317,10 +340,14 @@ int FormenErfinden(const TArgumente& argumente)
             blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln));
             return true;
         }
-        if (!erstes)
-            aus.Schreiben("\n");
-        erstes = false;
-        aus.Schreiben(NachUtf8(*raetsel));
+        if (regeln.Bericht.Json) {
+            JsonSchreiben(aus, *raetsel, optionen.Form, optionen.Regeln);
+        } else {
+            if (!erstes)
+                aus.Schreiben("\n");
+            erstes = false;
+            aus.Schreiben(NachUtf8(*raetsel));
+        }
         if (aus.IstTerminal())
             aus.Leeren();
         return true;

@@ -187,6 +187,8 @@ constexpr std::string_view Hilfetext =
     "                         als Arbeitsblatt in die PDF-Datei (- ist die\n"
     "                         Standardausgabe): A4, nummeriert, mit Platz zum\n"
     "                         Rechnen, die Lösungen auf den letzten Seiten\n"
+    "      --json             je Rätsel eine JSON-Zeile wie beim Lösen: \"aufgabe\"\n"
+    "                         (die Form wie oben) und seine eine Lösung\n"
     "      --ziffern, --basis, --fuehrende-nullen  die Regeln, unter denen jedes\n"
     "                         Rätsel genau eine Lösung hat (--basis bis 19 mit\n"
     "                         Buchstaben, 16 mit Bildern, 10 mit Fragezeichen)\n"

@@ -77,6 +77,7 @@ _alphametik_formen='
     --null-schritt     -
     --schwierigkeit    1..5
     --arbeitsblatt     datei
+    --json             -
     --teil             frei
     -j                 threads
     --ziffern          frei

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +99,30 @@ TEST(FormenErfinden, JedesRaetselEinBlockMitGenauEinerLoesung)
     EXPECT_NE(geloest.fehler.find("Es gibt genau eine Lösung."), std::string::npos) << geloest.fehler;
 }
 
+// --json: one line a puzzle, its layout as "aufgabe" (the block of the text
+// output) and its one solution as solving the layout gives it.
+TEST(FormenErfinden, JsonWieDasGeloesteRaetsel)
+{
+    for (const std::string form : {"gitter", "division --symbole fragezeichen", "multiplikation"}) {
+        const std::string lauf = "--erfinden --form " + form + " --anzahl 3 --seed 11";
+        const auto bloecke = Bloecke(Aufrufen(lauf).aus);
+        const TAufruf json = Aufrufen(lauf + " --json");
+        EXPECT_EQ(json.status, 0) << json.fehler;
+        std::istringstream zeilen(json.aus);
+        std::size_t i = 0;
+        for (std::string zeile; std::getline(zeilen, zeile); ++i) {
+            const auto objekt = nlohmann::json::parse(zeile);
+            ASSERT_LT(i, bloecke.size()) << form;
+            EXPECT_EQ(objekt["aufgabe"], bloecke[i]) << form;
+            EXPECT_EQ(objekt["anzahl"], 1) << form;
+            const std::string job = form == "gitter" ? "--gitter" : "--schriftlich";
+            const auto geloest = nlohmann::json::parse(Aufrufen(job + " --json -", bloecke[i]).aus);
+            EXPECT_EQ(objekt["loesungen"], geloest["loesungen"]) << form << "\n" << bloecke[i];
+        }
+        EXPECT_EQ(i, bloecke.size()) << form;
+    }
+}
+
 TEST(FormenErfinden, StartwertWiederholtDenLauf)
 {
     const std::string lauf = "--erfinden --form division --anzahl 6";
@@ -170,6 +195,9 @@ TEST(FormenErfinden, Ablehnungen)
         {"--form gitter --ohne-rest", "--ohne-rest gilt nur für --form division."},
         {"--form gitter --gleiche-ziffern", "--gleiche-ziffern passt nicht zu --form"},
         {"--form gitter --vorgabe A=1", "--vorgabe passt nicht zu --form"},
+        {"--form gitter --nur-anzahl", "--nur-anzahl passt nicht zu --erfinden --form"},
+        {"--form gitter --hoechstens 2", "--hoechstens passt nicht zu --erfinden --form"},
+        {"--form gitter --json --arbeitsblatt x.pdf", "--json und --arbeitsblatt schließen einander aus."},
         {"--form division --stellen 5", "--stellen erwartet für eine Division DIVIDEND,DIVISOR"},
         {"--form division --stellen 2,3", "Der Dividend braucht mehr Stellen als der Divisor."},
         {"--form gitter --stellen 0-3", "--stellen erwartet für ein Gitter N oder N-M"},

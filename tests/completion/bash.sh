@@ -125,7 +125,7 @@ faelle=(
     # With --form: the forms and their options, no word list.
     "alphametik --erfinden --form |division gitter multiplikation"
     "alphametik --erfinden --form=m|multiplikation"
-    "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --form --fuehrende-nullen --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
+    "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --form --fuehrende-nullen --json --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
     "alphametik --erfinden --form gitter --s|--schwierigkeit --seed --stellen --symbole"
     "alphametik --erfinden --anzahl 3 --form division --symbole |bilder buchstaben fragezeichen"
     "alphametik --erfinden --form division --basis 1|10 11 12 13 14 15 16 17 18 19"

@@ -79,7 +79,7 @@ faelle=(
   # With --form: the forms and their options, no word list.
   "alphametik --erfinden --form |division gitter multiplikation"
   # --form once only; --mit-rest and --ohne-rest exclude each other.
-  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
+  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --json --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
   "alphametik --erfinden --form division --mit-rest --s|--schwierigkeit --seed --stellen --symbole"
   "alphametik --erfinden --form division --mit-rest --o|"
   "alphametik --erfinden --anzahl 2 --form=division --symbole |bilder buchstaben fragezeichen"
