@@ -223,24 +223,24 @@ bool THandloesung::StandSetzen(const THandstand& stand)
     return Zug(stand);
 }
 
+bool THandloesung::Umschichten(std::vector<THandstand>& von, std::vector<THandstand>& nach)
+{
+    if (von.empty())
+        return false;
+    nach.push_back(std::move(stand_));
+    stand_ = std::move(von.back());
+    von.pop_back();
+    return true;
+}
+
 bool THandloesung::Rueckgaengig()
 {
-    if (zurueck_.empty())
-        return false;
-    vor_.push_back(std::move(stand_));
-    stand_ = std::move(zurueck_.back());
-    zurueck_.pop_back();
-    return true;
+    return Umschichten(zurueck_, vor_);
 }
 
 bool THandloesung::Wiederholen()
 {
-    if (vor_.empty())
-        return false;
-    zurueck_.push_back(std::move(stand_));
-    stand_ = std::move(vor_.back());
-    vor_.pop_back();
-    return true;
+    return Umschichten(vor_, zurueck_);
 }
 
 bool THandloesung::LetztenZugVerwerfen()

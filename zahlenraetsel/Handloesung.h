@@ -105,6 +105,9 @@ private:
     THandloesung(std::shared_ptr<const TRechnung> rechnung, const TRegeln& regeln,
                  std::shared_ptr<const TVorbereiteteRechnung> vorbereitet);
     bool Zug(const THandstand& neu);
+    // Undo and redo: the state goes onto one stack, the top of the other
+    // becomes the state; false when that one is empty.
+    bool Umschichten(std::vector<THandstand>& von, std::vector<THandstand>& nach);
     bool IstSymbol(int variable) const { return variable < rechnung_->SymbolZahl(); }
     std::uint64_t AlleZiffern() const;
     // A solution (one digit per variable) that keeps the symbols' digits given,
