@@ -74,6 +74,15 @@ private slots:
 private:
     QString berichtText() const { return Teil<QPlainTextEdit>(fenster_.get(), QStringLiteral("Bericht"))->toPlainText(); }
     void loesenKlicken() { QTest::mouseClick(Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen")), Qt::LeftButton); }
+    // A grid whose search runs long enough to be watched and cancelled.
+    void langesRaetselTippen()
+    {
+        ZellenTippen(fenster_.get(), LangeZellen);
+        for (int z = 1; z <= 3; ++z)
+            ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen%1").arg(z)), 2);
+        for (int s = 1; s <= 3; ++s)
+            ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    }
     // The equations' page by its access key, the lines typed into its box.
     QPlainTextEdit* gleichungenTippen(const QStringList& zeilen)
     {
@@ -291,12 +300,7 @@ void TFensterTest::fehlerMitStelle()
 
 void TFensterTest::abbrechen()
 {
-    ZellenTippen(fenster_.get(), LangeZellen);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen1")), 2);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 2);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen3")), 2);
-    for (int s = 1; s <= 3; ++s)
-        ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    langesRaetselTippen();
     auto* loesen = Teil<QPushButton>(fenster_.get(), QStringLiteral("Loesen"));
     auto* abbrechenKnopf = Teil<QPushButton>(fenster_.get(), QStringLiteral("Abbrechen"));
     auto* status = Teil<QLabel>(fenster_.get(), QStringLiteral("Status"));
@@ -331,12 +335,7 @@ void TFensterTest::neuerLaufLeertBericht()
 {
     // A refusal of the rules stands in the report; the next run starts with an
     // empty report, not with that refusal beside its progress.
-    ZellenTippen(fenster_.get(), LangeZellen);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen1")), 2);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen2")), 2);
-    ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Zeilenzeichen3")), 2);
-    for (int s = 1; s <= 3; ++s)
-        ZeichenWaehlen(Teil<QComboBox>(fenster_.get(), QStringLiteral("Spaltenzeichen%1").arg(s)), 1);
+    langesRaetselTippen();
     auto* ziffern = Teil<QLineEdit>(fenster_.get(), QStringLiteral("Ziffern"));
     QTest::keyClicks(ziffern, QStringLiteral("9-2"));
     loesenKlicken();
