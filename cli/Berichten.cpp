@@ -56,43 +56,33 @@ TJsonBericht::TJsonBericht(TAusgabe& ziel, std::u32string_view aufgabe, std::u32
 
 void TJsonBericht::Loesung(const std::uint8_t* ziffern)
 {
-    std::string eigener;
-    char* anfang = nullptr;
-    if (groesse <= aus.Puffergroesse()) {
-        anfang = aus.Platz(groesse);
-    } else {
-        eigener.resize(groesse);
-        anfang = eigener.data();
-    }
-    char* p = anfang;
-    if (!erste)
-        *p++ = ',';
-    erste = false;
-    *p++ = '{';
-    for (int s = 0; s < symbole; ++s) {
-        if (s > 0)
+    aus.Einsetzen(groesse, [&](char* p) {
+        if (!erste)
             *p++ = ',';
-        const std::string& schluessel_ = schluessel[static_cast<std::size_t>(s)];
-        p = std::copy(schluessel_.begin(), schluessel_.end(), p);
-        p = std::to_chars(p, p + 2, ziffern[s]).ptr;
-    }
-    if (unbekannte > 0) {
-        if (symbole > 0)
-            *p++ = ',';
-        for (const char z : std::string_view("\"?\":["))
-            *p++ = z;
-        for (int u = 0; u < unbekannte; ++u) {
-            if (u > 0)
+        erste = false;
+        *p++ = '{';
+        for (int s = 0; s < symbole; ++s) {
+            if (s > 0)
                 *p++ = ',';
-            p = std::to_chars(p, p + 2, ziffern[symbole + u]).ptr;
+            const std::string& schluessel_ = schluessel[static_cast<std::size_t>(s)];
+            p = std::copy(schluessel_.begin(), schluessel_.end(), p);
+            p = std::to_chars(p, p + 2, ziffern[s]).ptr;
         }
-        *p++ = ']';
-    }
-    *p++ = '}';
-    if (eigener.empty())
-        aus.Belegt(p);
-    else
-        aus.Schreiben(std::string_view(anfang, static_cast<std::size_t>(p - anfang)));
+        if (unbekannte > 0) {
+            if (symbole > 0)
+                *p++ = ',';
+            for (const char z : std::string_view("\"?\":["))
+                *p++ = z;
+            for (int u = 0; u < unbekannte; ++u) {
+                if (u > 0)
+                    *p++ = ',';
+                p = std::to_chars(p, p + 2, ziffern[symbole + u]).ptr;
+            }
+            *p++ = ']';
+        }
+        *p++ = '}';
+        return p;
+    });
 }
 
 void TJsonBericht::Schluss(std::uint64_t anzahl, bool vollstaendig, std::chrono::milliseconds dauer)

@@ -31,10 +31,23 @@ public:
         return puffer.get() + belegt;
     }
     void Belegt(const char* ende) { belegt = static_cast<std::size_t>(ende - puffer.get()); }
+    // Writes what `schreiben` puts at the place it is given (at most n bytes; it
+    // returns their end): straight into the buffer when n fits it, else into a
+    // buffer of its own, kept for the next time, and out from there.
+    template <typename F>
+    void Einsetzen(std::size_t n, F&& schreiben)
+    {
+        if (n <= groesse) {
+            Belegt(schreiben(Platz(n)));
+            return;
+        }
+        uebergross.resize(n);
+        const char* ende = schreiben(uebergross.data());
+        Schreiben(std::string_view(uebergross.data(), static_cast<std::size_t>(ende - uebergross.data())));
+    }
     void Leeren();
     // Whether the descriptor is a terminal (then each report block is written at once).
     bool IstTerminal() const { return terminal; }
-    std::size_t Puffergroesse() const { return groesse; }
 
 private:
     int fd;
@@ -43,6 +56,7 @@ private:
     std::size_t groesse;
     std::size_t belegt = 0;
     bool terminal;
+    std::string uebergross;  // for Einsetzen with more than the buffer holds
 };
 
 // Standard output and standard error of the program.

@@ -67,35 +67,45 @@ std::string Stufentext(const TStufen& stufen)
     return text;
 }
 
-// The puzzle and its filled layout for a worksheet: read back and solved under
-// the run's rules, as every invented puzzle is checked.
+// An invented puzzle read back and solved under the run's rules, as every
+// invented puzzle is checked: its one solution.
+struct TGeloest {
+    TZahlenraetsel Raetsel;
+    TRechnungsLoesungen Loesung;
+};
+
+TGeloest Nachrechnen(const std::u32string& text, TForm form, const TRegeln& regeln)
+{
+    auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    TGeloest geloest{std::get<TZahlenraetsel>(std::move(gelesen)), {}};
+    const auto vorbereitet = RechnungVorbereiten(geloest.Raetsel.Rechnung, regeln);
+    geloest.Loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
+    return geloest;
+}
+
+// The puzzle and its filled layout for a worksheet.
 TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
 {
     TBlattEintrag eintrag;
     for (const std::u32string_view zeile : TextZeilen(text))
         if (!zeile.empty())
             eintrag.Raetsel.push_back(NachUtf8(zeile));
-    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
-    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
-    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
-    const TRechnungsLoesungen loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
-    for (const std::u32string& zeile : AusgefuelltesRaetsel(raetsel, loesung.Loesung(0)))
+    const TGeloest geloest = Nachrechnen(text, form, regeln);
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
         eintrag.Loesung.push_back(NachUtf8(zeile));
     return eintrag;
 }
 
 // One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
-// solution in "loesungen", read back and solved under the run's rules, and the
-// time that took as "laufzeit_ms".
+// solution in "loesungen", and the time reading it back and solving it took as
+// "laufzeit_ms".
 void JsonSchreiben(TAusgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
 {
     const auto start = std::chrono::steady_clock::now();
-    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
-    const auto& raetsel = std::get<TZahlenraetsel>(gelesen);
-    const auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
-    const TRechnungsLoesungen loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
-    TJsonBericht json(aus, text, raetsel.Rechnung.Symbole, raetsel.Rechnung.UnbekannteZahl, true);
-    json.Loesung(loesung.Loesung(0));
+    const TGeloest geloest = Nachrechnen(text, form, regeln);
+    const TRechnung& rechnung = geloest.Raetsel.Rechnung;
+    TJsonBericht json(aus, text, rechnung.Symbole, rechnung.UnbekannteZahl, true);
+    json.Loesung(geloest.Loesung.Loesung(0));
     json.Schluss(1, true,
                  std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
 }

@@ -172,7 +172,6 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     };
     const TBerichtsblock block(lauf);
     const std::size_t groesse = block.HoechstGroesse();
-    std::string eigenerPuffer;
     if (json && !weise.NurAnzahl) {
         lauf.LoesungGemeldet = [&lauf, &json, &weiter](std::int32_t nummer) {
             if (weiter(nummer))
@@ -181,24 +180,15 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     } else if (!bloecke) {
         if (bis != 0)
             lauf.LoesungGemeldet = [&weiter](std::int32_t nummer) { weiter(nummer); };
-    } else if (groesse <= bericht.Puffergroesse()) {
+    } else {
+        // A block of very many summands, larger than the output buffer, goes through
+        // a buffer of its own (Einsetzen).
         lauf.LoesungGemeldet = [&lauf, &bericht, &block, &weiter, groesse](std::int32_t nummer) {
             if (!weiter(nummer))
                 return;
-            bericht.Belegt(block.Schreiben(bericht.Platz(groesse), lauf.Ziffern, nummer));
+            bericht.Einsetzen(groesse, [&](char* ziel) { return block.Schreiben(ziel, lauf.Ziffern, nummer); });
             if (bericht.IstTerminal())
                 bericht.Leeren();
-        };
-    } else {
-        // A block of very many summands, larger than the output buffer: built in a
-        // buffer of its own, allocated once.
-        eigenerPuffer.resize(groesse);
-        lauf.LoesungGemeldet = [&lauf, &bericht, &block, &eigenerPuffer, &weiter](std::int32_t nummer) {
-            if (!weiter(nummer))
-                return;
-            const char* ende = block.Schreiben(eigenerPuffer.data(), lauf.Ziffern, nummer);
-            bericht.Schreiben(
-                std::string_view(eigenerPuffer.data(), static_cast<std::size_t>(ende - eigenerPuffer.data())));
         };
     }
     if (anzeige.Aktiv())

@@ -126,20 +126,14 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                 return false;
             if (json) {
                 json->Loesung(ziffern);
-            } else if (form.Vorlage != nullptr && form.Vorlage->HoechstGroesse() <= bericht.Puffergroesse()) {
-                bericht.Belegt(form.Vorlage->Schreiben(bericht.Platz(form.Vorlage->HoechstGroesse()), ziffern, nummer));
+            } else if (form.Vorlage != nullptr) {
+                bericht.Einsetzen(form.Vorlage->HoechstGroesse(),
+                                  [&](char* ziel) { return form.Vorlage->Schreiben(ziel, ziffern, nummer); });
             } else {
                 block.clear();
-                if (form.Vorlage != nullptr) {
-                    // A block larger than the output buffer: built in a buffer of its own.
-                    block.resize(form.Vorlage->HoechstGroesse());
-                    block.resize(static_cast<std::size_t>(form.Vorlage->Schreiben(block.data(), ziffern, nummer)
-                                                          - block.data()));
-                } else {
-                    for (const std::u32string& zeile : form.Block(ziffern, nummer)) {
-                        block += NachUtf8(zeile);
-                        block += '\n';
-                    }
+                for (const std::u32string& zeile : form.Block(ziffern, nummer)) {
+                    block += NachUtf8(zeile);
+                    block += '\n';
                 }
                 bericht.Schreiben(block);
             }
