@@ -212,6 +212,34 @@ private:
         return true;
     }
 
+    // The digits the free variable can still take: those it allows, less the
+    // ones other letters hold when it must differ from them.
+    std::uint64_t Offen(int var) const
+    {
+        const std::uint64_t maske = erlaubt_[static_cast<std::size_t>(var)];
+        return Gebunden(var) ? maske & ~belegt_ : maske;
+    }
+
+    // Gives the free variable each digit of the mask in turn, from the
+    // smallest, and calls weiter with it; each try is one node.
+    template <typename F>
+    void JedeZiffer(int var, std::uint64_t maske, F&& weiter)
+    {
+        const auto v = static_cast<std::size_t>(var);
+        const std::uint64_t gebunden = Gebunden(var) ? ~std::uint64_t{0} : 0;
+        for (; maske != 0; maske &= maske - 1) {
+            const int ziffer = std::countr_zero(maske);
+            if (!Knoten())
+                return;
+            const std::uint64_t bit = std::uint64_t{1} << ziffer;
+            ziffern_[v] = static_cast<std::uint8_t>(ziffer);
+            belegt_ |= bit & gebunden;
+            weiter(ziffer);
+            belegt_ &= ~(bit & gebunden);
+            ziffern_[v] = Frei;
+        }
+    }
+
     // One node; false when the progress hook stops the search.
     bool Knoten()
     {
@@ -245,25 +273,13 @@ private:
                 Zahl(zellen, laenge, i + 1, wert * b + static_cast<TWert>(fest), unten, oben, weiter);
             return;
         }
-        const auto var = static_cast<std::size_t>(zelle);
-        std::uint64_t maske = erlaubt_[var];
-        if (Gebunden(zelle))
-            maske &= ~belegt_;
+        std::uint64_t maske = Offen(zelle);
         if (groesste < 63)
             maske &= (std::uint64_t{2} << groesste) - 1;
         maske &= ~((std::uint64_t{1} << kleinste) - 1);
-        const std::uint64_t gebunden = Gebunden(zelle) ? ~std::uint64_t{0} : 0;
-        for (; maske != 0; maske &= maske - 1) {
-            const int ziffer = std::countr_zero(maske);
-            if (!Knoten())
-                return;
-            const std::uint64_t bit = std::uint64_t{1} << ziffer;
-            ziffern_[var] = static_cast<std::uint8_t>(ziffer);
-            belegt_ |= bit & gebunden;
+        JedeZiffer(zelle, maske, [&](int ziffer) {
             Zahl(zellen, laenge, i + 1, wert * b + static_cast<TWert>(ziffer), unten, oben, weiter);
-            belegt_ &= ~(bit & gebunden);
-            ziffern_[var] = Frei;
-        }
+        });
     }
 
     // The smallest and largest value the cells can still take, each free cell at
@@ -277,9 +293,7 @@ private:
             int klein = Ziffer(zellen[i]);
             int gross = klein;
             if (klein == Frei) {
-                std::uint64_t maske = erlaubt_[static_cast<std::size_t>(zellen[i])];
-                if (Gebunden(zellen[i]))
-                    maske &= ~belegt_;
+                const std::uint64_t maske = Offen(zellen[i]);
                 if (maske == 0)
                     return false;
                 klein = std::countr_zero(maske);
@@ -317,21 +331,7 @@ private:
                 weiter(fest);
             return;
         }
-        const auto var = static_cast<std::size_t>(zelle);
-        std::uint64_t maske = erlaubt_[var];
-        const std::uint64_t gebunden = Gebunden(zelle) ? ~std::uint64_t{0} : 0;
-        maske &= ~(belegt_ & gebunden);
-        for (; maske != 0; maske &= maske - 1) {
-            const int ziffer = std::countr_zero(maske);
-            if (!Knoten())
-                return;
-            const std::uint64_t bit = std::uint64_t{1} << ziffer;
-            ziffern_[var] = static_cast<std::uint8_t>(ziffer);
-            belegt_ |= bit & gebunden;
-            weiter(ziffer);
-            belegt_ &= ~(bit & gebunden);
-            ziffern_[var] = Frei;
-        }
+        JedeZiffer(zelle, Offen(zelle), weiter);
     }
 
     // Whether a divisor in [unten, oben] can leave the first step a quotient
@@ -353,10 +353,7 @@ private:
         if (qUnten > qOben)
             return false;
         const int qZelle = a_.Quotient[static_cast<std::size_t>(s.Ziffer)];
-        std::uint64_t maske = Ziffer(qZelle) != Frei ? std::uint64_t{1} << Ziffer(qZelle)
-                                                    : erlaubt_[static_cast<std::size_t>(qZelle)];
-        if (qZelle >= 0 && Ziffer(qZelle) == Frei && Gebunden(qZelle))
-            maske &= ~belegt_;
+        const std::uint64_t maske = Ziffer(qZelle) != Frei ? std::uint64_t{1} << Ziffer(qZelle) : Offen(qZelle);
         const auto von = static_cast<int>(qUnten);
         const auto bis = static_cast<int>(qOben);
         return (maske >> von & ((std::uint64_t{2} << (bis - von)) - 1)) != 0;

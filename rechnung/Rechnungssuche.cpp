@@ -1536,6 +1536,17 @@ public:
     std::uint64_t Gefunden() const { return ergebnis_.Zahl; }
 
 private:
+    // A check as it stands at one depth, worked out when its variable is set.
+    struct TVorab {
+        const TPruefung* Pruefung;
+        const TRelation* Relation;  // for a range check
+        TIntervall Links;
+        TIntervall Rechts;
+        bool LinksFest;
+        bool RechtsFest;
+        bool Gefiltert;  // the range filter took its digits: the check itself is left out
+    };
+
     void Tiefe(std::size_t d)
     {
         if (d == v_.Reihenfolge.size()) {
@@ -1569,20 +1580,10 @@ private:
         vorab.clear();
         for (int p : pruefungen) {
             const TPruefung& pruefung = v_.Pruefungen[static_cast<std::size_t>(p)];
-            TVorab eintrag{&pruefung, nullptr, {}, {}, false, false, false};
-            if (pruefung.Stellen < 0) {
-                const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
-                eintrag.Relation = &r;
-                eintrag.LinksFest = r.LinksHat[static_cast<std::size_t>(var)] == 0;
-                eintrag.RechtsFest = r.RechtsHat[static_cast<std::size_t>(var)] == 0;
-                if (eintrag.LinksFest)
-                    eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
-                if (eintrag.RechtsFest)
-                    eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
-                if (eintrag.LinksFest != eintrag.RechtsFest)
-                    maske = Gefiltert(d, r, eintrag, var, maske);
-            }
-            vorab.push_back(eintrag);
+            if (pruefung.Stellen < 0)
+                vorab.push_back(BereichsVorab(d, pruefung, var, maske));
+            else
+                vorab.push_back(TVorab{&pruefung, nullptr, {}, {}, false, false, false});
         }
         const std::size_t ersteFruehe = vorab.size();
         bool fruehProbe = false;  // whether the early checks' balance is still being drawn
@@ -1591,19 +1592,8 @@ private:
             if (!(frueh.Laeufe >= FruehProbe && 8 * frueh.Weg < frueh.Laeufe)) {
                 fruehProbe = frueh.Laeufe < FruehProbe;
                 const std::uint64_t vorher = maske;
-                for (int p : v_.FruehNach[d]) {
-                    const TPruefung& pruefung = v_.Pruefungen[static_cast<std::size_t>(p)];
-                    const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
-                    TVorab eintrag{&pruefung, &r, {}, {}, r.LinksHat[static_cast<std::size_t>(var)] == 0,
-                                   r.RechtsHat[static_cast<std::size_t>(var)] == 0, false};
-                    if (eintrag.LinksFest)
-                        eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
-                    if (eintrag.RechtsFest)
-                        eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
-                    if (eintrag.LinksFest != eintrag.RechtsFest)
-                        maske = Gefiltert(d, r, eintrag, var, maske);
-                    vorab.push_back(eintrag);
-                }
+                for (int p : v_.FruehNach[d])
+                    vorab.push_back(BereichsVorab(d, v_.Pruefungen[static_cast<std::size_t>(p)], var, maske));
                 if (fruehProbe) {
                     frueh.Laeufe += static_cast<std::uint32_t>(std::popcount(vorher));
                     frueh.Weg += static_cast<std::uint32_t>(std::popcount(vorher) - std::popcount(maske));
@@ -1661,6 +1651,23 @@ private:
         gesetzt_[static_cast<std::size_t>(var)] = 0;
     }
 
+    // The entry of a range check at var: the range of each side that does not
+    // read var worked out once, and var's digits narrowed by it where only one
+    // side reads var.
+    TVorab BereichsVorab(std::size_t d, const TPruefung& pruefung, int var, std::uint64_t& maske)
+    {
+        const TRelation& r = v_.Relationen[static_cast<std::size_t>(pruefung.Relation)];
+        TVorab eintrag{&pruefung, &r, {}, {}, r.LinksHat[static_cast<std::size_t>(var)] == 0,
+                       r.RechtsHat[static_cast<std::size_t>(var)] == 0, false};
+        if (eintrag.LinksFest)
+            eintrag.Links = v_.Bereich(r.Links, ziffern_.data(), gesetzt_.data(), belegt_);
+        if (eintrag.RechtsFest)
+            eintrag.Rechts = v_.Bereich(r.Rechts, ziffern_.data(), gesetzt_.data(), belegt_);
+        if (eintrag.LinksFest != eintrag.RechtsFest)
+            maske = Gefiltert(d, r, eintrag, var, maske);
+        return eintrag;
+    }
+
     // The range filter where it pays: a depth at which its first runs took away
     // less than a digit in two (the check itself then decides at about the same
     // cost) does without it.
@@ -1712,15 +1719,6 @@ private:
     std::vector<std::uint8_t> ziffern_;
     std::vector<std::uint8_t> gesetzt_;
     std::vector<TRest> stapel_;
-    struct TVorab {
-        const TPruefung* Pruefung;
-        const TRelation* Relation;  // for a range check
-        TIntervall Links;
-        TIntervall Rechts;
-        bool LinksFest;
-        bool RechtsFest;
-        bool Gefiltert;  // the range filter took its digits: the check itself is left out
-    };
     std::vector<std::vector<TVorab>> vorab_;  // per depth
     // Per depth: how often the range filter ran and how many digits it took away.
     struct TFilterBilanz {
