@@ -372,18 +372,7 @@ public:
     TFunde Einheit(const TEinheit& einheit)
     {
         ergebnis = TFunde();
-        std::uint32_t maske = 0;
-        std::int64_t klein = 0;
-        std::int64_t gross = 0;
-        int laengste = 0;
-        for (std::size_t i = 0; i < einheit.reihe.size(); ++i) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(einheit.reihe[i])];
-            reihe[i] = einheit.reihe[i];
-            maske |= w.maske;
-            klein += w.Kleinster();
-            gross += w.Groesster();
-            laengste = std::max<int>(laengste, w.laenge);
-        }
+        const auto [maske, klein, gross, laengste] = Anfangen(einheit.reihe);
         const auto k = static_cast<int>(einheit.reihe.size());
         if (!einheit.erweitern) {
             SummenPruefen(k, maske, klein, gross, laengste);
@@ -402,18 +391,7 @@ public:
     std::uint64_t Reihe(std::span<const int> zeile, bool mitLoesen)
     {
         ergebnis = TFunde();
-        std::uint32_t maske = 0;
-        std::int64_t klein = 0;
-        std::int64_t gross = 0;
-        int laengste = 0;
-        for (std::size_t i = 0; i < zeile.size(); ++i) {
-            const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
-            reihe[i] = zeile[i];
-            maske |= w.maske;
-            klein += w.Kleinster();
-            gross += w.Groesster();
-            laengste = std::max<int>(laengste, w.laenge);
-        }
+        const auto [maske, klein, gross, laengste] = Anfangen(zeile);
         const std::uint64_t vorher = kandidaten;
         loesen = mitLoesen;
         SummenPruefen(static_cast<int>(zeile.size()), maske, klein, gross, laengste);
@@ -442,6 +420,30 @@ public:
     }
 
 private:
+    // What SummenPruefen and Erweitern take of a row: its letters, its smallest
+    // and largest total and its longest summand.
+    struct TReihenwerte {
+        std::uint32_t maske = 0;
+        std::int64_t klein = 0;
+        std::int64_t gross = 0;
+        int laengste = 0;
+    };
+
+    // Takes `zeile` as the row reihe[0..] and sums up its words.
+    TReihenwerte Anfangen(std::span<const int> zeile)
+    {
+        TReihenwerte r;
+        for (std::size_t i = 0; i < zeile.size(); ++i) {
+            const TWortDaten& w = d.woerter[static_cast<std::size_t>(zeile[i])];
+            reihe[i] = zeile[i];
+            r.maske |= w.maske;
+            r.klein += w.Kleinster();
+            r.gross += w.Groesster();
+            r.laengste = std::max<int>(r.laengste, w.laenge);
+        }
+        return r;
+    }
+
     // Publishes the rows done so far and the counters for the writer.
     void Veroeffentlichen(double erledigtJetzt)
     {

@@ -21,11 +21,17 @@ int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln)
     return loesungen.Abgebrochen ? Abgebrochen : static_cast<int>(loesungen.Anzahl());
 }
 
+// The layout `text` read back by the reader of its form.
+std::variant<TZahlenraetsel, TRaetselfehler> Lesen(std::u32string_view text, TForm form)
+{
+    return form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+}
+
 }  // namespace
 
 int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
 {
-    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto gelesen = Lesen(text, form);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return Abgelehnt;
     return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
@@ -33,7 +39,7 @@ int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
 
 int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln)
 {
-    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto gelesen = Lesen(text, form);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return 0;
     const auto erklaerung = ErklaerungFinden(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
@@ -42,7 +48,7 @@ int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln)
 
 bool SchwererAls(std::u32string_view text, TForm form, const TRegeln& regeln, int stufe)
 {
-    const auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    const auto gelesen = Lesen(text, form);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return false;
     const TRechnung& rechnung = std::get<TZahlenraetsel>(gelesen).Rechnung;
