@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
 
@@ -26,6 +27,99 @@ constexpr TSchrift Titelschrift{"DejaVu Sans", 14, true};
 constexpr TSchrift Nummernschrift{"DejaVu Sans", 11, true};
 constexpr TSchrift Raetselschrift{"DejaVu Sans Mono", 12, false};
 constexpr TSchrift Loesungsschrift{"DejaVu Sans Mono", 10, false};
+constexpr TSchrift Wegschrift{"DejaVu Sans", 9, false};
+constexpr TSchrift Zeichnungsschrift{"DejaVu Sans Mono", 9, false};
+
+void SchriftSetzen(PangoLayout* layout, const TSchrift& schrift)
+{
+    PangoFontDescription* beschreibung = pango_font_description_new();
+    pango_font_description_set_family(beschreibung, schrift.Familie);
+    pango_font_description_set_weight(beschreibung, schrift.Fett ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(beschreibung, schrift.Groesse * PANGO_SCALE);
+    pango_layout_set_font_description(layout, beschreibung);
+    pango_font_description_free(beschreibung);
+}
+
+// A paragraph wrapped to a width (between words, inside a word only where one
+// alone is too wide), set line by line, so that a page may end between two of
+// its lines.
+class TAbsatz {
+public:
+    struct TZeile {
+        PangoLayoutLine* Linie;
+        double Hoehe;       // in points
+        double Grundlinie;  // from the line's top
+    };
+
+    TAbsatz(cairo_t* cr, const std::string& text, const TSchrift& schrift, double breite)
+        : cr_(cr), layout_(pango_cairo_create_layout(cr))
+    {
+        SchriftSetzen(layout_, schrift);
+        pango_layout_set_width(layout_, static_cast<int>(breite * PANGO_SCALE));
+        pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
+        PangoLayoutIter* iter = pango_layout_get_iter(layout_);
+        do {
+            PangoRectangle logisch;
+            pango_layout_iter_get_line_extents(iter, nullptr, &logisch);
+            const int grundlinie = pango_layout_iter_get_baseline(iter);
+            zeilen_.push_back({pango_layout_iter_get_line_readonly(iter),
+                               static_cast<double>(logisch.height) / PANGO_SCALE,
+                               static_cast<double>(grundlinie - logisch.y) / PANGO_SCALE});
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+    }
+    ~TAbsatz() { g_object_unref(layout_); }
+    TAbsatz(const TAbsatz&) = delete;
+    TAbsatz& operator=(const TAbsatz&) = delete;
+
+    const std::vector<TZeile>& Zeilen() const { return zeilen_; }
+
+    // Line `zeile` with its top at (x, y).
+    void Setzen(const TZeile& zeile, double x, double y) const
+    {
+        cairo_move_to(cr_, x, y + zeile.Grundlinie);
+        pango_cairo_show_layout_line(cr_, zeile.Linie);
+    }
+
+private:
+    cairo_t* cr_;
+    PangoLayout* layout_;
+    std::vector<TZeile> zeilen_;
+};
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t Zeichenzahl(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A redrawn puzzle ("925 + 21 = 94B; 41 + 11 = 52; ...") broken into lines of at
+// most `spalten` characters between its equations, so that no equation is cut
+// where a whole one fits on a line.
+std::string ZwischenGleichungen(const std::string& text, std::size_t spalten)
+{
+    std::string ergebnis;
+    std::size_t laenge = 0;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t trenner = text.find("; ", anfang);
+        const std::size_t ende = trenner == std::string::npos ? text.size() : trenner + 1;
+        const std::string_view stueck(text.data() + anfang, ende - anfang);
+        const std::size_t zeichen = Zeichenzahl(stueck);
+        if (laenge > 0 && laenge + 1 + zeichen > spalten) {
+            ergebnis += '\n';
+            laenge = 0;
+        } else if (laenge > 0) {
+            ergebnis += ' ';
+            ++laenge;
+        }
+        ergebnis += stueck;
+        laenge += zeichen;
+        anfang = trenner == std::string::npos ? text.size() : trenner + 2;
+    }
+    return ergebnis;
+}
 
 class TSetzer {
 public:
@@ -54,12 +148,7 @@ public:
 private:
     void Vorbereiten(const std::string& text, const TSchrift& schrift)
     {
-        PangoFontDescription* beschreibung = pango_font_description_new();
-        pango_font_description_set_family(beschreibung, schrift.Familie);
-        pango_font_description_set_weight(beschreibung, schrift.Fett ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(beschreibung, schrift.Groesse * PANGO_SCALE);
-        pango_layout_set_font_description(layout_, beschreibung);
-        pango_font_description_free(beschreibung);
+        SchriftSetzen(layout_, schrift);
         pango_layout_set_text(layout_, text.c_str(), static_cast<int>(text.size()));
     }
 
@@ -129,6 +218,45 @@ public:
         }
     }
 
+    // The solutions in one column, each followed by its explanation: a filled
+    // layout is kept on one page together with the first lines after it, the
+    // explanation goes on on the next page where one ends.
+    void MitLoesungsweg(const std::vector<TBlattRaetsel>& raetsel)
+    {
+        const double breite = Breite - 2 * Rand - Nummernbreite;
+        const double zeichenbreite = setzer_.Groesse("0000000000", Zeichnungsschrift).first / 10;
+        const double zeilenhoehe = setzer_.Groesse("Ü", Wegschrift).second;
+        NeueSeite();
+        for (std::size_t i = 0; i < raetsel.size(); ++i) {
+            const std::string loesung = Verbunden(raetsel[i].Loesung);
+            const double hoehe = setzer_.Groesse(loesung, Loesungsschrift).second;
+            if (i > 0)
+                y_ += 2 * Loesungsschrift.Groesse;
+            if (y_ + hoehe + 3 * zeilenhoehe > Hoehe - Rand && y_ > oben_)
+                NeueSeite();
+            setzer_.Setzen(std::to_string(i + 1) + ".", Nummernschrift, Rand, y_);
+            setzer_.Setzen(loesung, Loesungsschrift, Rand + Nummernbreite, y_);
+            y_ += hoehe + Loesungsschrift.Groesse / 2;
+            for (const TWegzeile& zeile : raetsel[i].Loesungsweg) {
+                // Each blank in front indents by half the font's size.
+                const std::size_t blanks = std::min(zeile.Text.find_first_not_of(' '), zeile.Text.size());
+                const double einzug = static_cast<double>(blanks) * Wegschrift.Groesse / 2;
+                const std::string text = zeile.Text.substr(blanks);
+                const TAbsatz absatz(cr_,
+                                     zeile.Gezeichnet ? ZwischenGleichungen(text, static_cast<std::size_t>(
+                                                                                      (breite - einzug) / zeichenbreite))
+                                                      : text,
+                                     zeile.Gezeichnet ? Zeichnungsschrift : Wegschrift, breite - einzug);
+                for (const TAbsatz::TZeile& linie : absatz.Zeilen()) {
+                    if (y_ + linie.Hoehe > Hoehe - Rand && y_ > oben_)
+                        NeueSeite();
+                    absatz.Setzen(linie, Rand + Nummernbreite + einzug, y_);
+                    y_ += linie.Hoehe;
+                }
+            }
+        }
+    }
+
 private:
     void NeueSeite()
     {
@@ -186,7 +314,11 @@ std::optional<std::string> ArbeitsblattSchreiben(const std::string& datei, const
         for (const std::string& a : aufgaben)
             raum = std::max(raum, setzer.Groesse(a, Raetselschrift).second);
         TSeitenfolge(cr, setzer, titel, seite).Bloecke(aufgaben, Raetselschrift, raum);
-        TSeitenfolge(cr, setzer, "Lösungen", seite).Bloecke(loesungen, Loesungsschrift, 2 * Loesungsschrift.Groesse);
+        TSeitenfolge loesungsseiten(cr, setzer, "Lösungen", seite);
+        if (std::any_of(raetsel.begin(), raetsel.end(), [](const TBlattRaetsel& r) { return !r.Loesungsweg.empty(); }))
+            loesungsseiten.MitLoesungsweg(raetsel);
+        else
+            loesungsseiten.Bloecke(loesungen, Loesungsschrift, 2 * Loesungsschrift.Groesse);
     }
     cairo_destroy(cr);
     cairo_surface_finish(flaeche);

@@ -3,7 +3,9 @@
 // cairo and pango (some forty shared libraries) at every start.
 //
 // Call: knobelkaefig-arbeitsblatt DATEI.pdf TITEL, the puzzles on standard input:
-// for each, its layout, an empty line, the filled layout, an empty line (UTF-8).
+// for each, its layout, an empty line, the filled layout, an empty line (UTF-8);
+// then, where it has one, its explanation, each line after a tab (a line that
+// redraws the puzzle after two), and an empty line.
 // Exit status 0, or 1 with the reason on standard error.
 
 #include <cstdio>
@@ -25,7 +27,7 @@ int main(int argc, char* argv[])
         if (block.empty())
             return;
         if (!loesung) {
-            raetsel.push_back({block, {}});
+            raetsel.push_back({block, {}, {}});
         } else {
             raetsel.back().Loesung = block;
         }
@@ -33,10 +35,19 @@ int main(int argc, char* argv[])
         block.clear();
     };
     for (std::string zeile; std::getline(std::cin, zeile);) {
-        if (zeile.empty())
+        if (zeile.starts_with('\t')) {
             abschliessen();
-        else
+            if (raetsel.empty() || loesung) {
+                std::fputs("knobelkaefig-arbeitsblatt: Ein Lösungsweg kommt vor der Lösung seines Rätsels.\n", stderr);
+                return 1;
+            }
+            const bool gezeichnet = zeile.starts_with("\t\t");
+            raetsel.back().Loesungsweg.push_back({zeile.substr(gezeichnet ? 2 : 1), gezeichnet});
+        } else if (zeile.empty()) {
+            abschliessen();
+        } else {
             block.push_back(zeile);
+        }
     }
     abschliessen();
     if (std::cin.bad()) {
