@@ -2,6 +2,7 @@
 
 #include "Arbeitsblattaufruf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <climits>
@@ -9,8 +10,76 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unordered_set>
+#include <variant>
+
+#include "Darstellung.h"
+#include "EinAus.h"
+#include "Erklaerung.h"
+#include "Rechnung.h"
+#include "Rechnungssuche.h"
+#include "Status.h"
+#include "Text.h"
 
 extern char** environ;
+
+std::vector<TWegzeile> Wegzeilen(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    std::vector<TWegzeile> zeilen;
+    const auto erklaerung = ErklaerungFinden(rechnung, regeln);
+    if (!erklaerung)
+        return zeilen;
+    // A step that concludes a digit is followed by the puzzle as it then reads,
+    // indented one level deeper than the step.
+    const TDarstellung darstellung{rechnung, regeln.Basis};
+    std::unordered_set<std::string> gezeichnet;
+    for (const TSchritt& schritt : erklaerung->Schritte)
+        if (!schritt.Bekannt.empty())
+            gezeichnet.insert(darstellung.Gezeichnet(schritt.Bekannt));
+    for (const std::string& zeile : erklaerung->Zeilen) {
+        const std::size_t text = std::min(zeile.find_first_not_of(' '), zeile.size());
+        zeilen.push_back({zeile, text > 0 && gezeichnet.contains(zeile.substr(text))});
+    }
+    return zeilen;
+}
+
+TBlattEintrag Wortblatteintrag(std::u32string_view aufgabe, bool loesungsweg)
+{
+    std::vector<std::u32string> woerter;
+    for (std::size_t anfang = 0; anfang <= aufgabe.size();) {
+        const std::size_t ende = std::min(aufgabe.find_first_of(U"+=", anfang), aufgabe.size());
+        woerter.emplace_back(aufgabe.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    std::size_t breite = 0;
+    for (const std::u32string& wort : woerter)
+        breite = std::max(breite, wort.size());
+    std::vector<std::u32string> zeilen;
+    for (std::size_t i = 0; i < woerter.size(); ++i) {
+        if (i + 1 == woerter.size())
+            zeilen.push_back(std::u32string(breite + 2, U'-'));
+        zeilen.push_back((i > 0 && i + 1 < woerter.size() ? U"+ " : U"  ")
+                         + std::u32string(breite - woerter[i].size(), U' ') + woerter[i]);
+    }
+
+    const auto gelesen = RechnungLesen(aufgabe);
+    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+    const TRegeln regeln;
+    const auto loesungen = RechnungLoesen(*std::get<0>(RechnungVorbereiten(rechnung, regeln)), 1);
+    const std::uint8_t* ziffern = loesungen.Loesung(0);
+    TBlattEintrag eintrag;
+    for (const std::u32string& zeile : zeilen) {
+        std::u32string gefuellt = zeile;
+        for (char32_t& zeichen : gefuellt)
+            if (const std::size_t symbol = rechnung.Symbole.find(zeichen); symbol != std::u32string::npos)
+                zeichen = static_cast<char32_t>(U'0' + ziffern[symbol]);
+        eintrag.Raetsel.push_back(NachUtf8(zeile));
+        eintrag.Loesung.push_back(NachUtf8(gefuellt));
+    }
+    if (loesungsweg)
+        eintrag.Loesungsweg = Wegzeilen(rechnung, regeln);
+    return eintrag;
+}
 
 namespace {
 
@@ -60,6 +129,10 @@ std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const
         for (const std::string& zeile : eintrag.Loesung)
             eingabe += zeile + "\n";
         eingabe += "\n";
+        for (const TWegzeile& zeile : eintrag.Loesungsweg)
+            eingabe += (zeile.Gezeichnet ? "\t\t" : "\t") + zeile.Text + "\n";
+        if (!eintrag.Loesungsweg.empty())
+            eingabe += "\n";
     }
     int rohr[2];
     if (::pipe2(rohr, O_CLOEXEC) != 0)
@@ -95,4 +168,17 @@ std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const
                              : "Das Arbeitsblatt " + datei + " ließ sich nicht")
             + " schreiben (die Meldung von knobelkaefig-arbeitsblatt steht darüber).";
     return std::nullopt;
+}
+
+int ArbeitsblattAbschliessen(const std::string& datei, const std::string& titel,
+                             const std::vector<TBlattEintrag>& eintraege)
+{
+    if (const auto fehler = ArbeitsblattErstellen(datei, titel, eintraege)) {
+        Melden("alphametik: " + *fehler + "\n");
+        return datei == "-" ? StatusSchreibfehler : StatusAbgelehnt;
+    }
+    if (datei != "-")
+        Melden("alphametik: " + std::to_string(eintraege.size()) + " Rätsel mit Lösungen in " + datei
+               + " geschrieben.\n");
+    return -1;
 }

@@ -14,11 +14,13 @@
 #include <utility>
 #include <unistd.h>
 
+#include "Arbeitsblattaufruf.h"
 #include "DoppeltWahr.h"
 #include "EinAus.h"
 #include "Erfinder.h"
 #include "FormenErfinden.h"
 #include "Fortschritt.h"
+#include "Rechnen.h"
 #include "Status.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -162,6 +164,8 @@ int AufgabenErfinden(const TArgumente& argumente)
         return FormenErfinden(argumente);
     TErfinderOptionen optionen;
     bool schaetzen = false;
+    bool loesungsweg = false;
+    std::optional<std::string> arbeitsblatt;
     const std::string summandenFehler = "--summanden erwartet eine Zahl oder einen Bereich wie 2-3";
     const TOption tabelle[] = {
         {"--summanden", "", summandenFehler + ".",
@@ -230,12 +234,25 @@ int AufgabenErfinden(const TArgumente& argumente)
          }},
         {"", "-j", "-j erwartet die Zahl der Threads.",
          [&](const std::string& wert) { return ThreadsLesen(wert, optionen.Threads); }},
+        {"--loesungsweg", "", "",
+         [&](const std::string&) {
+             loesungsweg = true;
+             return -1;
+         }},
+        {"--arbeitsblatt", "", "--arbeitsblatt erwartet den Namen einer PDF-Datei.",
+         [&](const std::string& wert) {
+             arbeitsblatt = wert;
+             return -1;
+         }},
     };
     TArgumente dateien;
     if (const int status = OptionenLesen(argumente, tabelle, "--erfinden", dateien); status >= 0)
         return status;
     if (dateien.size() > 1)
         return Nutzungsfehler("--erfinden nimmt nur eine Wortliste.");
+    if (schaetzen && (loesungsweg || arbeitsblatt))
+        return Nutzungsfehler(std::string(loesungsweg ? "--loesungsweg" : "--arbeitsblatt")
+                              + " passt nicht zu --schaetzen, das nichts erfindet.");
 
     TWortvorrat liste;
     std::string name = "von der Standardeingabe";
@@ -304,9 +321,21 @@ int AufgabenErfinden(const TArgumente& argumente)
         Melden(zeile);
         zeileOffen = true;
     };
+    std::vector<TBlattEintrag> blatt;
+    bool erstes = true;
     const auto schreiben = [&](const std::u32string& eintrag) {
+        if (arbeitsblatt) {
+            blatt.push_back(Wortblatteintrag(eintrag, loesungsweg));
+            return;
+        }
+        // With its explanation a puzzle is a block, an empty line between two.
+        if (loesungsweg && !erstes)
+            aus.Schreiben("\n");
+        erstes = false;
         aus.Schreiben(NachUtf8(eintrag));
         aus.Schreiben("\n");
+        if (loesungsweg)
+            LoesungswegBerichten(eintrag, {}, aus);
         if (aus.IstTerminal() || fortschritt)
             aus.Leeren();
     };
@@ -323,5 +352,10 @@ int AufgabenErfinden(const TArgumente& argumente)
         zeile += "\033[K\n";
         Melden(zeile);
     }
+    if (arbeitsblatt && blatt.empty())
+        Melden("alphametik: Keine Aufgabe gefunden, also kein Arbeitsblatt.\n");
+    else if (arbeitsblatt)
+        if (const int status = ArbeitsblattAbschliessen(*arbeitsblatt, "Buchstabenrechnungen", blatt); status >= 0)
+            return status;
     return StatusErfolg;
 }

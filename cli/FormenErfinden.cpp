@@ -17,6 +17,7 @@
 #include "Formvorlage.h"
 #include "Regelwahl.h"
 #include "Status.h"
+#include "Rechnen.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
@@ -74,17 +75,22 @@ struct TGeloest {
     TRechnungsLoesungen Loesung;
 };
 
+TZahlenraetsel Gelesen(const std::u32string& text, TForm form)
+{
+    return std::get<TZahlenraetsel>(form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text));
+}
+
 TGeloest Nachrechnen(const std::u32string& text, TForm form, const TRegeln& regeln)
 {
-    auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
-    TGeloest geloest{std::get<TZahlenraetsel>(std::move(gelesen)), {}};
+    TGeloest geloest{Gelesen(text, form), {}};
     const auto vorbereitet = RechnungVorbereiten(geloest.Raetsel.Rechnung, regeln);
     geloest.Loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
     return geloest;
 }
 
-// The puzzle and its filled layout for a worksheet.
-TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
+// The puzzle and its filled layout for a worksheet, with `loesungsweg` its
+// explanation.
+TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln, bool loesungsweg)
 {
     TBlattEintrag eintrag;
     for (const std::u32string_view zeile : TextZeilen(text))
@@ -93,6 +99,8 @@ TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln
     const TGeloest geloest = Nachrechnen(text, form, regeln);
     for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
         eintrag.Loesung.push_back(NachUtf8(zeile));
+    if (loesungsweg)
+        eintrag.Loesungsweg = Wegzeilen(geloest.Raetsel.Rechnung, regeln);
     return eintrag;
 }
 
@@ -258,9 +266,10 @@ int FormenErfinden(const TArgumente& argumente)
         return Nutzungsfehler("--gleiche-ziffern passt nicht zu --form: jedes Symbol steht für eine eigene Ziffer.");
     if (!r.Vorgaben.empty())
         return Nutzungsfehler("--vorgabe passt nicht zu --form: die erfundenen Rätsel geben keine Symbole vor.");
-    if (regeln.Vorschlag || regeln.Loesungsweg)
-        return Nutzungsfehler(std::string(regeln.Vorschlag ? "--vorschlag" : "--loesungsweg")
-                              + " passt nicht zu --erfinden --form.");
+    if (regeln.Vorschlag)
+        return Nutzungsfehler("--vorschlag passt nicht zu --erfinden --form.");
+    if (const int status = LaufRegelnPruefen(regeln); status >= 0)
+        return status;
     // The report's options of solving: every invented puzzle has one solution.
     if (regeln.Bericht.Hoechstens > 0 || regeln.Bericht.NurAnzahl)
         return Nutzungsfehler(std::string(regeln.Bericht.NurAnzahl ? "--nur-anzahl" : "--hoechstens")
@@ -347,7 +356,7 @@ int FormenErfinden(const TArgumente& argumente)
         }
         // With a worksheet the puzzles go there, not to standard output.
         if (arbeitsblatt) {
-            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln));
+            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln, regeln.Loesungsweg));
             return true;
         }
         if (regeln.Bericht.Json) {
@@ -357,6 +366,9 @@ int FormenErfinden(const TArgumente& argumente)
                 aus.Schreiben("\n");
             erstes = false;
             aus.Schreiben(NachUtf8(*raetsel));
+            // The explanation as --gitter and --schriftlich print it after the report.
+            if (regeln.Loesungsweg)
+                LoesungswegBerichten(Gelesen(*raetsel, optionen.Form).Rechnung, optionen.Regeln, aus);
         }
         if (aus.IstTerminal())
             aus.Leeren();
@@ -367,13 +379,8 @@ int FormenErfinden(const TArgumente& argumente)
         const char* titel = optionen.Form == TForm::Gitter     ? "Zahlengitter"
                           : optionen.Form == TForm::Division ? "Schriftliche Division"
                                                              : "Schriftliche Multiplikation";
-        if (const auto fehler = ArbeitsblattErstellen(*arbeitsblatt, titel, blatt)) {
-            Melden("alphametik: " + *fehler + "\n");
-            return *arbeitsblatt == "-" ? StatusSchreibfehler : StatusAbgelehnt;
-        }
-        if (*arbeitsblatt != "-")
-            Melden("alphametik: " + std::to_string(blatt.size()) + " Rätsel mit Lösungen in " + *arbeitsblatt
-                   + " geschrieben.\n");
+        if (const int status = ArbeitsblattAbschliessen(*arbeitsblatt, titel, blatt); status >= 0)
+            return status;
     }
     return gefunden ? StatusErfolg : StatusAbgelehnt;
 }
