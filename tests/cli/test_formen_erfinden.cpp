@@ -352,3 +352,185 @@ TEST(FormenErfinden, ArbeitsblattMitLoesungenAmEnde)
     EXPECT_NE(falsch.fehler.find("Die Datei /nonexistent/blatt.pdf lässt sich nicht anlegen: den Ordner gibt es nicht."), std::string::npos)
         << falsch.fehler;
 }
+
+namespace {
+
+// The explanation that solving the puzzle with --loesungsweg prints after its
+// report: from the line "Lösungsweg:" on.
+std::string Loesungsweg(const TAufruf& geloest)
+{
+    const std::size_t anfang = geloest.aus.find("\nLösungsweg:\n");
+    EXPECT_NE(anfang, std::string::npos) << geloest.aus;
+    return anfang == std::string::npos ? "" : geloest.aus.substr(anfang + 1);
+}
+
+std::string OhneLeerraum(const std::string& text)
+{
+    std::string ergebnis;
+    for (const char z : text)
+        if (z != ' ' && z != '\n')
+            ergebnis.push_back(z);
+    return ergebnis;
+}
+
+}  // namespace
+
+// --loesungsweg with an inventor: each puzzle followed by the explanation that
+// solving it with --loesungsweg prints, an empty line between two puzzles.
+TEST(FormenErfinden, LoesungswegNachJedemRaetsel)
+{
+    const std::string lauf = "--erfinden --form gitter --anzahl 2 --seed 3";
+    const auto bloecke = Bloecke(Aufrufen(lauf).aus);
+    ASSERT_EQ(bloecke.size(), 2U);
+    std::string erwartet;
+    for (const std::string& block : bloecke)
+        erwartet += (erwartet.empty() ? "" : "\n") + block + "\n" + Loesungsweg(Aufrufen("--gitter - --loesungsweg", block));
+    const TAufruf mit = Aufrufen(lauf + " --loesungsweg");
+    EXPECT_EQ(mit.status, 0) << mit.fehler;
+    EXPECT_EQ(mit.aus, erwartet);
+
+    const std::string woerter = "SEND\nMORE\nMONEY\nEINS\nZWEI\nDREI\nNEUN\n";
+    const TAufruf liste = Aufrufen("--erfinden --hoechstens 2 -", woerter);
+    std::istringstream zeilen(liste.aus);
+    erwartet.clear();
+    for (std::string aufgabe; std::getline(zeilen, aufgabe);)
+        erwartet += (erwartet.empty() ? "" : "\n") + aufgabe + "\n\n" + Loesungsweg(Aufrufen("--loesungsweg '" + aufgabe + "'"));
+    const TAufruf listeMit = Aufrufen("--erfinden --hoechstens 2 --loesungsweg -", woerter);
+    EXPECT_EQ(listeMit.status, 0) << listeMit.fehler;
+    EXPECT_EQ(listeMit.aus, erwartet);
+
+    // The explanation has no place in a JSON line, and an estimate invents nothing.
+    const TAufruf json = Aufrufen(lauf + " --json --loesungsweg");
+    EXPECT_EQ(json.status, 2);
+    EXPECT_NE(json.fehler.find("Die Option --json geht nicht mit --loesungsweg"), std::string::npos) << json.fehler;
+    const TAufruf schaetzen = Aufrufen("--erfinden --schaetzen --arbeitsblatt x.pdf -", woerter);
+    EXPECT_EQ(schaetzen.status, 2);
+    EXPECT_NE(schaetzen.fehler.find("--arbeitsblatt passt nicht zu --schaetzen"), std::string::npos) << schaetzen.fehler;
+}
+
+// A worksheet with --loesungsweg: on the solution pages, after each filled
+// layout, the whole explanation that solving the puzzle prints (its last lines
+// "Lösung: …" and "Schwierigkeit: n" too), going on over page breaks; nothing of
+// it on the pages of puzzles, and no word outside the margins.
+TEST(FormenErfinden, ArbeitsblattMitLoesungsweg)
+{
+    if (std::system("command -v pdftotext >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext fehlt (poppler-utils)";
+    const auto pdf = std::filesystem::temp_directory_path() / ("loesungsweg_" + std::to_string(::getpid()) + ".pdf");
+    const std::string woerter = "SEND\nMORE\nMONEY\nEINS\nZWEI\nDREI\nNEUN\n";
+    const struct {
+        std::string lauf;
+        std::string job;  // how one puzzle of the plain run is solved
+        bool seitenwechsel;  // an explanation spans a page break
+    } faelle[] = {
+        {"--form gitter --anzahl 3 --seed 3", "--gitter -", false},
+        // Long explanations: several pages each.
+        {"--form division --symbole fragezeichen --anzahl 2 --seed 3", "--schriftlich -", true},
+        {"--hoechstens 3 -", "", true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.lauf);
+        const bool liste = fall.job.empty();
+        const std::string klartext = Aufrufen("--erfinden " + fall.lauf, liste ? woerter : "").aus;
+        std::vector<std::string> raetsel = Bloecke(klartext);
+        if (liste) {
+            raetsel.clear();
+            std::istringstream zeilen(klartext);
+            for (std::string zeile; std::getline(zeilen, zeile);)
+                raetsel.push_back(zeile);
+        }
+        ASSERT_GE(raetsel.size(), 2U);
+        const TAufruf aufruf =
+            Aufrufen("--erfinden --loesungsweg --arbeitsblatt " + pdf.string() + " " + fall.lauf, liste ? woerter : "");
+        ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
+
+        std::vector<std::string> seiten;
+        const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
+        for (std::size_t anfang = 0; anfang < text.size();) {
+            const std::size_t ende = std::min(text.find('\f', anfang), text.size());
+            seiten.push_back(text.substr(anfang, ende - anfang));
+            anfang = ende + 1;
+        }
+        std::size_t erste = 0;
+        while (erste < seiten.size() && seiten[erste].rfind("Lösungen", 0) != 0)
+            ++erste;
+        ASSERT_GT(erste, 0U);
+        ASSERT_LT(erste, seiten.size());
+        // The solution pages as one text without blanks and line breaks (the
+        // wrapping is the writer's), their headings left out; where each page begins.
+        std::string loesungen;
+        std::vector<std::size_t> seitenanfang;
+        for (std::size_t s = erste; s < seiten.size(); ++s) {
+            const std::string kopf = "Lösungen Seite " + std::to_string(s + 1) + "\n";
+            ASSERT_EQ(seiten[s].rfind(kopf, 0), 0U) << seiten[s];
+            seitenanfang.push_back(loesungen.size());
+            loesungen += OhneLeerraum(seiten[s].substr(kopf.size()));
+        }
+        const auto seite = [&](std::size_t stelle) {
+            return std::upper_bound(seitenanfang.begin(), seitenanfang.end(), stelle) - seitenanfang.begin();
+        };
+        std::string aufgabenseiten;
+        for (std::size_t s = 0; s < erste; ++s)
+            aufgabenseiten += seiten[s];
+        EXPECT_EQ(aufgabenseiten.find("Lösungsweg"), std::string::npos);
+        EXPECT_EQ(aufgabenseiten.find("Lösung:"), std::string::npos);
+        EXPECT_EQ(aufgabenseiten.find("Schwierigkeit"), std::string::npos);
+
+        bool gewechselt = false;
+        std::size_t stelle = 0;
+        for (std::size_t i = 0; i < raetsel.size(); ++i) {
+            SCOPED_TRACE(raetsel[i]);
+            const std::string weg = Loesungsweg(liste ? Aufrufen("--loesungsweg '" + raetsel[i] + "'")
+                                                      : Aufrufen(fall.job + " --loesungsweg", raetsel[i]));
+            // The solution found, in a case split indented.
+            ASSERT_NE(weg.find("Lösung: "), std::string::npos) << weg;
+            // Its number, then the explanation after the filled layout.
+            const std::size_t nummer = loesungen.find(std::to_string(i + 1) + ".", stelle);
+            ASSERT_NE(nummer, std::string::npos);
+            const std::size_t anfang = loesungen.find(OhneLeerraum(weg), nummer);
+            ASSERT_NE(anfang, std::string::npos) << weg;
+            if (liste) {
+                // A written addition: the words in a column, the sum below a rule;
+                // filled in with the numbers of the explanation's solution.
+                const auto alsSpalte = [](const std::string& zeile) {
+                    const std::string summe = OhneLeerraum(zeile.substr(zeile.find('=') + 1));
+                    const std::string summanden = OhneLeerraum(zeile.substr(0, zeile.find('=')));
+                    std::size_t breite = summe.size();
+                    for (std::size_t von = 0; von < summanden.size();) {
+                        const std::size_t bis = std::min(summanden.find('+', von), summanden.size());
+                        breite = std::max(breite, bis - von);
+                        von = bis + 1;
+                    }
+                    return summanden + std::string(breite + 2, '-') + summe;
+                };
+                const std::size_t also = weg.find(", also ", weg.find("Lösung: "));
+                const std::string zahlen = weg.substr(also + 7, weg.find(".\n", also) - also - 7);
+                EXPECT_NE(OhneLeerraum(aufgabenseiten).find(alsSpalte(raetsel[i])), std::string::npos) << aufgabenseiten;
+                EXPECT_EQ(OhneLeerraum(aufgabenseiten).find(alsSpalte(zahlen)), std::string::npos) << zahlen;
+                EXPECT_NE(loesungen.substr(nummer, anfang - nummer).find(alsSpalte(zahlen)), std::string::npos) << zahlen;
+            }
+            stelle = anfang + OhneLeerraum(weg).size();
+            gewechselt = gewechselt || seite(anfang) != seite(stelle - 1);
+        }
+        if (fall.seitenwechsel) {
+            EXPECT_TRUE(gewechselt);
+        }
+        EXPECT_EQ(stelle, loesungen.size());
+
+        // Every word inside the 20 mm margins of A4 (595.276 x 841.89 points).
+        const std::string kaesten = Ausgabe("pdftotext -bbox " + pdf.string() + " -");
+        std::size_t woerterZahl = 0;
+        for (std::size_t w = kaesten.find("<word "); w != std::string::npos; w = kaesten.find("<word ", w + 1)) {
+            const auto wert = [&](const std::string& name) {
+                return std::stod(kaesten.substr(kaesten.find(name + "=\"", w) + name.size() + 2));
+            };
+            ++woerterZahl;
+            EXPECT_GE(wert("xMin"), 56.0);
+            EXPECT_LE(wert("xMax"), 595.276 - 56.0);
+            EXPECT_GE(wert("yMin"), 56.0);
+            EXPECT_LE(wert("yMax"), 841.89 - 56.0);
+        }
+        EXPECT_GT(woerterZahl, 100U);
+    }
+    std::filesystem::remove(pdf);
+}
