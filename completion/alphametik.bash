@@ -62,6 +62,8 @@ _alphametik_erfinden='
     --schwierigkeit 1..5
     --teil        frei
     --schaetzen   -
+    --loesungsweg -
+    --arbeitsblatt datei
     --form        gitter,division,multiplikation
 '
 # Options after --erfinden --form (anywhere after --erfinden); no operand.
@@ -77,6 +79,7 @@ _alphametik_formen='
     --null-schritt     -
     --schwierigkeit    1..5
     --arbeitsblatt     datei
+    --loesungsweg      -
     --json             -
     --teil             frei
     -j                 threads

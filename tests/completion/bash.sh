@@ -90,11 +90,12 @@ faelle=(
     "alphametik SEND --n|--nur-anzahl"
     "alphametik SEND MORE = -|--basis --fuehrende-nullen --gleiche-ziffern --hoechstens --json --loesungsweg --nur-anzahl --vorgabe --vorschlag --ziffern"
     # After --erfinden: its options, "-" and "--" while no word list is given.
-    "alphametik --erfinden -|- -- --alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden -|- -- --alle-ziffern --arbeitsblatt --doppelt-wahr --form --hoechstens --loesungsweg --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     "alphametik --erfinden --su|--summanden --summe"
     "alphametik --erfinden --verschieden --h|--hoechstens"
     # Word lists: files, once; options may still follow.
     "alphametik --erfinden |$dateien"
+    "alphametik --erfinden --arbeitsblatt |$dateien"
     "alphametik --erfinden w|woerter.txt wortliste"
     "alphametik --erfinden --verschieden w|woerter.txt wortliste"
     "alphametik --erfinden --summanden 2-3 --summe KUNST |$dateien"
@@ -103,7 +104,7 @@ faelle=(
     "alphametik --erfinden -j 4 w|woerter.txt wortliste"
     "alphametik --erfinden woerter.txt |"
     "alphametik --erfinden - |"
-    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+    "alphametik --erfinden woerter.txt -|-- --alle-ziffern --arbeitsblatt --doppelt-wahr --form --hoechstens --loesungsweg --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
     # After "--" everything is the word list, even a name beginning with "-".
     "alphametik --erfinden -- -|-seltsam.txt"
     "alphametik --erfinden -- woerter.txt |"
@@ -125,7 +126,7 @@ faelle=(
     # With --form: the forms and their options, no word list.
     "alphametik --erfinden --form |division gitter multiplikation"
     "alphametik --erfinden --form=m|multiplikation"
-    "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --form --fuehrende-nullen --json --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
+    "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --form --fuehrende-nullen --json --loesungsweg --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
     "alphametik --erfinden --form gitter --s|--schwierigkeit --seed --stellen --symbole"
     "alphametik --erfinden --anzahl 3 --form division --symbole |bilder buchstaben fragezeichen"
     "alphametik --erfinden --form division --basis 1|10 11 12 13 14 15 16 17 18 19"

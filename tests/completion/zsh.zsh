@@ -60,8 +60,8 @@ faelle=(
   "alphametik --json --nur-anzahl -|--basis --fuehrende-nullen --gitter --gleiche-ziffern --hoechstens --loesungsweg --schriftlich --vorgabe --vorschlag --ziffern"
   "alphametik --gitter --hoechstens 3 --j|--json"
   "alphametik --basis 3|3 30 31 32 33 34 35 36"
-  "alphametik --erfinden -|--alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
-  "alphametik --erfinden --verschieden -|--alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil -j"
+  "alphametik --erfinden -|--alle-ziffern --arbeitsblatt --doppelt-wahr --form --hoechstens --loesungsweg --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden --verschieden -|--alle-ziffern --arbeitsblatt --doppelt-wahr --form --hoechstens --loesungsweg --schaetzen --schwierigkeit --summanden --summe --teil -j"
   "alphametik --erfinden --su|--summanden --summe"
   # --summe may be given again, --verschieden once.
   "alphametik --erfinden --summe KUNST --verschieden --su|--summanden --summe"
@@ -74,12 +74,12 @@ faelle=(
   "alphametik --erfinden w|woerter.txt wortliste"
   "alphametik --erfinden -j 2 w|woerter.txt wortliste"
   # One word list; options may still follow it.
-  "alphametik --erfinden woerter.txt |--alle-ziffern --doppelt-wahr --form --hoechstens --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
+  "alphametik --erfinden woerter.txt |--alle-ziffern --arbeitsblatt --doppelt-wahr --form --hoechstens --loesungsweg --schaetzen --schwierigkeit --summanden --summe --teil --verschieden -j"
   "alphametik --erfinden woerter.txt w|"
   # With --form: the forms and their options, no word list.
   "alphametik --erfinden --form |division gitter multiplikation"
   # --form once only; --mit-rest and --ohne-rest exclude each other.
-  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --json --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
+  "alphametik --erfinden --form gitter -|--anzahl --arbeitsblatt --basis --fuehrende-nullen --json --loesungsweg --mit-rest --null-schritt --ohne-rest --rechenzeichen --schwierigkeit --seed --stellen --symbole --teil --ziffern -j"
   "alphametik --erfinden --form division --mit-rest --s|--schwierigkeit --seed --stellen --symbole"
   "alphametik --erfinden --form division --mit-rest --o|"
   "alphametik --erfinden --anzahl 2 --form=division --symbole |bilder buchstaben fragezeichen"
