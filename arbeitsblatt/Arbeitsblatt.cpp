@@ -95,6 +95,21 @@ std::size_t Zeichenzahl(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The sentence with a word joiner (U+2060) between a "?" and the subscript
+// number that names the cell ("?₁₇"), where the rules of line breaking would
+// otherwise allow a break.
+std::string Zusammengehalten(const std::string& text)
+{
+    std::string ergebnis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        ergebnis += text[i];
+        if (text[i] == '?' && text.compare(i + 1, 2, "\xE2\x82") == 0 && i + 3 < text.size()
+            && static_cast<unsigned char>(text[i + 3]) >= 0x80 && static_cast<unsigned char>(text[i + 3]) <= 0x89)
+            ergebnis += "\u2060";
+    }
+    return ergebnis;
+}
+
 // A redrawn puzzle ("925 + 21 = 94B; 41 + 11 = 52; ...") broken into lines of at
 // most `spalten` characters between its equations, so that no equation is cut
 // where a whole one fits on a line.
@@ -245,7 +260,7 @@ public:
                 const TAbsatz absatz(cr_,
                                      zeile.Gezeichnet ? ZwischenGleichungen(text, static_cast<std::size_t>(
                                                                                       (breite - einzug) / zeichenbreite))
-                                                      : text,
+                                                      : Zusammengehalten(text),
                                      zeile.Gezeichnet ? Zeichnungsschrift : Wegschrift, breite - einzug);
                 for (const TAbsatz::TZeile& linie : absatz.Zeilen()) {
                     if (y_ + linie.Hoehe > Hoehe - Rand && y_ > oben_)
