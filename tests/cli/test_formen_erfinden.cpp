@@ -10,7 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "Arbeitsblattaufruf.h"
 #include "Aufrufen.h"
+#include "Erklaerung.h"
+#include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
@@ -533,4 +536,36 @@ TEST(FormenErfinden, ArbeitsblattMitLoesungsweg)
         EXPECT_GT(woerterZahl, 100U);
     }
     std::filesystem::remove(pdf);
+}
+
+// The lines of an explanation for a worksheet: the text --loesungsweg prints,
+// and marked (set monospaced) exactly the puzzle redrawn with the digits known,
+// which alone has no word in small letters; in a case split too.
+TEST(FormenErfinden, WegzeilenMarkierenDasNeuGezeichneteRaetsel)
+{
+    std::vector<TRechnung> rechnungen;
+    for (const std::u32string text : {U"SEND+MORE=MONEY", U"SEND+SEND+EINS=DREI"})
+        rechnungen.push_back(std::get<TRechnung>(RechnungLesen(text)));
+    rechnungen.push_back(std::get<TZahlenraetsel>(GitterLesen(U"DQS + QL = DMB\n +    +     +\nML  + LL = SQ\n"
+                                                              U" =    =     =\nDBB + RQ = DDG\n"))
+                             .Rechnung);
+    rechnungen.push_back(std::get<TZahlenraetsel>(SchriftlichLesen(U" ????? : ?0 = ???3\n-9?\n --\n  ???\n -3??\n"
+                                                                   U"  ---\n   ?5?\n  -???\n   ---\n    ?6\n"))
+                             .Rechnung);
+    for (const TRechnung& rechnung : rechnungen) {
+        SCOPED_TRACE(NachUtf8(rechnung.Symbole));
+        const auto erklaerung = ErklaerungFinden(rechnung, {});
+        ASSERT_TRUE(erklaerung);
+        const std::vector<TWegzeile> zeilen = Wegzeilen(rechnung, {});
+        ASSERT_EQ(zeilen.size(), erklaerung->Zeilen.size());
+        std::size_t gezeichnet = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const std::string& text = zeilen[i].Text;
+            EXPECT_EQ(text, erklaerung->Zeilen[i]);
+            const bool klein = std::any_of(text.begin(), text.end(), [](char z) { return z >= 'a' && z <= 'z'; });
+            EXPECT_EQ(zeilen[i].Gezeichnet, text.starts_with("  ") && !klein) << text;
+            gezeichnet += zeilen[i].Gezeichnet ? 1 : 0;
+        }
+        EXPECT_GT(gezeichnet, 0U);
+    }
 }
