@@ -45,12 +45,12 @@ void Vollstaendig(int fd, const char* daten, std::size_t zahl, std::string_view 
 
 }  // namespace
 
-TAusgabe::TAusgabe(int fd_, std::size_t puffergroesse, std::string_view name_)
+TDateiausgabe::TDateiausgabe(int fd_, std::size_t puffergroesse, std::string_view name_)
     : fd(fd_), name(name_), puffer(new char[puffergroesse]), groesse(puffergroesse), terminal(::isatty(fd_) == 1)
 {
 }
 
-void TAusgabe::Schreiben(std::string_view bytes)
+void TDateiausgabe::Schreiben(std::string_view bytes)
 {
     if (bytes.size() > groesse - belegt) {
         Leeren();
@@ -63,26 +63,26 @@ void TAusgabe::Schreiben(std::string_view bytes)
     belegt += bytes.size();
 }
 
-void TAusgabe::Leeren()
+void TDateiausgabe::Leeren()
 {
     const std::size_t zahl = belegt;
     belegt = 0;
     Vollstaendig(fd, puffer.get(), zahl, name);
 }
 
-TAusgabe& Standardausgabe()
+TDateiausgabe& Standardausgabe()
 {
-    static TAusgabe ausgabe(STDOUT_FILENO, 1 << 18, "Die Standardausgabe");
+    static TDateiausgabe ausgabe(STDOUT_FILENO, 1 << 18, "Die Standardausgabe");
     return ausgabe;
 }
 
-TAusgabe& Fehlerausgabe()
+TDateiausgabe& Fehlerausgabe()
 {
-    static TAusgabe ausgabe(STDERR_FILENO, 1 << 12, "Die Standardfehlerausgabe");
+    static TDateiausgabe ausgabe(STDERR_FILENO, 1 << 12, "Die Standardfehlerausgabe");
     return ausgabe;
 }
 
-void Melden(std::string_view meldung, TAusgabe& bericht, TAusgabe& meldungen)
+void Melden(std::string_view meldung, TDateiausgabe& bericht, TDateiausgabe& meldungen)
 {
     bericht.Leeren();
     meldungen.Schreiben(meldung);

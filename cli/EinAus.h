@@ -16,9 +16,9 @@ struct TEinAusFehler {
 
 // Output to a file descriptor through one large buffer and large writes. Leeren
 // writes what the buffer holds; a write that fails throws TEinAusFehler.
-class TAusgabe {
+class TDateiausgabe {
 public:
-    TAusgabe(int fd, std::size_t puffergroesse, std::string_view name);
+    TDateiausgabe(int fd, std::size_t puffergroesse, std::string_view name);
 
     void Schreiben(std::string_view bytes);
     // Room for at least n bytes (n at most the buffer's size) at the end of the
@@ -60,12 +60,13 @@ private:
 };
 
 // Standard output and standard error of the program.
-TAusgabe& Standardausgabe();
-TAusgabe& Fehlerausgabe();
+TDateiausgabe& Standardausgabe();
+TDateiausgabe& Fehlerausgabe();
 
 // Writes a message (with its final line break) to `meldungen` at once, after what
 // `bericht` holds so far; by default to standard error after standard output.
-void Melden(std::string_view meldung, TAusgabe& bericht = Standardausgabe(), TAusgabe& meldungen = Fehlerausgabe());
+void Melden(std::string_view meldung, TDateiausgabe& bericht = Standardausgabe(),
+            TDateiausgabe& meldungen = Fehlerausgabe());
 
 // The whole content of the file `name` (bytes, used as given), or of standard
 // input for "-"; a file that cannot be opened or read throws TEinAusFehler with

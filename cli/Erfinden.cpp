@@ -288,7 +288,7 @@ int AufgabenErfinden(const TArgumente& argumente)
                + "\n");
     };
 
-    TAusgabe& aus = Standardausgabe();
+    TDateiausgabe& aus = Standardausgabe();
     // Progress goes to a terminal only, on one line that is rewritten.
     const bool fortschritt = ::isatty(STDERR_FILENO) == 1;
     const auto start = std::chrono::steady_clock::now();

@@ -18,7 +18,7 @@
 
 namespace {
 
-void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
+void ZeileSchreiben(TDateiausgabe& aus, std::u32string_view zeile)
 {
     aus.Schreiben(NachUtf8(zeile));
     aus.Schreiben("\n");
@@ -121,15 +121,15 @@ int StandardeingabeLoesen(const TLaufRegeln& lauf)
 
 }  // namespace
 
-bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise)
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise)
 {
     const std::vector<std::u32string_view> ansichten(summanden.begin(), summanden.end());
     return AufgabeLoesen(std::span<const std::u32string_view>(ansichten), summe, bericht, meldungen, weise);
 }
 
-bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise)
+bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
     std::u32string aufgabe;

@@ -32,7 +32,7 @@ std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffer
 
 }  // namespace
 
-void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
+void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht)
 {
     const auto gelesen = RechnungLesen(text);
     if (!std::holds_alternative<TRechnung>(gelesen))
@@ -47,14 +47,14 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
     bericht.Leeren();
 }
 
-void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
+void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht)
 {
     const auto gelesen = RechnungLesen(text);
     if (std::holds_alternative<TRechnung>(gelesen))
         LoesungswegBerichten(std::get<TRechnung>(gelesen), regeln, bericht);
 }
 
-void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht)
+void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht)
 {
     const auto erklaerung = ErklaerungFinden(rechnung, regeln);
     if (!erklaerung)
@@ -68,8 +68,8 @@ void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAus
     bericht.Leeren();
 }
 
-bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen, bool vorschlag, const TBerichtsweise& weise)
+bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht,
+                                TDateiausgabe& meldungen, bool vorschlag, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
     const auto gelesen = RechnungLesen(text);
@@ -91,8 +91,8 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
 
 bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                                std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
-                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz,
-                               const TBerichtsweise& weise, std::u32string_view aufgabe)
+                               TDateiausgabe& bericht, TDateiausgabe& meldungen, bool vorschlag,
+                               std::string_view vorsatz, const TBerichtsweise& weise, std::u32string_view aufgabe)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {
