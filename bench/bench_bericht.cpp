@@ -96,8 +96,8 @@ void Boden(benchmark::State& state)
 void Blockweise(benchmark::State& state, int nummer)
 {
     const TAufgabe a = Aufgabe(nummer);
-    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
-    TAusgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
+    TDateiausgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    TDateiausgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
     const double boden = BodenCpuSekunden();
     const double anfang = CpuSekunden();
     for (auto _ : state)
@@ -119,8 +119,8 @@ void NsJeLoesung(benchmark::State& state, double anfang)
 
 void Strom(benchmark::State& state)
 {
-    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
-    TAusgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
+    TDateiausgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    TDateiausgabe meldungen(Nullgeraet(), 1 << 12, "/dev/null");
     const double anfang = CpuSekunden();
     for (auto _ : state)
         benchmark::DoNotOptimize(RechnungLoesenUndBerichten(AndereForm, {}, bericht, meldungen));
@@ -129,7 +129,7 @@ void Strom(benchmark::State& state)
 
 void Gesammelt(benchmark::State& state)
 {
-    TAusgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    TDateiausgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
     const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
     const auto vorbereitet = std::get<0>(RechnungVorbereiten(rechnung, {}));
     const double anfang = CpuSekunden();

@@ -95,8 +95,8 @@ void RechnungAblehnen(benchmark::State& state, bool nurSymbole)
 {
     const std::string zeile = MillionVerschiedeneZeichen(nurSymbole);
     static const int nullgeraet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    TAusgabe bericht(nullgeraet, 1 << 16, "/dev/null");
-    TAusgabe meldungen(nullgeraet, 1 << 12, "/dev/null");
+    TDateiausgabe bericht(nullgeraet, 1 << 16, "/dev/null");
+    TDateiausgabe meldungen(nullgeraet, 1 << 12, "/dev/null");
     for (auto _ : state) {
         const auto eintrag = AusUtf8(zeile);
         benchmark::DoNotOptimize(IstGenaueWortaddition(*eintrag));

@@ -38,7 +38,7 @@ std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig)
     return meldung + "\n";
 }
 
-TJsonBericht::TJsonBericht(TAusgabe& ziel, std::u32string_view aufgabe, std::u32string_view symbolText,
+TJsonBericht::TJsonBericht(TDateiausgabe& ziel, std::u32string_view aufgabe, std::u32string_view symbolText,
                            int unbekannteZahl, bool loesungenSchreiben)
     : aus(ziel), unbekannte(unbekannteZahl), mitLoesungen(loesungenSchreiben),
       symbole(static_cast<int>(symbolText.size()))
@@ -94,7 +94,7 @@ void TJsonBericht::Schluss(std::uint64_t anzahl, bool vollstaendig, std::chrono:
     aus.Leeren();
 }
 
-void JsonFehler(TAusgabe& aus, std::u32string_view aufgabe, std::string_view meldung)
+void JsonFehler(TDateiausgabe& aus, std::u32string_view aufgabe, std::string_view meldung)
 {
     std::string text(meldung);
     while (!text.empty() && text.back() == '\n')

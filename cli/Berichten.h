@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-class TAusgabe;
+class TDateiausgabe;
 
 // The completion message (UTF-8, its lines ended by line feeds): the window's for
 // a search that ran to its end; for one that --hoechstens stopped after n
@@ -39,7 +39,7 @@ std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig);
 class TJsonBericht {
 public:
     // With mitLoesungen false no "loesungen".
-    TJsonBericht(TAusgabe& aus, std::u32string_view aufgabe, std::u32string_view symbole, int unbekannte,
+    TJsonBericht(TDateiausgabe& aus, std::u32string_view aufgabe, std::u32string_view symbole, int unbekannte,
                  bool mitLoesungen);
 
     // The next solution: the digits of the symbols, then of the "?" cells.
@@ -48,7 +48,7 @@ public:
     void Schluss(std::uint64_t anzahl, bool vollstaendig, std::chrono::milliseconds dauer);
 
 private:
-    TAusgabe& aus;
+    TDateiausgabe& aus;
     std::string praefix;  // the symbols' keys, each with its quotes and colon
     std::vector<std::string> schluessel;
     std::size_t groesse = 0;  // the most bytes of one solution
@@ -59,4 +59,4 @@ private:
 };
 
 // The object of a refused puzzle.
-void JsonFehler(TAusgabe& aus, std::u32string_view aufgabe, std::string_view meldung);
+void JsonFehler(TDateiausgabe& aus, std::u32string_view aufgabe, std::string_view meldung);

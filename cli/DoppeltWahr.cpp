@@ -79,7 +79,7 @@ int DoppeltWahrErfinden(const TArgumente& argumente)
     if (!sprache)
         return Nutzungsfehler("--doppelt-wahr erwartet de oder en.");
 
-    TAusgabe& aus = Standardausgabe();
+    TDateiausgabe& aus = Standardausgabe();
     for (const TDoppeltWahr& aufgabe : DoppeltWahreFinden(*sprache, minSummanden, maxSummanden)) {
         aus.Schreiben(NachUtf8(DoppeltWahrZeile(aufgabe)));
         aus.Schreiben("\n");

@@ -7,12 +7,7 @@
 
 #include "Status.h"
 
-namespace {
-
-constexpr std::size_t Eingabepuffer = 1 << 16;
-
-// The cause of a failed read or write, in German where it is a common one.
-std::string Ursache(int fehler)
+std::string Ursache(int fehler, bool systemtext)
 {
     switch (fehler) {
     case EPIPE: return "niemand liest mehr mit";
@@ -24,19 +19,25 @@ std::string Ursache(int fehler)
     case EIO: return "Ein-/Ausgabefehler";
     case EFBIG: return "die Datei wird zu groß";
     case EDQUOT: return "das Kontingent ist erschöpft";
-    default: return "Fehler " + std::to_string(fehler) + ": " + std::strerror(fehler);
+    default:
+        return "Fehler " + std::to_string(fehler) + (systemtext ? std::string(": ") + std::strerror(fehler) : "");
     }
 }
+
+namespace {
+
+constexpr std::size_t Eingabepuffer = 1 << 16;
 
 void Vollstaendig(int fd, const char* daten, std::size_t zahl, std::string_view name)
 {
     while (zahl > 0) {
         const ssize_t geschrieben = ::write(fd, daten, zahl);
         if (geschrieben < 0) {
-            if (errno == EINTR)
+            const int fehler = errno;
+            if (fehler == EINTR)
                 continue;
             throw TEinAusFehler{StatusSchreibfehler,
-                                std::string(name) + " kann nicht geschrieben werden: " + Ursache(errno) + "."};
+                                std::string(name) + " kann nicht geschrieben werden: " + Ursache(fehler) + ".", fehler};
         }
         daten += geschrieben;
         zahl -= static_cast<std::size_t>(geschrieben);
@@ -45,12 +46,12 @@ void Vollstaendig(int fd, const char* daten, std::size_t zahl, std::string_view 
 
 }  // namespace
 
-TAusgabe::TAusgabe(int fd_, std::size_t puffergroesse, std::string_view name_)
+TDateiausgabe::TDateiausgabe(int fd_, std::size_t puffergroesse, std::string_view name_)
     : fd(fd_), name(name_), puffer(new char[puffergroesse]), groesse(puffergroesse), terminal(::isatty(fd_) == 1)
 {
 }
 
-void TAusgabe::Schreiben(std::string_view bytes)
+void TDateiausgabe::Schreiben(std::string_view bytes)
 {
     if (bytes.size() > groesse - belegt) {
         Leeren();
@@ -63,33 +64,47 @@ void TAusgabe::Schreiben(std::string_view bytes)
     belegt += bytes.size();
 }
 
-void TAusgabe::Leeren()
+void TDateiausgabe::Leeren()
 {
     const std::size_t zahl = belegt;
     belegt = 0;
     Vollstaendig(fd, puffer.get(), zahl, name);
 }
 
-TAusgabe& Standardausgabe()
+TDateiausgabe& Standardausgabe()
 {
-    static TAusgabe ausgabe(STDOUT_FILENO, 1 << 18, "Die Standardausgabe");
+    static TDateiausgabe ausgabe(STDOUT_FILENO, 1 << 18, "Die Standardausgabe");
     return ausgabe;
 }
 
-TAusgabe& Fehlerausgabe()
+TDateiausgabe& Fehlerausgabe()
 {
-    static TAusgabe ausgabe(STDERR_FILENO, 1 << 12, "Die Standardfehlerausgabe");
+    static TDateiausgabe ausgabe(STDERR_FILENO, 1 << 12, "Die Standardfehlerausgabe");
     return ausgabe;
 }
 
-void Melden(std::string_view meldung, TAusgabe& bericht, TAusgabe& meldungen)
+void Melden(std::string_view meldung, TDateiausgabe& bericht, TDateiausgabe& meldungen)
 {
     bericht.Leeren();
     meldungen.Schreiben(meldung);
     meldungen.Leeren();
 }
 
-TEingabe::TEingabe(int fd_) : fd(fd_), puffer(new char[Eingabepuffer]) {}
+TEingabe::TEingabe(const std::string& name)
+    : standard(name == "-"), wer(standard ? "Die Standardeingabe" : "Die Datei " + name),
+      fd(standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC)), puffer(new char[Eingabepuffer])
+{
+    if (fd < 0) {
+        const int fehler = errno;
+        throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(fehler) + ".", fehler};
+    }
+}
+
+TEingabe::~TEingabe()
+{
+    if (!standard)
+        ::close(fd);
+}
 
 bool TEingabe::Nachfuellen()
 {
@@ -98,10 +113,11 @@ bool TEingabe::Nachfuellen()
     for (;;) {
         const ssize_t gelesen = ::read(fd, puffer.get(), Eingabepuffer);
         if (gelesen < 0) {
-            if (errno == EINTR)
+            const int fehler = errno;
+            if (fehler == EINTR)
                 continue;
-            throw TEinAusFehler{StatusLesefehler,
-                                "Die Standardeingabe kann nicht gelesen werden: " + Ursache(errno) + "."};
+            throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(fehler) + ".",
+                                fehler};
         }
         anfang = 0;
         ende = static_cast<std::size_t>(gelesen);
@@ -130,30 +146,14 @@ bool TEingabe::ZeileLesen(std::string& zeile)
     }
 }
 
-std::string DateiLesen(const std::string& name)
+std::string TEingabe::Rest()
 {
-    const bool standard = name == "-";
-    const std::string wer = standard ? "Die Standardeingabe" : "Die Datei " + name;
-    const int fd = standard ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(errno) + "."};
     std::string inhalt;
-    std::string puffer(Eingabepuffer, '\0');
-    for (;;) {
-        const ssize_t gelesen = ::read(fd, puffer.data(), puffer.size());
-        if (gelesen < 0) {
-            if (errno == EINTR)
-                continue;
-            const int fehler = errno;
-            if (!standard)
-                ::close(fd);
-            throw TEinAusFehler{StatusLesefehler, wer + " kann nicht gelesen werden: " + Ursache(fehler) + "."};
-        }
-        if (gelesen == 0)
-            break;
-        inhalt.append(puffer.data(), static_cast<std::size_t>(gelesen));
-    }
-    if (!standard)
-        ::close(fd);
+    do
+        inhalt.append(puffer.get() + anfang, ende - anfang);
+    while (Nachfuellen());
+    anfang = ende;
     return inhalt;
 }
+
+std::string DateiLesen(const std::string& name) { return TEingabe(name).Rest(); }

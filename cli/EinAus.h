@@ -12,13 +12,20 @@
 struct TEinAusFehler {
     int Status;           // StatusSchreibfehler or StatusLesefehler
     std::string Meldung;  // German, without the program name
+    int Fehler = 0;       // the errno of the failed call, for a caller with words of its own
 };
+
+// The cause of a failed read or write (an errno), in German where it is a common
+// one; any other as "Fehler N", followed by the system's own text when
+// `systemtext` is set (the inventor names a word list's uncommon failures by their
+// number alone).
+std::string Ursache(int fehler, bool systemtext = true);
 
 // Output to a file descriptor through one large buffer and large writes. Leeren
 // writes what the buffer holds; a write that fails throws TEinAusFehler.
-class TAusgabe {
+class TDateiausgabe {
 public:
-    TAusgabe(int fd, std::size_t puffergroesse, std::string_view name);
+    TDateiausgabe(int fd, std::size_t puffergroesse, std::string_view name);
 
     void Schreiben(std::string_view bytes);
     // Room for at least n bytes (n at most the buffer's size) at the end of the
@@ -60,31 +67,43 @@ private:
 };
 
 // Standard output and standard error of the program.
-TAusgabe& Standardausgabe();
-TAusgabe& Fehlerausgabe();
+TDateiausgabe& Standardausgabe();
+TDateiausgabe& Fehlerausgabe();
 
 // Writes a message (with its final line break) to `meldungen` at once, after what
 // `bericht` holds so far; by default to standard error after standard output.
-void Melden(std::string_view meldung, TAusgabe& bericht = Standardausgabe(), TAusgabe& meldungen = Fehlerausgabe());
+void Melden(std::string_view meldung, TDateiausgabe& bericht = Standardausgabe(),
+            TDateiausgabe& meldungen = Fehlerausgabe());
 
-// The whole content of the file `name` (bytes, used as given), or of standard
-// input for "-"; a file that cannot be opened or read throws TEinAusFehler with
-// StatusLesefehler.
-std::string DateiLesen(const std::string& name);
-
-// Reads standard input line by line; a failed read throws TEinAusFehler.
+// Reads the file `name` (bytes, used as given), or standard input for "-", in
+// large blocks. An input that cannot be opened or read throws TEinAusFehler with
+// StatusLesefehler: "Die Datei NAME kann nicht gelesen werden: " (or "Die
+// Standardeingabe ...") and the cause.
 class TEingabe {
 public:
-    explicit TEingabe(int fd = 0);
-    // The next line without its line feed; false at the end of the input.
+    explicit TEingabe(const std::string& name = "-");
+    ~TEingabe();
+    TEingabe(const TEingabe&) = delete;
+    TEingabe& operator=(const TEingabe&) = delete;
+
+    // The next line without its line feed (the last one also without one at the
+    // end of the input); false at the end of the input.
     bool ZeileLesen(std::string& zeile);
+    // Everything not read yet.
+    std::string Rest();
 
 private:
     bool Nachfuellen();
 
+    bool standard;
+    std::string wer;  // the input as a failure names it
     int fd;
     std::unique_ptr<char[]> puffer;
     std::size_t anfang = 0;
     std::size_t ende = 0;
     bool zuEnde = false;
 };
+
+// The whole content of the file `name`, or of standard input for "-", read by
+// TEingabe (and failing as it does).
+std::string DateiLesen(const std::string& name);

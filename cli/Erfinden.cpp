@@ -1,13 +1,11 @@
 #include "Erfinden.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <thread>
@@ -29,46 +27,6 @@ namespace {
 
 constexpr int HoechsteSummandenzahl = 99;
 constexpr std::uint64_t HoechsteTeilzahl = 1'000'000;
-
-// The reason a file cannot be opened or read, in German.
-std::string Grund(int fehler)
-{
-    switch (fehler) {
-    case ENOENT: return "es gibt sie nicht";
-    case EACCES: return "keine Berechtigung";
-    case EISDIR: return "sie ist ein Verzeichnis";
-    case EIO: return "Ein-/Ausgabefehler";
-    default: return "Fehler " + std::to_string(fehler);
-    }
-}
-
-// Reads the list from a file descriptor; returns the reason when a read fails.
-std::optional<std::string> Einlesen(int fd, TWortvorrat& liste)
-{
-    std::string puffer(1 << 16, '\0');
-    std::string zeile;
-    for (;;) {
-        const ssize_t gelesen = ::read(fd, puffer.data(), puffer.size());
-        if (gelesen < 0) {
-            if (errno == EINTR)
-                continue;
-            return Grund(errno);
-        }
-        if (gelesen == 0)
-            break;
-        std::string_view stueck(puffer.data(), static_cast<std::size_t>(gelesen));
-        for (auto umbruch = stueck.find('\n'); umbruch != std::string_view::npos; umbruch = stueck.find('\n')) {
-            zeile.append(stueck.substr(0, umbruch));
-            liste.ZeileNehmen(zeile);
-            zeile.clear();
-            stueck.remove_prefix(umbruch + 1);
-        }
-        zeile.append(stueck);
-    }
-    if (!zeile.empty())
-        liste.ZeileNehmen(zeile);
-    return std::nullopt;
-}
 
 // A share in per cent with a decimal comma: whole numbers from 10 % on, below that
 // two significant digits (at most twelve decimals), so that even a run of years
@@ -255,27 +213,25 @@ int AufgabenErfinden(const TArgumente& argumente)
                               + " passt nicht zu --schaetzen, das nichts erfindet.");
 
     TWortvorrat liste;
-    std::string name = "von der Standardeingabe";
-    if (dateien.empty() || dateien[0] == "-") {
-        if (const auto grund = Einlesen(STDIN_FILENO, liste))
-            throw TEinAusFehler{StatusLesefehler, "Die Standardeingabe kann nicht gelesen werden: " + *grund + "."};
-    } else {
-        // The name as given: a Unix file name is bytes, in whatever encoding.
-        name = dateien[0];
-        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            const std::string grund = Grund(errno);
-            Melden("alphametik: Die Wortliste " + name + " lässt sich nicht lesen: " + grund + ".\n");
-            return StatusAbgelehnt;
-        }
-        const auto grund = Einlesen(fd, liste);
-        ::close(fd);
-        if (grund) {
-            Melden("alphametik: Die Wortliste " + name + " lässt sich nicht lesen: " + *grund + ".\n");
-            return StatusAbgelehnt;
-        }
-        name = "in " + name;
+    const bool standard = dateien.empty() || dateien[0] == "-";
+    // The name as given: a Unix file name is bytes, in whatever encoding.
+    const std::string datei = standard ? "-" : dateien[0];
+    try {
+        TEingabe eingabe(datei);
+        std::string zeile;
+        while (eingabe.ZeileLesen(zeile))
+            liste.ZeileNehmen(zeile);
+    } catch (const TEinAusFehler& fehler) {
+        // The inventor's own words: a word list's failure, and an uncommon cause by
+        // its number alone.
+        const std::string ursache = Ursache(fehler.Fehler, false);
+        if (standard)
+            throw TEinAusFehler{StatusLesefehler, "Die Standardeingabe kann nicht gelesen werden: " + ursache + ".",
+                                fehler.Fehler};
+        Melden("alphametik: Die Wortliste " + datei + " lässt sich nicht lesen: " + ursache + ".\n");
+        return StatusAbgelehnt;
     }
+    const std::string name = standard ? "von der Standardeingabe" : "in " + datei;
     liste.Abschliessen();
     std::string bilanz = "alphametik: " + Anzahl(liste.Liste().size(), "Wort", "Wörter") + " " + name + ", "
         + std::to_string(liste.Uebersprungen()) + " übersprungen, " + std::to_string(liste.Doppelte())
@@ -305,7 +261,7 @@ int AufgabenErfinden(const TArgumente& argumente)
                + "\n");
     };
 
-    TAusgabe& aus = Standardausgabe();
+    TDateiausgabe& aus = Standardausgabe();
     // Progress goes to a terminal only, on one line that is rewritten.
     const bool fortschritt = ::isatty(STDERR_FILENO) == 1;
     const auto start = std::chrono::steady_clock::now();

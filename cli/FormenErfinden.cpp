@@ -107,7 +107,7 @@ TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln
 // One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
 // solution in "loesungen", and the time reading it back and solving it took as
 // "laufzeit_ms".
-void JsonSchreiben(TAusgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
+void JsonSchreiben(TDateiausgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
 {
     const auto start = std::chrono::steady_clock::now();
     const TGeloest geloest = Nachrechnen(text, form, regeln);
@@ -334,7 +334,7 @@ int FormenErfinden(const TArgumente& argumente)
         Melden("alphametik: --seed " + std::to_string(*startwert) + " wiederholt diesen Lauf.\n");
     }
     lauf.Startwert = *startwert;
-    TAusgabe& aus = Standardausgabe();
+    TDateiausgabe& aus = Standardausgabe();
     bool erstes = true;
     bool gefunden = true;
     std::vector<TBlattEintrag> blatt;

@@ -9,7 +9,7 @@ int ListeAusgeben(const TArgumente& argumente)
 {
     if (const int status = KeineArgumente("--liste", argumente); status >= 0)
         return status;
-    TAusgabe& aus = Standardausgabe();
+    TDateiausgabe& aus = Standardausgabe();
     for (const auto& eintrag : Sammlung()) {
         aus.Schreiben(NachUtf8(eintrag));
         aus.Schreiben("\n");

@@ -18,14 +18,16 @@
 
 namespace {
 
-void ZeileSchreiben(TAusgabe& aus, std::u32string_view zeile)
+void ZeileSchreiben(TDateiausgabe& aus, std::u32string_view zeile)
 {
     aus.Schreiben(NachUtf8(zeile));
     aus.Schreiben("\n");
 }
 
 // The addition's search on the entry, blanks between the words and the operators
-// dropped. A refusal gets the companion's line that says what to fix after it.
+// dropped. A refusal gets the companion's line that says what to fix after it. The
+// hints and the explanation come from the engine's model of the same words, read
+// once for both.
 bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
@@ -35,21 +37,28 @@ bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
             Melden(NachUtf8(*ort) + "\n");
         return false;
     }
-    if (lauf.Vorschlag)
-        VorschlaegeBerichten(ohneLeerzeichen, lauf.Regeln, Standardausgabe());
+    if (!lauf.Vorschlag && !lauf.Loesungsweg)
+        return true;
+    const auto gelesen = RechnungLesen(ohneLeerzeichen);
+    if (const auto* rechnung = std::get_if<TRechnung>(&gelesen)) {
+        if (lauf.Vorschlag)
+            VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
+        if (lauf.Loesungsweg)
+            LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
+    }
     return true;
 }
 
 // Words and "+" that are no exact addition ("A+B=C+D", "A=", "A!B"): the engine of
-// every shape solves what its reader takes. What it refuses keeps the refusal that
-// the window gives such an entry, when there is one, as its first line.
-bool WoerterLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+// every shape solves what its reader took (`gelesen`). What it refuses keeps the
+// refusal that the window gives such an entry, when there is one, as its first line.
+bool WoerterLoesen(std::u32string_view eintrag, const std::variant<TRechnung, TLesefehler>& gelesen,
+                   std::chrono::steady_clock::time_point startzeit, const TLaufRegeln& lauf)
 {
-    const auto gelesen = RechnungLesen(eintrag);
     const auto* fehler = std::get_if<TLesefehler>(&gelesen);
     if (fehler == nullptr)
-        return RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag,
-                                          lauf.Bericht);
+        return RechnungLoesenUndBerichten(gelesen, eintrag, startzeit, lauf.Regeln, Standardausgabe(),
+                                          Fehlerausgabe(), lauf.Vorschlag, lauf.Bericht);
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
     const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
     TLoeser loeser;
@@ -63,20 +72,22 @@ bool WoerterLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
     return false;
 }
 
-// One puzzle in list notation or as an equation of any shape. An exact addition of
-// words under the standard rules takes the addition's own search and report.
+// One puzzle in list notation or as an equation of any shape, read once. An exact
+// addition of words under the standard rules takes the addition's own search and
+// report.
 bool EintragLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
-    bool geloest = false;
     if (lauf.Regeln.SindStandard() && IstGenaueWortaddition(eintrag))
-        geloest = AdditionLoesen(eintrag, lauf);
-    else if (lauf.Regeln.SindStandard() && IstWortaddition(eintrag))
-        geloest = WoerterLoesen(eintrag, lauf);
-    else
-        geloest = RechnungLoesenUndBerichten(eintrag, lauf.Regeln, Standardausgabe(), Fehlerausgabe(), lauf.Vorschlag,
-                                             lauf.Bericht);
+        return AdditionLoesen(eintrag, lauf);
+    const auto startzeit = std::chrono::steady_clock::now();
+    const auto gelesen = RechnungLesen(eintrag);
+    const bool geloest = lauf.Regeln.SindStandard() && IstWortaddition(eintrag)
+        ? WoerterLoesen(eintrag, gelesen, startzeit, lauf)
+        : RechnungLoesenUndBerichten(gelesen, eintrag, startzeit, lauf.Regeln, Standardausgabe(), Fehlerausgabe(),
+                                     lauf.Vorschlag, lauf.Bericht);
+    // Solved means read: a refusal of the reader returns false.
     if (geloest && lauf.Loesungsweg)
-        LoesungswegBerichten(eintrag, lauf.Regeln, Standardausgabe());
+        LoesungswegBerichten(std::get<TRechnung>(gelesen), lauf.Regeln, Standardausgabe());
     return geloest;
 }
 
@@ -121,15 +132,15 @@ int StandardeingabeLoesen(const TLaufRegeln& lauf)
 
 }  // namespace
 
-bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise)
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise)
 {
     const std::vector<std::u32string_view> ansichten(summanden.begin(), summanden.end());
     return AufgabeLoesen(std::span<const std::u32string_view>(ansichten), summe, bericht, meldungen, weise);
 }
 
-bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise)
+bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
     std::u32string aufgabe;

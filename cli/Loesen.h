@@ -8,7 +8,7 @@
 #include "Aufruf.h"
 #include "Regelwahl.h"
 
-class TAusgabe;
+class TDateiausgabe;
 
 // The companion's main job: solves the puzzles that the operands give (summand
 // words, "=", the sum word; one entry in list notation or an equation of any
@@ -25,7 +25,7 @@ int AufgabenLoesen(const TArgumente& operanden, const TLaufRegeln& lauf = {});
 // `meldungen`, after the report's blocks. `weise` as for every shape: the first N
 // solutions, the count alone, or JSON (Berichten.h), and progress on a terminal
 // (Fortschritt.h). Returns false when the puzzle was refused.
-bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise = {});
-bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TAusgabe& bericht,
-                   TAusgabe& meldungen, const TBerichtsweise& weise = {});
+bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise = {});
+bool AufgabeLoesen(const std::vector<std::u32string>& summanden, std::u32string_view summe, TDateiausgabe& bericht,
+                   TDateiausgabe& meldungen, const TBerichtsweise& weise = {});

@@ -32,12 +32,8 @@ std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffer
 
 }  // namespace
 
-void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
+void VorschlaegeBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht)
 {
-    const auto gelesen = RechnungLesen(text);
-    if (!std::holds_alternative<TRechnung>(gelesen))
-        return;
-    const TRechnung& rechnung = std::get<TRechnung>(gelesen);
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (vorbereitet.index() != 0)
         return;
@@ -47,14 +43,7 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
     bericht.Leeren();
 }
 
-void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
-{
-    const auto gelesen = RechnungLesen(text);
-    if (std::holds_alternative<TRechnung>(gelesen))
-        LoesungswegBerichten(std::get<TRechnung>(gelesen), regeln, bericht);
-}
-
-void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht)
+void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht)
 {
     const auto erklaerung = ErklaerungFinden(rechnung, regeln);
     if (!erklaerung)
@@ -68,11 +57,19 @@ void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAus
     bericht.Leeren();
 }
 
-bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen, bool vorschlag, const TBerichtsweise& weise)
+bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht,
+                                TDateiausgabe& meldungen, bool vorschlag, const TBerichtsweise& weise)
 {
     const auto startzeit = std::chrono::steady_clock::now();
-    const auto gelesen = RechnungLesen(text);
+    return RechnungLoesenUndBerichten(RechnungLesen(text), text, startzeit, regeln, bericht, meldungen, vorschlag,
+                                      weise);
+}
+
+bool RechnungLoesenUndBerichten(const std::variant<TRechnung, TLesefehler>& gelesen, std::u32string_view text,
+                                std::chrono::steady_clock::time_point startzeit, const TRegeln& regeln,
+                                TDateiausgabe& bericht, TDateiausgabe& meldungen, bool vorschlag,
+                                const TBerichtsweise& weise)
+{
     if (const auto* fehler = std::get_if<TLesefehler>(&gelesen)) {
         const std::string meldung = NachUtf8(SpaltenAngabe(*fehler)) + "\n";
         if (weise.Json)
@@ -91,8 +88,8 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
 
 bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                                std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
-                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz,
-                               const TBerichtsweise& weise, std::u32string_view aufgabe)
+                               TDateiausgabe& bericht, TDateiausgabe& meldungen, bool vorschlag,
+                               std::string_view vorsatz, const TBerichtsweise& weise, std::u32string_view aufgabe)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (const auto* fehler = std::get_if<TRegelfehler>(&vorbereitet)) {

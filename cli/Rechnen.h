@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "Rechnung.h"
@@ -18,7 +19,7 @@
 #include "Regeln.h"
 #include "Regelwahl.h"
 
-class TAusgabe;
+class TDateiausgabe;
 
 // A solution on one line, as the hints name it.
 using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
@@ -50,8 +51,14 @@ struct TBerichtsform {
 // message to `meldungen`, then the run time and the number of symbols; or the
 // JSON object (Berichten.h). A refusal (with the column where the text breaks,
 // when it does) goes to `meldungen`. Returns false when refused.
-bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,
-                                TAusgabe& meldungen, bool vorschlag = false, const TBerichtsweise& weise = {});
+bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht,
+                                TDateiausgabe& meldungen, bool vorschlag = false, const TBerichtsweise& weise = {});
+// The same for `gelesen`, what the reader made of `text`, from startzeit on (the
+// start of the run time, taken before the reading).
+bool RechnungLoesenUndBerichten(const std::variant<TRechnung, TLesefehler>& gelesen, std::u32string_view text,
+                                std::chrono::steady_clock::time_point startzeit, const TRegeln& regeln,
+                                TDateiausgabe& bericht, TDateiausgabe& meldungen, bool vorschlag,
+                                const TBerichtsweise& weise);
 
 // The same for a puzzle already read (from startzeit on, the start of the run
 // time; `aufgabe` its text for JSON), its solutions shown in `form`: a refusal by
@@ -60,17 +67,16 @@ bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln,
 // Progress goes to standard error (Fortschritt.h).
 bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
                                std::chrono::steady_clock::time_point startzeit, const TBerichtsform& form,
-                               TAusgabe& bericht, TAusgabe& meldungen, bool vorschlag, std::string_view vorsatz = "",
-                               const TBerichtsweise& weise = {}, std::u32string_view aufgabe = {});
+                               TDateiausgabe& bericht, TDateiausgabe& meldungen, bool vorschlag,
+                               std::string_view vorsatz = "", const TBerichtsweise& weise = {},
+                               std::u32string_view aufgabe = {});
 
 // With vorschlag: after the report, the hints that make the puzzle unique (fixed
 // symbols written as --vorgabe takes them, each with the solution it leaves), or
 // the one line that it needs none. For an addition solved by its own search the
-// hints come from the engine's run of the same text.
-void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
+// hints come from the engine's run of the same puzzle.
+void VorschlaegeBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht);
 
 // After the report: how a person solves the puzzle, step by step, and its
-// difficulty; for a text the reader refuses, nothing.
-void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
-// The same for a puzzle already read (a grid or a written calculation).
-void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht);
+// difficulty.
+void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht);

@@ -11,6 +11,7 @@
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
+#include "Summenrechnung.h"
 #include "Vorschlag.h"
 
 namespace {
@@ -128,19 +129,19 @@ private:
 
     void Pruefen()
     {
+        // The puzzle as its entry's text, and as the engine's puzzle built from the
+        // same words (not read back from the text).
         std::u32string text;
+        std::vector<std::u32string_view> summanden;
         for (const int zahl : Gewaehlt) {
             if (!text.empty())
                 text += U'+';
             text += Woerter[static_cast<std::size_t>(zahl)];
+            summanden.push_back(Woerter[static_cast<std::size_t>(zahl)]);
         }
         text += U'=';
         text += Woerter[static_cast<std::size_t>(Summe)];
-
-        const auto gelesen = RechnungLesen(text);
-        if (!std::holds_alternative<TRechnung>(gelesen))
-            return;
-        const TRechnung& rechnung = std::get<TRechnung>(gelesen);
+        const TRechnung rechnung = Summenrechnung(summanden, Woerter[static_cast<std::size_t>(Summe)]);
         const auto vorbereitet = RechnungVorbereiten(rechnung, TRegeln{});
         if (!std::holds_alternative<std::shared_ptr<const TVorbereiteteRechnung>>(vorbereitet))
             return;

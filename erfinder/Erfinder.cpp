@@ -15,12 +15,12 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
-#include <variant>
 
 #include "Erklaerung.h"
 #include "Fensterfilter.h"
 #include "Gleichung.h"
 #include "Rechnung.h"
+#include "Summenrechnung.h"
 #include "Wortvorrat.h"
 #include "Zaehlsuche.h"
 
@@ -518,7 +518,7 @@ private:
         for (const int s : treffer) {
             if (Genug())
                 return;
-            if (d.schwierigkeit != 0 && !LeichtGenug(Eintrag(d, zeile, s)))
+            if (d.schwierigkeit != 0 && !LeichtGenug(zeile, s))
                 continue;
             ergebnis.Nehmen(zeile, s);
         }
@@ -526,12 +526,14 @@ private:
 
     // Whether the puzzle's explanation (Erklaerung.h) rates it at most
     // d.schwierigkeit; asked only of puzzles with exactly one solution.
-    bool LeichtGenug(const std::u32string& eintrag) const
+    bool LeichtGenug(std::span<const int> zeile, int s) const
     {
-        const auto gelesen = RechnungLesen(eintrag);
-        if (!std::holds_alternative<TRechnung>(gelesen))
-            return false;
-        return SchwierigkeitHoechstens(std::get<TRechnung>(gelesen), TRegeln{}, d.schwierigkeit);
+        std::vector<std::u32string> woerter(zeile.size() + 1);
+        for (std::size_t i = 0; i < zeile.size(); ++i)
+            TextAnhaengen(woerter[i], d.Buchstaben(zeile[i]));
+        TextAnhaengen(woerter.back(), d.SummenBuchstaben(s));
+        const std::vector<std::u32string_view> summanden(woerter.begin(), woerter.end() - 1);
+        return SchwierigkeitHoechstens(Summenrechnung(summanden, woerter.back()), TRegeln{}, d.schwierigkeit);
     }
 
     // Whether the row reihe[0..k-1] (its side of the balance in reiheGewicht)

@@ -56,3 +56,6 @@ struct TGleichung {
 
 // Residue of a in -4..5.
 std::int64_t MittelRest(std::int64_t a);
+
+// Residue of a in 0..9: a weight's or a count's digit equation mod 10.
+constexpr int Rest10(std::int64_t a) { return static_cast<int>(((a % 10) + 10) % 10); }

@@ -25,8 +25,6 @@ std::int64_t Anordnungen(int n, int k)
 
 int Positionen(int m) { return std::min(m, Ziffernzahl - 1); }
 
-int Rest10(std::int64_t a) { return static_cast<int>(((a % 10) + 10) % 10); }
-
 // LoesungsMasken[a][r]: the digits d with a * d = r (mod 10), as a bit mask.
 constexpr std::array<std::array<std::uint16_t, 10>, 10> LoesungsMasken = [] {
     std::array<std::array<std::uint16_t, 10>, 10> masken{};

@@ -32,9 +32,6 @@ constexpr std::array<std::array<std::uint16_t, 10>, 11> LoesungsMasken = [] {
     return masken;
 }();
 
-std::size_t Rest10(std::int64_t a) { return static_cast<std::size_t>(((a % 10) + 10) % 10); }
-
-
 // A column's sum (carry plus counts in -4..5 times digits, at most ten symbols)
 // and the carry stay far inside +-Versatz; within that range the residue of -sum
 // mod 10 comes from a table, as it is asked for at nearly every node.
@@ -275,7 +272,7 @@ private:
                 continue;
             }
             oberhalb[s] = std::popcount(symbolSpalten[s] >> c >> 1);
-            p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, Rest10(zahl), Jede};
+            p.neue[p.neueZahl++] = {s, zahl, 0, 0, 0, 0, static_cast<std::size_t>(Rest10(zahl)), Jede};
         }
         const auto guete = [](const TSchritt& t) { return t.rest10 % 2 != 0 && t.rest10 != 5 ? 0 : (t.rest10 == 5 ? 2 : 1); };
         for (std::size_t i = 0; i < p.neueZahl; ++i) {

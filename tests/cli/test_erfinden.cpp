@@ -177,6 +177,9 @@ TEST(Erfinden, FehlerGebenStatusZweiUndNichtsAufDerStandardausgabe)
     const std::vector<TFall> faelle = {
         {"--erfinden /gibt/es/nicht", "alphametik: Die Wortliste /gibt/es/nicht lässt sich nicht lesen: es gibt sie nicht.\n"},
         {"--erfinden /tmp", "alphametik: Die Wortliste /tmp lässt sich nicht lesen: sie ist ein Verzeichnis.\n"},
+        // An uncommon cause (ENOTDIR) is named by its number alone.
+        {"--erfinden " + liste.Pfad() + "/x",
+         "alphametik: Die Wortliste " + liste.Pfad() + "/x lässt sich nicht lesen: Fehler 20.\n"},
         {"--erfinden " + unbrauchbar.Pfad(),
          "alphametik: 0 Wörter in " + unbrauchbar.Pfad() + ", 3 übersprungen, 0 doppelt.\n"
          "alphametik: Die Wortliste enthält kein brauchbares Wort (nur A bis Z, Ä, Ö, Ü, höchstens 15 Buchstaben, "
