@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <variant>
 #include <unistd.h>
 
 #include "Arbeitsblattaufruf.h"
@@ -19,6 +20,7 @@
 #include "FormenErfinden.h"
 #include "Fortschritt.h"
 #include "Rechnen.h"
+#include "Rechnung.h"
 #include "Status.h"
 #include "Text.h"
 #include "Wortvorrat.h"
@@ -290,8 +292,11 @@ int AufgabenErfinden(const TArgumente& argumente)
         erstes = false;
         aus.Schreiben(NachUtf8(eintrag));
         aus.Schreiben("\n");
-        if (loesungsweg)
-            LoesungswegBerichten(eintrag, {}, aus);
+        if (loesungsweg) {
+            const auto gelesen = RechnungLesen(eintrag);
+            if (const auto* rechnung = std::get_if<TRechnung>(&gelesen))
+                LoesungswegBerichten(*rechnung, {}, aus);
+        }
         if (aus.IstTerminal() || fortschritt)
             aus.Leeren();
     };
