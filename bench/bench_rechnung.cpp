@@ -23,7 +23,7 @@
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
-#include "Divisionssuche.h"
+#include "Raetselsuche.h"
 #include "Zahlenraetsel.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Divisionssuche.h"
+#include "Raetselsuche.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
