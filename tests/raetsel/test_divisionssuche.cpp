@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Divisionssuche.h"
+#include "Eigensuche.h"
 #include "Raetselsuche.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
@@ -22,113 +23,9 @@
 
 namespace {
 
-std::optional<TZahlenraetsel> Gelesen(const std::string& text)
-{
-    auto gelesen = SchriftlichLesen(*AusUtf8(text));
-    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
-        ADD_FAILURE() << "abgelehnt: " << NachUtf8(RaetselfehlerText(*fehler)) << "\n" << text;
-        return std::nullopt;
-    }
-    return std::get<TZahlenraetsel>(std::move(gelesen));
-}
-
-// The division's search and the engine agree on the layout under the rules;
-// returns the number of solutions.
 std::size_t WieDieEngine(const std::string& text, const TRegeln& regeln = {})
 {
-    SCOPED_TRACE(text);
-    const auto raetsel = Gelesen(text);
-    if (!raetsel)
-        return 0;
-    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, regeln);
-    if (vorbereitet.index() != 0) {
-        ADD_FAILURE() << "Regeln: " << NachUtf8(std::get<TRegelfehler>(vorbereitet).Text);
-        return 0;
-    }
-    const TVorbereiteteRechnung& v = *std::get<0>(vorbereitet);
-    const TRechnungsLoesungen engine = RechnungLoesen(v);
-    const auto eigen = DivisionSuchen(*raetsel, v);
-    if (!eigen) {
-        ADD_FAILURE() << "die Division nimmt ihre eigene Suche nicht";
-        return 0;
-    }
-    EXPECT_FALSE(eigen->Abgebrochen);
-    EXPECT_EQ(eigen->VariablenZahl, engine.VariablenZahl);
-    EXPECT_EQ(eigen->Anzahl(), engine.Anzahl());
-    EXPECT_TRUE(eigen->Ziffern == engine.Ziffern) << "andere Lösungen oder andere Reihenfolge";
-    // The fronts' entries give the same: collected, streamed (in blocks too small
-    // for the division's run as well, where the engine streams), counted with and
-    // without a limit, and a receiver that stops at the second solution.
-    EXPECT_TRUE(ZahlenraetselLoesen(*raetsel, v).Ziffern == engine.Ziffern);
-    const auto breite = static_cast<std::size_t>(engine.VariablenZahl);
-    for (const std::size_t block : {StromBlockBytes, std::size_t{64}}) {
-        if (block < StromBlockBytes && engine.Anzahl() > 100)
-            continue;
-        std::vector<std::uint8_t> gestroemt;
-        const TDurchlauf lauf = ZahlenraetselDurchlaufen(
-            *raetsel, v,
-            [&gestroemt, breite](const std::uint8_t* z) {
-                gestroemt.insert(gestroemt.end(), z, z + breite);
-                return true;
-            },
-            {}, block);
-        EXPECT_EQ(lauf.Zahl, engine.Anzahl());
-        EXPECT_FALSE(lauf.Angehalten);
-        EXPECT_TRUE(gestroemt == engine.Ziffern) << "gestreamt in Blöcken von " << block << " Bytes";
-    }
-    const auto bisZweite = [n = 0](const std::uint8_t*) mutable { return ++n < 2; };
-    const TDurchlauf angehalten = ZahlenraetselDurchlaufen(*raetsel, v, bisZweite);
-    const TDurchlauf engineAngehalten = RechnungDurchlaufen(v, bisZweite);
-    EXPECT_EQ(angehalten.Zahl, engineAngehalten.Zahl);
-    EXPECT_EQ(angehalten.Angehalten, engineAngehalten.Angehalten);
-    EXPECT_EQ(ZahlenraetselZaehlen(*raetsel, v).Zahl, engine.Anzahl());
-    const TDurchlauf bisZwei = ZahlenraetselZaehlen(*raetsel, v, 2);
-    const TDurchlauf engineBisZwei = RechnungZaehlen(v, 2);
-    EXPECT_EQ(bisZwei.Zahl, engineBisZwei.Zahl);
-    EXPECT_EQ(bisZwei.Angehalten, engineBisZwei.Angehalten);
-    return engine.Anzahl();
-}
-
-TRegeln MitNullen()
-{
-    TRegeln r;
-    r.FuehrendeNullen = true;
-    return r;
-}
-
-TRegeln Gleiche()
-{
-    TRegeln r;
-    r.Verschieden = false;
-    return r;
-}
-
-TRegeln Basis(int basis)
-{
-    TRegeln r;
-    r.Basis = basis;
-    return r;
-}
-
-TRegeln BasisMitNullen(int basis)
-{
-    TRegeln r = Basis(basis);
-    r.FuehrendeNullen = true;
-    return r;
-}
-
-TRegeln Ziffernmenge(std::uint64_t menge)
-{
-    TRegeln r;
-    r.Ziffern = menge;
-    return r;
-}
-
-TRegeln Vorgabe(char32_t symbol, int ziffer)
-{
-    TRegeln r;
-    r.Vorgaben.emplace_back(symbol, ziffer);
-    return r;
+    return WieDieEngine(DivisionSuchen, text, regeln);
 }
 
 }  // namespace
@@ -290,29 +187,6 @@ std::string SchulDivision(unsigned long long dividend, unsigned long long diviso
     for (const std::string& zeile : zeilen)
         text += zeile + "\n";
     return text;
-}
-
-// The layout's cells made "?" (probability frage of 8), letters for digits (one
-// letter per digit, probability buchstabe of 8), or kept.
-std::string Maskiert(const std::string& text, int frage, int buchstabe, std::mt19937& zufall)
-{
-    std::string buchstaben = "ABCDEFGHIJ";
-    std::shuffle(buchstaben.begin(), buchstaben.end(), zufall);
-    std::string ergebnis;
-    for (const char z : text) {
-        if (z < '0' || z > '9') {
-            ergebnis += z;
-            continue;
-        }
-        const int wurf = static_cast<int>(zufall() % 8);
-        if (wurf < frage)
-            ergebnis += '?';
-        else if (wurf < frage + buchstabe)
-            ergebnis += buchstaben[static_cast<std::size_t>(z - '0')];
-        else
-            ergebnis += z;
-    }
-    return ergebnis;
 }
 
 }  // namespace
