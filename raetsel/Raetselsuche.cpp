@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Divisionssuche.h"
+#include "Multiplikationssuche.h"
 #include "Ziffernsuche.h"
 
 namespace {
@@ -14,7 +15,9 @@ namespace {
 std::optional<TLaufende> Laufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
                                 const TZaehlFortschritt& fortschritt, TLaufart art)
 {
-    return DivisionLaufen(raetsel, vorbereitet, fortschritt, art);
+    if (auto ende = DivisionLaufen(raetsel, vorbereitet, fortschritt, art))
+        return ende;
+    return MultiplikationLaufen(raetsel, vorbereitet, fortschritt, art);
 }
 
 }  // namespace

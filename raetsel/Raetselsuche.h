@@ -12,8 +12,8 @@
 // The entries by which the fronts solve a layout (vorbereitet is
 // RechnungVorbereiten of raetsel.Rechnung), each as the engine's function of the
 // same name (Rechnungssuche.h) with the same solutions in the same order: by
-// the layout's own search where it has one (DivisionSuchen), otherwise by the
-// engine.
+// the layout's own search where it has one (DivisionSuchen, MultiplikationSuchen),
+// otherwise by the engine.
 //
 // ZahlenraetselLoesen takes the engine for a limit (grenze > 0), whose "first
 // ones found" are the engine's. ZahlenraetselDurchlaufen keeps at most a block's

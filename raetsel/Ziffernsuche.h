@@ -274,8 +274,10 @@ std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, std::size_t 
     return ende;
 }
 
-// The run of the division's search in the way `art` says, its solutions sorted
-// unless counted or cut off; nullopt for a layout that it does not take
-// (Divisionssuche.h).
+// The runs of the searches of each layout in the way `art` says, their
+// solutions sorted unless counted or cut off; nullopt for a layout that the
+// search does not take (Divisionssuche.h, Multiplikationssuche.h).
 std::optional<TLaufende> DivisionLaufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
                                         const TZaehlFortschritt& fortschritt, TLaufart art);
+std::optional<TLaufende> MultiplikationLaufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                              const TZaehlFortschritt& fortschritt, TLaufart art);
