@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -72,6 +73,38 @@ std::size_t WieDieEngine(TEigeneSuche suche, const std::string& text, const TReg
     EXPECT_EQ(bisZwei.Zahl, engineBisZwei.Zahl);
     EXPECT_EQ(bisZwei.Angehalten, engineBisZwei.Angehalten);
     return engine.Anzahl();
+}
+
+void TafelWieDieEngine(TEigeneSuche suche, const std::vector<TSuchfall>& faelle)
+{
+    for (const TSuchfall& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const std::size_t n = WieDieEngine(suche, fall.Text, fall.Regeln);
+        if (fall.Loesungen != SIZE_MAX) {
+            EXPECT_EQ(n, fall.Loesungen);
+        }
+    }
+}
+
+void FortschrittHaeltAn(TEigeneSuche suche, const std::string& text, std::size_t loesungen)
+{
+    SCOPED_TRACE(text);
+    const auto raetsel = Gelesen(text);
+    ASSERT_TRUE(raetsel);
+    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, TRegeln{});
+    ASSERT_EQ(vorbereitet.index(), 0U);
+    std::uint64_t gemeldet = 0;
+    const auto eigen = suche(*raetsel, *std::get<0>(vorbereitet), [&gemeldet](std::uint64_t knoten) {
+        gemeldet = knoten;
+        return false;
+    });
+    ASSERT_TRUE(eigen);
+    EXPECT_TRUE(eigen->Abgebrochen);
+    EXPECT_EQ(gemeldet, 65536U);
+    const auto ganz = suche(*raetsel, *std::get<0>(vorbereitet), {});
+    ASSERT_TRUE(ganz);
+    EXPECT_FALSE(ganz->Abgebrochen);
+    EXPECT_EQ(ganz->Anzahl(), loesungen);
 }
 
 TRegeln MitNullen()

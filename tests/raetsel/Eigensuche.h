@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "Rechnungssuche.h"
 #include "Regeln.h"
@@ -24,6 +25,22 @@ using TEigeneSuche = std::optional<TRechnungsLoesungen> (*)(const TZahlenraetsel
 // (one too small for the search's run as well), stopped by the receiver, counted
 // with and without a limit. Returns the number of solutions.
 std::size_t WieDieEngine(TEigeneSuche suche, const std::string& text, const TRegeln& regeln = {});
+
+// A layout of a table under the rules of a run, with the number of its
+// solutions (SIZE_MAX: only compared with the engine).
+struct TSuchfall {
+    const char* Name;
+    std::string Text;
+    TRegeln Regeln;
+    std::size_t Loesungen;
+};
+
+// Every case of the table as WieDieEngine, each with its number of solutions.
+void TafelWieDieEngine(TEigeneSuche suche, const std::vector<TSuchfall>& faelle);
+
+// The search on the layout, stopped by the progress hook at its first call (after
+// 65536 nodes), says so; without a hook it finds `loesungen` solutions.
+void FortschrittHaeltAn(TEigeneSuche suche, const std::string& text, std::size_t loesungen);
 
 TRegeln MitNullen();
 TRegeln Gleiche();

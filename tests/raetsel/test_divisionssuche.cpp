@@ -74,13 +74,7 @@ TEST(Divisionssuche, TafelUnterAllenRegeln)
     const std::string nachDemLetzten = " A??? : B = ???\n-??\n --\n    ?\n";
     const std::string einstellig = " ?? : ? = ?\n-??\n --\n  ?\n";
     const std::string nurUnbekannte = " ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n";
-    struct TFall {
-        const char* name;
-        std::string text;
-        TRegeln regeln;
-        std::size_t loesungen;  // SIZE_MAX: only compared with the engine
-    };
-    const std::vector<TFall> faelle = {
+    TafelWieDieEngine(DivisionSuchen, {
         {"Buchstaben", hendess, {}, 1},
         {"Buchstaben, führende Nullen", hendess, MitNullen(), SIZE_MAX},
         {"Buchstaben, Vorgabe", hendess, Vorgabe(U'W', 2), 1},
@@ -121,14 +115,7 @@ TEST(Divisionssuche, TafelUnterAllenRegeln)
         {"Nur Unbekannte, Basis 6", nurUnbekannte, Basis(6), SIZE_MAX},
         {"Ziffern allein", " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", {}, 1},
         {"Ziffern allein, falsch", " 4836 : 12 = 404\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", {}, 0},
-    };
-    for (const TFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const std::size_t n = WieDieEngine(fall.text, fall.regeln);
-        if (fall.loesungen != SIZE_MAX) {
-            EXPECT_EQ(n, fall.loesungen);
-        }
-    }
+    });
 }
 
 namespace {
@@ -220,19 +207,5 @@ TEST(Divisionssuche, ZufallsdivisionenWieDieEngine)
 // The progress hook stops the division's search as it stops the engine's.
 TEST(Divisionssuche, FortschrittHaeltAn)
 {
-    const auto raetsel = Gelesen(" ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n");
-    ASSERT_TRUE(raetsel);
-    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, TRegeln{});
-    ASSERT_EQ(vorbereitet.index(), 0U);
-    std::uint64_t gemeldet = 0;
-    const auto eigen = DivisionSuchen(*raetsel, *std::get<0>(vorbereitet), [&gemeldet](std::uint64_t knoten) {
-        gemeldet = knoten;
-        return false;
-    });
-    ASSERT_TRUE(eigen);
-    EXPECT_TRUE(eigen->Abgebrochen);
-    EXPECT_EQ(gemeldet, 65536U);
-    const auto ganz = DivisionSuchen(*raetsel, *std::get<0>(vorbereitet));
-    EXPECT_FALSE(ganz->Abgebrochen);
-    EXPECT_EQ(ganz->Anzahl(), 239265U);
+    FortschrittHaeltAn(DivisionSuchen, " ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n", 239265);
 }

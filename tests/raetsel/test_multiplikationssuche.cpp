@@ -78,13 +78,7 @@ TEST(Multiplikationssuche, TafelUnterAllenRegeln)
     // 347 * 29 = 10063: 694 under the 2, 3123 under the 9.
     const std::string ziffern = "??7 ⋅ 2?\n    ???\n    ?1??\n   -----\n   ??0?3\n";
     const std::string kurz = "A · BC\n   ?A\n   +?B\n   ---\n   ???\n";
-    struct TFall {
-        const char* name;
-        std::string text;
-        TRegeln regeln;
-        std::size_t loesungen;  // SIZE_MAX: only compared with the engine
-    };
-    const std::vector<TFall> faelle = {
+    TafelWieDieEngine(MultiplikationSuchen, {
         {"Buchstaben", mal, {}, 1},
         {"Buchstaben, führende Nullen", mal, MitNullen(), SIZE_MAX},
         {"Buchstaben, gleiche Ziffern", mal, Gleiche(), SIZE_MAX},
@@ -103,28 +97,21 @@ TEST(Multiplikationssuche, TafelUnterAllenRegeln)
         {"Einstelliger Faktor, führende Nullen", einstellig, MitNullen(), SIZE_MAX},
         {"Einstelliger Faktor, Basis 16", einstellig, Basis(16), SIZE_MAX},
         {"Einstelliger Faktor, Basis 5", einstellig, Basis(5), SIZE_MAX},
-        {"Einstelliger Faktor, Buchstaben", buchstabeEinstellig, {}, SIZE_MAX},
+        {"Einstelliger Faktor, Buchstaben", buchstabeEinstellig, {}, 31},
         {"Einstelliger Faktor, Buchstaben, Basis 36", buchstabeEinstellig, Basis(36), SIZE_MAX},
         {"Einstelliger Faktor, Buchstaben, 1 bis 9", buchstabeEinstellig, Ziffernmenge(0x3FE), SIZE_MAX},
         {"Nur Unbekannte", skelett, {}, 4243},
         {"Nur Unbekannte, Basis 7", skelett, Basis(7), SIZE_MAX},
         {"Nur Unbekannte, Basis 6, führende Nullen", skelett, BasisMitNullen(6), SIZE_MAX},
-        {"Skelett mit Ziffern", ziffern, {}, SIZE_MAX},
+        {"Skelett mit Ziffern", ziffern, {}, 1},
         {"Skelett mit Ziffern, führende Nullen", ziffern, MitNullen(), SIZE_MAX},
-        {"Einstelliger erster Faktor", kurz, {}, SIZE_MAX},
+        {"Einstelliger erster Faktor", kurz, {}, 4},
         {"Einstelliger erster Faktor, führende Nullen", kurz, MitNullen(), SIZE_MAX},
         {"Einstelliger erster Faktor, Basis 5", kurz, Basis(5), SIZE_MAX},
         {"Keine Lösung", "ABC · BA\n    DEB\n     FDA\n    ----\n    GAHB\n", {}, 0},
         {"Ziffern allein", "321 · 23\n    642\n     963\n    ----\n    7383\n", {}, 1},
         {"Ziffern allein, falsch", "321 · 23\n    642\n     963\n    ----\n    7384\n", {}, 0},
-    };
-    for (const TFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const std::size_t n = WieDieEngine(fall.text, fall.regeln);
-        if (fall.loesungen != SIZE_MAX) {
-            EXPECT_EQ(n, fall.loesungen);
-        }
-    }
+    });
     for (const std::string& text : {mal, bilder, null, einstellig, buchstabeEinstellig, skelett, ziffern, kurz})
         WieDieBruteForce(text);
 }
@@ -212,20 +199,6 @@ TEST(Multiplikationssuche, GrosseFaktorenWieDieEngine)
 // The progress hook stops the multiplication's search as it stops the engine's.
 TEST(Multiplikationssuche, FortschrittHaeltAn)
 {
-    const auto raetsel = Gelesen("??? · ???\n   ????\n    ????\n     ????\n   ------\n   ??????\n");
-    ASSERT_TRUE(raetsel);
-    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, TRegeln{});
-    ASSERT_EQ(vorbereitet.index(), 0U);
-    std::uint64_t gemeldet = 0;
-    const auto eigen = MultiplikationSuchen(*raetsel, *std::get<0>(vorbereitet), [&gemeldet](std::uint64_t knoten) {
-        gemeldet = knoten;
-        return false;
-    });
-    ASSERT_TRUE(eigen);
-    EXPECT_TRUE(eigen->Abgebrochen);
-    EXPECT_EQ(gemeldet, 65536U);
-    const auto ganz = MultiplikationSuchen(*raetsel, *std::get<0>(vorbereitet));
-    EXPECT_FALSE(ganz->Abgebrochen);
-    // As the engine counts them, in 1.5 s.
-    EXPECT_EQ(ganz->Anzahl(), 340249U);
+    // 340,249 solutions, as the engine counts them in 1.5 s.
+    FortschrittHaeltAn(MultiplikationSuchen, "??? · ???\n   ????\n    ????\n     ????\n   ------\n   ??????\n", 340249);
 }
