@@ -37,11 +37,16 @@
 //
 // What it costs: a skeleton of "?" cells about one node per pair of factors
 // whose rows fit their cells, since every digit of a and b is tried once in its
-// branch and the rows' digits are computed; letters cut a's units digit and each
-// of b's digits down to those whose last digits match the rows' last cells, and
-// every further digit of a to those whose rows' digits match. The solutions are
-// collected and sorted as the engine sorts them, so the result is the engine's,
-// digit for digit and in order.
+// branch and the rows' digits are computed, not tried (??? · ?? with 4,243
+// solutions 8,375 nodes, ??? · ??? with 340,249 solutions 397,000 nodes);
+// letters cut a's units digit and each of b's digits down to those whose last
+// digits match the rows' last cells, and every further digit of a to those whose
+// rows' digits match (ABC · BA 113 nodes, a four-digit by three-digit factor of
+// ten letters 202). The solutions are collected and sorted as the engine sorts
+// them (about a third of the time of ??? · ???), so the result is the engine's,
+// digit for digit and in order; the engine's preparation of the puzzle
+// (RechnungVorbereiten, about 20 µs), which the caller makes, gives the rules of
+// each variable.
 //
 // Where it applies: a multiplication layout whose numbers fit 126 bits with two
 // digits to spare. Returns nullopt for every other layout, where the caller takes
