@@ -276,26 +276,21 @@ std::optional<TLaufende> DivisionLaufen(const TZahlenraetsel& raetsel, const TVo
                                         const TZaehlFortschritt& fortschritt, TLaufart art)
 {
     const auto aufriss = AufrissLesen(raetsel);
-    const int variablen = VariablenZahl(vorbereitet);
-    if (!aufriss || variablen != raetsel.Rechnung.VariablenZahl())
+    if (!aufriss)
         return std::nullopt;
     std::vector<const TZellen*> zahlen{&aufriss->Dividend, &aufriss->Divisor, &aufriss->Quotient};
     for (const auto& s : aufriss->Schritte) {
         zahlen.push_back(&s.Abzug);
         zahlen.push_back(&s.Zeile);
     }
-    if (!AlleVariablenIn(zahlen, variablen))
-        return std::nullopt;
     // Two places beyond the longest number hold every value the search forms.
-    return SchriftlichLaufen<TDivisionssucher>(*aufriss, aufriss->Laengste + 2, raetsel, vorbereitet, fortschritt, art);
+    return SchriftlichLaufen<TDivisionssucher>(*aufriss, zahlen, aufriss->Laengste + 2, raetsel, vorbereitet,
+                                               fortschritt, art);
 }
 
 std::optional<TRechnungsLoesungen> DivisionSuchen(const TZahlenraetsel& raetsel,
                                                   const TVorbereiteteRechnung& vorbereitet,
                                                   const TRechnungsFortschritt& fortschritt)
 {
-    auto ende = DivisionLaufen(raetsel, vorbereitet, Zaehlend(fortschritt), {});
-    if (!ende)
-        return std::nullopt;
-    return std::move(ende->Loesungen);
+    return GefundeneLoesungen(DivisionLaufen(raetsel, vorbereitet, Zaehlend(fortschritt), {}));
 }

@@ -238,24 +238,19 @@ std::optional<TLaufende> MultiplikationLaufen(const TZahlenraetsel& raetsel, con
                                               const TZaehlFortschritt& fortschritt, TLaufart art)
 {
     const auto aufriss = MalAufrissLesen(raetsel);
-    const int variablen = VariablenZahl(vorbereitet);
-    if (!aufriss || variablen != raetsel.Rechnung.VariablenZahl())
+    if (!aufriss)
         return std::nullopt;
     std::vector<const TZellen*> zahlen{&aufriss->Erster, &aufriss->Zweiter};
     for (const TZellen& z : aufriss->Zeilen)
         zahlen.push_back(&z);
-    if (!AlleVariablenIn(zahlen, variablen))
-        return std::nullopt;
-    return SchriftlichLaufen<TMultiplikationssucher>(*aufriss, aufriss->Laengste + 2, raetsel, vorbereitet, fortschritt,
-                                                     art);
+    // Two places beyond the product's hold every value the search forms.
+    return SchriftlichLaufen<TMultiplikationssucher>(*aufriss, zahlen, aufriss->Laengste + 2, raetsel, vorbereitet,
+                                                     fortschritt, art);
 }
 
 std::optional<TRechnungsLoesungen> MultiplikationSuchen(const TZahlenraetsel& raetsel,
                                                         const TVorbereiteteRechnung& vorbereitet,
                                                         const TRechnungsFortschritt& fortschritt)
 {
-    auto ende = MultiplikationLaufen(raetsel, vorbereitet, Zaehlend(fortschritt), {});
-    if (!ende)
-        return std::nullopt;
-    return std::move(ende->Loesungen);
+    return GefundeneLoesungen(MultiplikationLaufen(raetsel, vorbereitet, Zaehlend(fortschritt), {}));
 }

@@ -66,3 +66,10 @@ TZaehlFortschritt Zaehlend(const TRechnungsFortschritt& fortschritt)
         return {};
     return [&fortschritt](std::uint64_t knoten, std::uint64_t) { return fortschritt(knoten); };
 }
+
+std::optional<TRechnungsLoesungen> GefundeneLoesungen(std::optional<TLaufende> ende)
+{
+    if (!ende)
+        return std::nullopt;
+    return std::move(ende->Loesungen);
+}

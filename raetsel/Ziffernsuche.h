@@ -46,6 +46,9 @@ void LoesungenSortieren(TRechnungsLoesungen& loesungen);
 // The counting hook that a hook of the engine's kind stands behind.
 TZaehlFortschritt Zaehlend(const TRechnungsFortschritt& fortschritt);
 
+// The solutions of a run that kept them; nullopt where the search did not apply.
+std::optional<TRechnungsLoesungen> GefundeneLoesungen(std::optional<TLaufende> ende);
+
 // The state of a search over the variables of a prepared puzzle: the rules of
 // each variable (its digits, distinct from the other symbols or not), the digits
 // given, the trail by which they are taken back, the powers of the base, the
@@ -246,16 +249,22 @@ protected:
 // Runs the search TSucher<TWert, FesteBasis>(aufriss, vorbereitet, symbole,
 // fortschritt, art) in the narrowest type that holds `stellen` places of the
 // base (64 bits, base 10 known to the compiler where it is the base; else 128
-// bits), its solutions sorted unless counted or cut off; nullopt when even 128
-// bits are too few. A puzzle that the rules leave without a solution has none.
+// bits), its solutions sorted unless counted or cut off. nullopt when even 128
+// bits are too few, or when a variable of the puzzle stands in none of the
+// layout's numbers `zahlen` (the search gives digits to the cells alone). A
+// puzzle that the rules leave without a solution has none.
 template <template <typename, int> class TSucher, typename TAufriss>
-std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, std::size_t stellen, const TZahlenraetsel& raetsel,
+std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, const std::vector<const TZellen*>& zahlen,
+                                           std::size_t stellen, const TZahlenraetsel& raetsel,
                                            const TVorbereiteteRechnung& vorbereitet,
                                            const TZaehlFortschritt& fortschritt, TLaufart art)
 {
+    const int variablen = VariablenZahl(vorbereitet);
+    if (variablen != raetsel.Rechnung.VariablenZahl() || !AlleVariablenIn(zahlen, variablen))
+        return std::nullopt;
     if (OhneLoesung(vorbereitet)) {
         TLaufende keine;
-        keine.Loesungen.VariablenZahl = VariablenZahl(vorbereitet);
+        keine.Loesungen.VariablenZahl = variablen;
         return keine;
     }
     const int basis = Basis(vorbereitet);
