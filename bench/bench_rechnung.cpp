@@ -5,10 +5,11 @@
 // The counter "Anteil" is the search's CPU time (preparation included) as a share
 // of the floor's CPU time for as many letters, measured in the same run; the
 // target is at most 0.2. The layouts of paper (raetsel/: grids, written long
-// division) are read once and solved as the companion solves them
-// (ZahlenraetselLoesen: a division by its own search); a layout with "?" cells
-// has no floor of its letters and reports no Anteil. The skeleton division of
-// "?" has a second benchmark "Engine_..." that solves it by the engine alone.
+// division and multiplication) are read once and solved as the companion solves
+// them (ZahlenraetselLoesen: a written calculation by its own search); a layout
+// with "?" cells has no floor of its letters and reports no Anteil. The skeleton
+// division of "?" and the multiplications have second benchmarks "Engine_..."
+// that solve them by the engine alone.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
-#include "Divisionssuche.h"
+#include "Raetselsuche.h"
 #include "Zahlenraetsel.h"
 
 namespace {
@@ -145,7 +146,7 @@ RECHNUNG(Ungleichung_ABC_DEF_GHI, U"ABC+DEF=GHI; A<D; D<G");
     BENCHMARK(BM_##name)->Unit(benchmark::kMicrosecond)
 
 // The examples of raetsel/beispiele and of the tests (DIVISION reads every
-// written calculation, the multiplication too).
+// written calculation, the multiplications too).
 GITTER(Layout_Gitter_janko, U"ABC + DDE = FCF\n +     +     +\nCB  + BGE = BCA\n =     =     =\nAEE + CBG = DGAE\n");
 GITTER(Layout_Gitter_minus_mal_durch, U"AB  - CD = EC\n *    :    -\nA   * E  = F\n =    =    =\nCGB : H  = CB\n");
 GITTER(Layout_Gitter_4x4, U"A + B * C = DB\n*   +   -    +\nD * E - A = B\n+   -   +    +\nB - 5 + A = ?\n=   =   =    =\n"
@@ -153,10 +154,14 @@ GITTER(Layout_Gitter_4x4, U"A + B * C = DB\n*   +   -    +\nD * E - A = B\n+   -
 DIVISION(Layout_Division_24092_257, U" WGVKW : WJD = KS\n-WSNS\n ----\n   KYW\n  -DDN\n   ---\n   NKN\n");
 DIVISION(Layout_Division_Unbekannte, U" 2?0?2 : ?57 = 9?\n-2???\n ----\n   ?62\n  -?71\n   ---\n   1?1\n");
 DIVISION(Layout_Division_7050_7, U" A0BC : A = D00A\n-A\n -\n   BC\n  -??\n   --\n    D\n");
-DIVISION(Layout_Multiplikation_321_23, U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
 DIVISION(Layout_Division_nur_Unbekannte, U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n");
 DIVISION(Layout_Division_nur_Unbekannte_vier,
          U" ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n");
+DIVISION(Layout_Multiplikation_321_23, U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n");
+DIVISION(Layout_Multiplikation_4753_286, U"RFEA · TIM\n    NEOM\n    AIOTR\n     TIESI\n   -------\n   SAENAEI\n");
+DIVISION(Layout_Multiplikation_nur_Unbekannte, U"??? · ??\n    ???\n    ????\n   -----\n   ?????\n");
+DIVISION(Layout_Multiplikation_nur_Unbekannte_drei,
+         U"??? · ???\n   ????\n    ????\n     ????\n   ------\n   ??????\n");
 
 // The skeleton of "?" by the engine alone: what the division's own search saves
 // (the one of four dividend digits takes the engine about 25 s, too long to repeat).
@@ -165,5 +170,26 @@ void BM_Engine_Division_nur_Unbekannte(benchmark::State& state)
     LayoutLoesen(state, SchriftlichLesen(U" ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n"), true);
 }
 BENCHMARK(BM_Engine_Division_nur_Unbekannte)->Unit(benchmark::kMicrosecond);
+
+// The multiplications by the engine alone (the one of three digits by three
+// takes the engine about 1.5 s).
+void BM_Engine_Multiplikation_321_23(benchmark::State& state)
+{
+    LayoutLoesen(state, SchriftlichLesen(U"ABC · BA\n    DEB\n     FDA\n    ----\n    GAHA\n"), true);
+}
+BENCHMARK(BM_Engine_Multiplikation_321_23)->Unit(benchmark::kMicrosecond);
+
+void BM_Engine_Multiplikation_4753_286(benchmark::State& state)
+{
+    LayoutLoesen(state, SchriftlichLesen(U"RFEA · TIM\n    NEOM\n    AIOTR\n     TIESI\n   -------\n   SAENAEI\n"),
+                 true);
+}
+BENCHMARK(BM_Engine_Multiplikation_4753_286)->Unit(benchmark::kMicrosecond);
+
+void BM_Engine_Multiplikation_nur_Unbekannte(benchmark::State& state)
+{
+    LayoutLoesen(state, SchriftlichLesen(U"??? · ??\n    ???\n    ????\n   -----\n   ?????\n"), true);
+}
+BENCHMARK(BM_Engine_Multiplikation_nur_Unbekannte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "Berichten.h"
-#include "Divisionssuche.h"
+#include "Raetselsuche.h"
 #include "EinAus.h"
 #include "Rechnen.h"
 #include "Regelwahl.h"

@@ -32,7 +32,7 @@ struct TBerichtsform {
     const TBlockVorlage* Vorlage = nullptr;
     TEinzeilig Einzeilig;
     // The searches of the report: the engine's, unless a layout brings its own
-    // (the written division's, Divisionssuche.h).
+    // (a written division's or multiplication's, Raetselsuche.h).
     std::function<TDurchlauf(const TVorbereiteteRechnung&, const TLoesungsEmpfang&, const TRechnungsFortschritt&)>
         Durchlaufen = [](const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang,
                          const TRechnungsFortschritt& fortschritt) { return RechnungDurchlaufen(v, empfang, fortschritt); };

@@ -2,9 +2,9 @@
 // and, when a layout is accepted, solves it with a bound on the search. Every
 // solution found must satisfy the equations exactly and fill the layout: a
 // written calculation keeps the length of every line, a grid has its rows and
-// operator lines and each cell as many digits as cells. A division is also
-// solved by its own search, which must give the engine's solutions in the
-// engine's order whenever neither search hit its bound.
+// operator lines and each cell as many digits as cells. A division and a
+// multiplication are also solved by their own search, which must give the
+// engine's solutions in the engine's order whenever neither search hit its bound.
 // Input: byte 0 chooses the reader (bit 0: the written calculations, division
 // and multiplication; otherwise the grid) and the rules (bit 1: leading zeros
 // allowed, bit 2: equal digits allowed, bit 3: base 12), then the layout's text
@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "Divisionssuche.h"
+#include "Multiplikationssuche.h"
 #include "Rechnungssuche.h"
 #include "Fuzzzeichen.h"
 #include "Text.h"
@@ -45,7 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         return 0;
     // Bounded: stopped at the first progress call, after 65536 nodes.
     const auto loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 0, [](std::uint64_t) { return false; });
-    const auto eigen = DivisionSuchen(raetsel, *std::get<0>(vorbereitet), [](std::uint64_t) { return false; });
+    const auto halt = [](std::uint64_t) { return false; };
+    auto eigen = DivisionSuchen(raetsel, *std::get<0>(vorbereitet), halt);
+    if (!eigen)
+        eigen = MultiplikationSuchen(raetsel, *std::get<0>(vorbereitet), halt);
     if (eigen && !eigen->Abgebrochen && !loesungen.Abgebrochen
         && (eigen->Zahl != loesungen.Zahl || eigen->Ziffern != loesungen.Ziffern))
         std::abort();

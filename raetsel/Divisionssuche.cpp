@@ -3,19 +3,13 @@
 #include "Divisionssuche.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "Ziffernsuche.h"
+
 namespace {
-
-__extension__ typedef unsigned __int128 TGrossU;
-
-// A cell: >= 0 a variable, < 0 the literal digit -(d + 1).
-using TZellen = std::vector<int>;
 
 // The division as its steps: which cells hold what, and where in the dividend
 // each step takes its digits.
@@ -36,14 +30,6 @@ struct TAufriss {
     std::size_t Laengste = 0;    // the most cells of any of these numbers
 };
 
-TZellen Zellen(const TZahlenraetsel::TStelle& stelle)
-{
-    TZellen zellen;
-    for (const TZelle& z : stelle.Zellen)
-        zellen.push_back(z.IstZiffer ? -z.Wert - 1 : z.Wert);
-    return zellen;
-}
-
 // The steps of a division as its reader laid them out (dividend, divisor,
 // quotient, then subtrahend and line below for each step), or nullopt when the
 // places do not form one.
@@ -55,9 +41,9 @@ std::optional<TAufriss> AufrissLesen(const TZahlenraetsel& raetsel)
         || stellen.size() < 5 || stellen.size() % 2 == 0)
         return std::nullopt;
     TAufriss a;
-    a.Dividend = Zellen(stellen[0]);
-    a.Divisor = Zellen(stellen[1]);
-    a.Quotient = Zellen(stellen[2]);
+    a.Dividend = StellenZellen(stellen[0]);
+    a.Divisor = StellenZellen(stellen[1]);
+    a.Quotient = StellenZellen(stellen[2]);
     const int n = static_cast<int>(a.Dividend.size());
     // The dividend digit (from 1) under which a line's last cell stands.
     const auto unter = [&stellen](const TZahlenraetsel::TStelle& s) {
@@ -69,8 +55,8 @@ std::optional<TAufriss> AufrissLesen(const TZahlenraetsel& raetsel)
     int vorher = a.Vorn;
     for (std::size_t j = 0; j < m; ++j) {
         TAufriss::TSchritt s;
-        s.Abzug = Zellen(stellen[3 + 2 * j]);
-        s.Zeile = Zellen(stellen[4 + 2 * j]);
+        s.Abzug = StellenZellen(stellen[3 + 2 * j]);
+        s.Zeile = StellenZellen(stellen[4 + 2 * j]);
         const int p = unter(stellen[3 + 2 * j]);
         s.Ziffer = p - a.Vorn;
         s.Von = p;
@@ -93,58 +79,21 @@ std::optional<TAufriss> AufrissLesen(const TZahlenraetsel& raetsel)
     return a;
 }
 
-// Every variable stands in a cell of the division, so every solution gives each a digit.
-bool AlleVariablen(const TAufriss& a, int variablen)
-{
-    std::vector<bool> gesehen(static_cast<std::size_t>(variablen), false);
-    const auto sehen = [&gesehen](const TZellen& zellen) {
-        for (const int z : zellen)
-            if (z >= 0 && static_cast<std::size_t>(z) < gesehen.size())
-                gesehen[static_cast<std::size_t>(z)] = true;
-    };
-    sehen(a.Dividend);
-    sehen(a.Divisor);
-    sehen(a.Quotient);
-    for (const auto& s : a.Schritte) {
-        sehen(s.Abzug);
-        sehen(s.Zeile);
-    }
-    return std::all_of(gesehen.begin(), gesehen.end(), [](bool g) { return g; });
-}
-
-constexpr std::uint8_t Frei = 0xFF;
-
-// What a run does with the solutions: keep them all, keep at most `Grenze` (and
-// say when there were more), or count them up to `Grenze` (0: all).
-struct TLaufart {
-    bool Zaehlen = false;
-    std::uint64_t Grenze = 0;
-};
-
-struct TLaufende {
-    TRechnungsLoesungen Loesungen;
-    bool Ueberlauf = false;    // more solutions than a run that keeps them may keep
-    bool Angehalten = false;   // a count stopped at its limit
-};
-
 // TWert holds every value the search forms; FesteBasis, when not 0, is the base
 // known to the compiler (10, so that digits are split off without a division).
 template <typename TWert, int FesteBasis>
-class TDivisionssucher {
+class TDivisionssucher : TZiffernstand<TWert, FesteBasis> {
+    using TStand = TZiffernstand<TWert, FesteBasis>;
+    using TStand::basis_, TStand::halt_, TStand::potenz_, TStand::spur_, TStand::Frei;
+    using TStand::Basiswert, TStand::Ende, TStand::JedeZiffer, TStand::JedeZifferIn, TStand::Knoten,
+        TStand::Loesung, TStand::Offen, TStand::Passend, TStand::Setzen, TStand::Spanne, TStand::Ziffer,
+        TStand::Zuruecknehmen;
+
 public:
     TDivisionssucher(const TAufriss& aufriss, const TVorbereiteteRechnung& v, int symbole,
                      const TZaehlFortschritt& fortschritt, TLaufart art)
-        : a_(aufriss), fortschritt_(fortschritt), art_(art), basis_(Basis(v)), symbole_(symbole),
-          verschieden_(SymboleVerschieden(v))
+        : TStand(v, symbole, aufriss.Laengste + 1, fortschritt, art), a_(aufriss)
     {
-        const int variablen = VariablenZahl(v);
-        ergebnis_.Loesungen.VariablenZahl = variablen;
-        ziffern_.assign(static_cast<std::size_t>(variablen), Frei);
-        for (int var = 0; var < variablen; ++var)
-            erlaubt_.push_back(ErlaubteZiffern(v, var));
-        TWert p = 1;
-        for (std::size_t k = 0; k <= a_.Laengste + 1; ++k, p *= static_cast<TWert>(basis_))
-            potenz_.push_back(p);
     }
 
     TLaufende Suchen()
@@ -154,102 +103,10 @@ public:
             moeglich = moeglich && Setzen(a_.Quotient[static_cast<std::size_t>(i)], 0);
         if (moeglich)
             Divisor(0, 0);
-        ergebnis_.Loesungen.Knoten = knoten_;
-        return std::move(ergebnis_);
+        return Ende();
     }
 
 private:
-    TWert Basiswert() const { return static_cast<TWert>(FesteBasis != 0 ? FesteBasis : basis_); }
-
-    // The digit of a cell, Frei for a variable without one.
-    int Ziffer(int zelle) const { return zelle < 0 ? -zelle - 1 : ziffern_[static_cast<std::size_t>(zelle)]; }
-
-    bool Gebunden(int var) const { return verschieden_ && var < symbole_; }
-
-    // Gives the cell the digit when the rules allow it; false when it cannot be.
-    bool Setzen(int zelle, int ziffer)
-    {
-        if (zelle < 0)
-            return -zelle - 1 == ziffer;
-        std::uint8_t& z = ziffern_[static_cast<std::size_t>(zelle)];
-        if (z != Frei)
-            return z == ziffer;
-        const std::uint64_t bit = std::uint64_t{1} << ziffer;
-        if ((erlaubt_[static_cast<std::size_t>(zelle)] & bit) == 0 || (Gebunden(zelle) && (belegt_ & bit) != 0))
-            return false;
-        z = static_cast<std::uint8_t>(ziffer);
-        if (Gebunden(zelle))
-            belegt_ |= bit;
-        spur_.push_back(zelle);
-        return true;
-    }
-
-    // Takes back every digit given since the trail had the length `marke`.
-    void Zuruecknehmen(std::size_t marke)
-    {
-        while (spur_.size() > marke) {
-            const int var = spur_.back();
-            spur_.pop_back();
-            std::uint8_t& z = ziffern_[static_cast<std::size_t>(var)];
-            if (Gebunden(var))
-                belegt_ &= ~(std::uint64_t{1} << z);
-            z = Frei;
-        }
-    }
-
-    // Writes the number into the cells, from the last one; false at the first
-    // cell that cannot take its digit (the caller takes the digits back).
-    bool Passend(const TZellen& zellen, TWert wert)
-    {
-        if (wert >= potenz_[zellen.size()])
-            return false;
-        const TWert b = Basiswert();
-        for (std::size_t i = zellen.size(); i-- > 0;) {
-            if (!Setzen(zellen[i], static_cast<int>(wert % b)))
-                return false;
-            wert /= b;
-        }
-        return true;
-    }
-
-    // The digits the free variable can still take: those it allows, less the
-    // ones other letters hold when it must differ from them.
-    std::uint64_t Offen(int var) const
-    {
-        const std::uint64_t maske = erlaubt_[static_cast<std::size_t>(var)];
-        return Gebunden(var) ? maske & ~belegt_ : maske;
-    }
-
-    // Gives the free variable each digit of the mask in turn, from the
-    // smallest, and calls weiter with it; each try is one node.
-    template <typename F>
-    void JedeZiffer(int var, std::uint64_t maske, F&& weiter)
-    {
-        const auto v = static_cast<std::size_t>(var);
-        const std::uint64_t gebunden = Gebunden(var) ? ~std::uint64_t{0} : 0;
-        for (; maske != 0; maske &= maske - 1) {
-            const int ziffer = std::countr_zero(maske);
-            if (!Knoten())
-                return;
-            const std::uint64_t bit = std::uint64_t{1} << ziffer;
-            ziffern_[v] = static_cast<std::uint8_t>(ziffer);
-            belegt_ |= bit & gebunden;
-            weiter(ziffer);
-            belegt_ &= ~(bit & gebunden);
-            ziffern_[v] = Frei;
-        }
-    }
-
-    // One node; false when the progress hook stops the search.
-    bool Knoten()
-    {
-        if ((++knoten_ & 0xFFFF) == 0 && fortschritt_ && !fortschritt_(knoten_, ergebnis_.Loesungen.Zahl)) {
-            halt_ = true;
-            ergebnis_.Loesungen.Abgebrochen = true;
-        }
-        return !halt_;
-    }
-
     // Every value of the cells zellen[i..laenge) after the digits worth `wert`
     // that lies in [unten, oben], each passed to weiter with its digits given.
     template <typename F>
@@ -267,42 +124,9 @@ private:
             return;
         const int kleinste = unten > anfang ? static_cast<int>(std::min<TWert>((unten - anfang) / stelle, b)) : 0;
         const int groesste = static_cast<int>(std::min<TWert>((oben - anfang) / stelle, b - 1));
-        const int zelle = zellen[i];
-        if (const int fest = Ziffer(zelle); fest != Frei) {
-            if (fest >= kleinste && fest <= groesste && Knoten())
-                Zahl(zellen, laenge, i + 1, wert * b + static_cast<TWert>(fest), unten, oben, weiter);
-            return;
-        }
-        std::uint64_t maske = Offen(zelle);
-        if (groesste < 63)
-            maske &= (std::uint64_t{2} << groesste) - 1;
-        maske &= ~((std::uint64_t{1} << kleinste) - 1);
-        JedeZiffer(zelle, maske, [&](int ziffer) {
+        JedeZifferIn(zellen[i], kleinste, groesste, [&](int ziffer) {
             Zahl(zellen, laenge, i + 1, wert * b + static_cast<TWert>(ziffer), unten, oben, weiter);
         });
-    }
-
-    // The smallest and largest value the cells can still take, each free cell at
-    // its smallest or largest digit left; false when a free cell has none.
-    bool Spanne(const int* zellen, std::size_t laenge, TWert& unten, TWert& oben) const
-    {
-        const TWert b = Basiswert();
-        unten = 0;
-        oben = 0;
-        for (std::size_t i = 0; i < laenge; ++i) {
-            int klein = Ziffer(zellen[i]);
-            int gross = klein;
-            if (klein == Frei) {
-                const std::uint64_t maske = Offen(zellen[i]);
-                if (maske == 0)
-                    return false;
-                klein = std::countr_zero(maske);
-                gross = 63 - std::countl_zero(maske);
-            }
-            unten = unten * b + static_cast<TWert>(klein);
-            oben = oben * b + static_cast<TWert>(gross);
-        }
-        return true;
     }
 
     // The divisor's cells from cell i on, after the digits worth `wert`: each
@@ -442,168 +266,31 @@ private:
         });
     }
 
-    void Loesung()
-    {
-        TRechnungsLoesungen& l = ergebnis_.Loesungen;
-        ++l.Zahl;
-        if (art_.Grenze != 0 && l.Zahl >= art_.Grenze + (art_.Zaehlen ? 0 : 1)) {
-            halt_ = true;
-            (art_.Zaehlen ? ergebnis_.Angehalten : ergebnis_.Ueberlauf) = true;
-            if (!art_.Zaehlen)
-                return;
-        }
-        if (!art_.Zaehlen)
-            l.Ziffern.insert(l.Ziffern.end(), ziffern_.begin(), ziffern_.end());
-    }
-
     const TAufriss& a_;
-    const TZaehlFortschritt& fortschritt_;
-    TLaufart art_;
-    int basis_;
-    int symbole_;
-    bool verschieden_;
-    std::vector<std::uint64_t> erlaubt_;
-    std::vector<TWert> potenz_;
-    std::vector<std::uint8_t> ziffern_;
-    std::vector<int> spur_;
-    std::uint64_t belegt_ = 0;
     TWert divisor_ = 0;
-    std::uint64_t knoten_ = 0;
-    bool halt_ = false;
-    TLaufende ergebnis_;
 };
 
-// In the engine's order: ascending by the digit strings, compared bytewise. The
-// first 20 digits (6 bits each, the base is at most 36) are packed into two keys,
-// so that most comparisons are two integer comparisons.
-void Sortieren(TRechnungsLoesungen& loesungen)
-{
-    const auto breite = static_cast<std::size_t>(loesungen.VariablenZahl);
-    if (breite == 0 || loesungen.Anzahl() < 2)
-        return;
-    struct TEintrag {
-        std::uint64_t Vorn;
-        std::uint64_t Danach;
-        const std::uint8_t* Zeile;
-    };
-    const auto packen = [breite](const std::uint8_t* zeile, std::size_t von) {
-        std::uint64_t schluessel = 0;
-        for (std::size_t i = von; i < von + 10; ++i)
-            schluessel = schluessel << 6 | (i < breite ? zeile[i] : 0U);
-        return schluessel;
-    };
-    std::vector<TEintrag> eintraege;
-    eintraege.reserve(loesungen.Anzahl());
-    for (std::size_t i = 0; i < loesungen.Anzahl(); ++i) {
-        const std::uint8_t* zeile = loesungen.Loesung(i);
-        eintraege.push_back({packen(zeile, 0), packen(zeile, 10), zeile});
-    }
-    std::sort(eintraege.begin(), eintraege.end(), [breite](const TEintrag& x, const TEintrag& y) {
-        if (x.Vorn != y.Vorn)
-            return x.Vorn < y.Vorn;
-        if (x.Danach != y.Danach)
-            return x.Danach < y.Danach;
-        return breite > 20 && std::memcmp(x.Zeile + 20, y.Zeile + 20, breite - 20) < 0;
-    });
-    std::vector<std::uint8_t> sortiert;
-    sortiert.reserve(loesungen.Ziffern.size());
-    for (const TEintrag& eintrag : eintraege)
-        sortiert.insert(sortiert.end(), eintrag.Zeile, eintrag.Zeile + breite);
-    loesungen.Ziffern = std::move(sortiert);
-}
+}  // namespace
 
-// The division's search in the way `art` says, its solutions sorted; nullopt
-// where it does not apply.
-std::optional<TLaufende> Laufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                const TZaehlFortschritt& fortschritt, TLaufart art)
+std::optional<TLaufende> DivisionLaufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
+                                        const TZaehlFortschritt& fortschritt, TLaufart art)
 {
     const auto aufriss = AufrissLesen(raetsel);
-    const int variablen = VariablenZahl(vorbereitet);
-    if (!aufriss || variablen != raetsel.Rechnung.VariablenZahl() || !AlleVariablen(*aufriss, variablen))
+    if (!aufriss)
         return std::nullopt;
-    if (OhneLoesung(vorbereitet)) {
-        TLaufende keine;
-        keine.Loesungen.VariablenZahl = variablen;
-        return keine;
+    std::vector<const TZellen*> zahlen{&aufriss->Dividend, &aufriss->Divisor, &aufriss->Quotient};
+    for (const auto& s : aufriss->Schritte) {
+        zahlen.push_back(&s.Abzug);
+        zahlen.push_back(&s.Zeile);
     }
     // Two places beyond the longest number hold every value the search forms.
-    const double bits = static_cast<double>(aufriss->Laengste + 2) * std::log2(static_cast<double>(Basis(vorbereitet)));
-    const int symbole = raetsel.Rechnung.SymbolZahl();
-    TLaufende ende;
-    if (bits < 63)
-        ende = Basis(vorbereitet) == 10
-            ? TDivisionssucher<std::uint64_t, 10>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen()
-            : TDivisionssucher<std::uint64_t, 0>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
-    else if (bits < 127)
-        ende = TDivisionssucher<TGrossU, 0>(*aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
-    else
-        return std::nullopt;
-    if (!art.Zaehlen && !ende.Ueberlauf)
-        Sortieren(ende.Loesungen);
-    return ende;
+    return SchriftlichLaufen<TDivisionssucher>(*aufriss, zahlen, aufriss->Laengste + 2, raetsel, vorbereitet,
+                                               fortschritt, art);
 }
-
-TZaehlFortschritt Zaehlend(const TRechnungsFortschritt& fortschritt)
-{
-    if (!fortschritt)
-        return {};
-    return [&fortschritt](std::uint64_t knoten, std::uint64_t) { return fortschritt(knoten); };
-}
-
-}  // namespace
 
 std::optional<TRechnungsLoesungen> DivisionSuchen(const TZahlenraetsel& raetsel,
                                                   const TVorbereiteteRechnung& vorbereitet,
                                                   const TRechnungsFortschritt& fortschritt)
 {
-    auto ende = Laufen(raetsel, vorbereitet, Zaehlend(fortschritt), {});
-    if (!ende)
-        return std::nullopt;
-    return std::move(ende->Loesungen);
-}
-
-TRechnungsLoesungen ZahlenraetselLoesen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                        std::size_t grenze, const TRechnungsFortschritt& fortschritt)
-{
-    if (grenze == 0)
-        if (auto loesungen = DivisionSuchen(raetsel, vorbereitet, fortschritt))
-            return std::move(*loesungen);
-    return RechnungLoesen(vorbereitet, grenze, fortschritt);
-}
-
-TDurchlauf ZahlenraetselDurchlaufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                    const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
-                                    std::size_t blockBytes)
-{
-    const auto breite = static_cast<std::size_t>(std::max(1, VariablenZahl(vorbereitet)));
-    const auto ende = Laufen(raetsel, vorbereitet, Zaehlend(fortschritt), {false, std::max<std::size_t>(1, blockBytes / breite)});
-    if (!ende || ende->Ueberlauf)
-        return RechnungDurchlaufen(vorbereitet, empfang, fortschritt, blockBytes);
-    TDurchlauf lauf;
-    lauf.Knoten = ende->Loesungen.Knoten;
-    lauf.Abgebrochen = ende->Loesungen.Abgebrochen;
-    if (lauf.Abgebrochen)
-        return lauf;
-    for (std::size_t i = 0; i < ende->Loesungen.Anzahl(); ++i) {
-        ++lauf.Zahl;
-        if (!empfang(ende->Loesungen.Loesung(i))) {
-            lauf.Angehalten = true;
-            break;
-        }
-    }
-    return lauf;
-}
-
-TDurchlauf ZahlenraetselZaehlen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                std::uint64_t grenze, const TZaehlFortschritt& fortschritt)
-{
-    const auto ende = Laufen(raetsel, vorbereitet, fortschritt, {true, grenze});
-    if (!ende)
-        return RechnungZaehlen(vorbereitet, grenze, fortschritt);
-    TDurchlauf lauf;
-    lauf.Zahl = ende->Loesungen.Zahl;
-    lauf.Knoten = ende->Loesungen.Knoten;
-    lauf.Abgebrochen = ende->Loesungen.Abgebrochen;
-    lauf.Angehalten = ende->Angehalten;
-    return lauf;
+    return GefundeneLoesungen(DivisionLaufen(raetsel, vorbereitet, Zaehlend(fortschritt), {}));
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-// The written long division searched in its own structure, and the one entry by
-// which the fronts solve a layout of paper.
+// The written long division searched in its own structure.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 
 #include "Rechnungssuche.h"
@@ -57,25 +54,7 @@
 // Where it applies: a division layout whose numbers fit 126 bits with two digits
 // to spare, without a limit on the number of solutions kept (a count may have
 // one). Returns nullopt for every other layout (grids, multiplications), where
-// the caller takes the engine.
+// the caller takes the engine or the multiplication's search.
 std::optional<TRechnungsLoesungen> DivisionSuchen(const TZahlenraetsel& raetsel,
                                                   const TVorbereiteteRechnung& vorbereitet,
                                                   const TRechnungsFortschritt& fortschritt = {});
-
-// The entries by which the fronts solve a layout (vorbereitet is
-// RechnungVorbereiten of raetsel.Rechnung), each as the engine's function of the
-// same name (Rechnungssuche.h) with the same solutions in the same order: by
-// DivisionSuchen where it applies, otherwise by the engine.
-//
-// ZahlenraetselLoesen takes the engine for a limit (grenze > 0), whose "first
-// ones found" are the engine's. ZahlenraetselDurchlaufen keeps at most a block's
-// worth of solutions (blockBytes of digits) before it hands them on; a division
-// with more is left to the engine's streamed run, whose memory stays within a
-// block. ZahlenraetselZaehlen counts without keeping any.
-TRechnungsLoesungen ZahlenraetselLoesen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                        std::size_t grenze = 0, const TRechnungsFortschritt& fortschritt = {});
-TDurchlauf ZahlenraetselDurchlaufen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                    const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt = {},
-                                    std::size_t blockBytes = StromBlockBytes);
-TDurchlauf ZahlenraetselZaehlen(const TZahlenraetsel& raetsel, const TVorbereiteteRechnung& vorbereitet,
-                                std::uint64_t grenze = 0, const TZaehlFortschritt& fortschritt = {});

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "Divisionssuche.h"
+#include "Raetselsuche.h"
 #include "Gleichungstext.h"
 #include "Loeser.h"
 #include "Rechnungsbericht.h"

@@ -37,7 +37,7 @@ struct TRaetselDarstellung {
     std::function<std::u32string(const std::uint8_t* ziffern)> Einzeilig;
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern)> Ausgefuellt;
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern)> Zellen;
-    // The layout's own search (a written division's, Divisionssuche.h); unset:
+    // The layout's own search (Raetselsuche.h); unset:
     // the engine's RechnungLoesen.
     std::function<TRechnungsLoesungen(const TVorbereiteteRechnung& vorbereitet, const TRechnungsFortschritt& fortschritt)>
         Loesen;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Divisionssuche.h"
+#include "Eigensuche.h"
+#include "Raetselsuche.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
 #include "Zahlenraetsel.h"
@@ -21,113 +23,9 @@
 
 namespace {
 
-std::optional<TZahlenraetsel> Gelesen(const std::string& text)
-{
-    auto gelesen = SchriftlichLesen(*AusUtf8(text));
-    if (const auto* fehler = std::get_if<TRaetselfehler>(&gelesen)) {
-        ADD_FAILURE() << "abgelehnt: " << NachUtf8(RaetselfehlerText(*fehler)) << "\n" << text;
-        return std::nullopt;
-    }
-    return std::get<TZahlenraetsel>(std::move(gelesen));
-}
-
-// The division's search and the engine agree on the layout under the rules;
-// returns the number of solutions.
 std::size_t WieDieEngine(const std::string& text, const TRegeln& regeln = {})
 {
-    SCOPED_TRACE(text);
-    const auto raetsel = Gelesen(text);
-    if (!raetsel)
-        return 0;
-    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, regeln);
-    if (vorbereitet.index() != 0) {
-        ADD_FAILURE() << "Regeln: " << NachUtf8(std::get<TRegelfehler>(vorbereitet).Text);
-        return 0;
-    }
-    const TVorbereiteteRechnung& v = *std::get<0>(vorbereitet);
-    const TRechnungsLoesungen engine = RechnungLoesen(v);
-    const auto eigen = DivisionSuchen(*raetsel, v);
-    if (!eigen) {
-        ADD_FAILURE() << "die Division nimmt ihre eigene Suche nicht";
-        return 0;
-    }
-    EXPECT_FALSE(eigen->Abgebrochen);
-    EXPECT_EQ(eigen->VariablenZahl, engine.VariablenZahl);
-    EXPECT_EQ(eigen->Anzahl(), engine.Anzahl());
-    EXPECT_TRUE(eigen->Ziffern == engine.Ziffern) << "andere Lösungen oder andere Reihenfolge";
-    // The fronts' entries give the same: collected, streamed (in blocks too small
-    // for the division's run as well, where the engine streams), counted with and
-    // without a limit, and a receiver that stops at the second solution.
-    EXPECT_TRUE(ZahlenraetselLoesen(*raetsel, v).Ziffern == engine.Ziffern);
-    const auto breite = static_cast<std::size_t>(engine.VariablenZahl);
-    for (const std::size_t block : {StromBlockBytes, std::size_t{64}}) {
-        if (block < StromBlockBytes && engine.Anzahl() > 100)
-            continue;
-        std::vector<std::uint8_t> gestroemt;
-        const TDurchlauf lauf = ZahlenraetselDurchlaufen(
-            *raetsel, v,
-            [&gestroemt, breite](const std::uint8_t* z) {
-                gestroemt.insert(gestroemt.end(), z, z + breite);
-                return true;
-            },
-            {}, block);
-        EXPECT_EQ(lauf.Zahl, engine.Anzahl());
-        EXPECT_FALSE(lauf.Angehalten);
-        EXPECT_TRUE(gestroemt == engine.Ziffern) << "gestreamt in Blöcken von " << block << " Bytes";
-    }
-    const auto bisZweite = [n = 0](const std::uint8_t*) mutable { return ++n < 2; };
-    const TDurchlauf angehalten = ZahlenraetselDurchlaufen(*raetsel, v, bisZweite);
-    const TDurchlauf engineAngehalten = RechnungDurchlaufen(v, bisZweite);
-    EXPECT_EQ(angehalten.Zahl, engineAngehalten.Zahl);
-    EXPECT_EQ(angehalten.Angehalten, engineAngehalten.Angehalten);
-    EXPECT_EQ(ZahlenraetselZaehlen(*raetsel, v).Zahl, engine.Anzahl());
-    const TDurchlauf bisZwei = ZahlenraetselZaehlen(*raetsel, v, 2);
-    const TDurchlauf engineBisZwei = RechnungZaehlen(v, 2);
-    EXPECT_EQ(bisZwei.Zahl, engineBisZwei.Zahl);
-    EXPECT_EQ(bisZwei.Angehalten, engineBisZwei.Angehalten);
-    return engine.Anzahl();
-}
-
-TRegeln MitNullen()
-{
-    TRegeln r;
-    r.FuehrendeNullen = true;
-    return r;
-}
-
-TRegeln Gleiche()
-{
-    TRegeln r;
-    r.Verschieden = false;
-    return r;
-}
-
-TRegeln Basis(int basis)
-{
-    TRegeln r;
-    r.Basis = basis;
-    return r;
-}
-
-TRegeln BasisMitNullen(int basis)
-{
-    TRegeln r = Basis(basis);
-    r.FuehrendeNullen = true;
-    return r;
-}
-
-TRegeln Ziffernmenge(std::uint64_t menge)
-{
-    TRegeln r;
-    r.Ziffern = menge;
-    return r;
-}
-
-TRegeln Vorgabe(char32_t symbol, int ziffer)
-{
-    TRegeln r;
-    r.Vorgaben.emplace_back(symbol, ziffer);
-    return r;
+    return WieDieEngine(DivisionSuchen, text, regeln);
 }
 
 }  // namespace
@@ -176,13 +74,7 @@ TEST(Divisionssuche, TafelUnterAllenRegeln)
     const std::string nachDemLetzten = " A??? : B = ???\n-??\n --\n    ?\n";
     const std::string einstellig = " ?? : ? = ?\n-??\n --\n  ?\n";
     const std::string nurUnbekannte = " ??? : ?? = ??\n-??\n --\n  ??\n -??\n  --\n   ?\n";
-    struct TFall {
-        const char* name;
-        std::string text;
-        TRegeln regeln;
-        std::size_t loesungen;  // SIZE_MAX: only compared with the engine
-    };
-    const std::vector<TFall> faelle = {
+    TafelWieDieEngine(DivisionSuchen, {
         {"Buchstaben", hendess, {}, 1},
         {"Buchstaben, führende Nullen", hendess, MitNullen(), SIZE_MAX},
         {"Buchstaben, Vorgabe", hendess, Vorgabe(U'W', 2), 1},
@@ -223,14 +115,7 @@ TEST(Divisionssuche, TafelUnterAllenRegeln)
         {"Nur Unbekannte, Basis 6", nurUnbekannte, Basis(6), SIZE_MAX},
         {"Ziffern allein", " 4836 : 12 = 403\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", {}, 1},
         {"Ziffern allein, falsch", " 4836 : 12 = 404\n-48\n --\n  03\n  -0\n  --\n   36\n  -36\n  ---\n    0\n", {}, 0},
-    };
-    for (const TFall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const std::size_t n = WieDieEngine(fall.text, fall.regeln);
-        if (fall.loesungen != SIZE_MAX) {
-            EXPECT_EQ(n, fall.loesungen);
-        }
-    }
+    });
 }
 
 namespace {
@@ -291,29 +176,6 @@ std::string SchulDivision(unsigned long long dividend, unsigned long long diviso
     return text;
 }
 
-// The layout's cells made "?" (probability frage of 8), letters for digits (one
-// letter per digit, probability buchstabe of 8), or kept.
-std::string Maskiert(const std::string& text, int frage, int buchstabe, std::mt19937& zufall)
-{
-    std::string buchstaben = "ABCDEFGHIJ";
-    std::shuffle(buchstaben.begin(), buchstaben.end(), zufall);
-    std::string ergebnis;
-    for (const char z : text) {
-        if (z < '0' || z > '9') {
-            ergebnis += z;
-            continue;
-        }
-        const int wurf = static_cast<int>(zufall() % 8);
-        if (wurf < frage)
-            ergebnis += '?';
-        else if (wurf < frage + buchstabe)
-            ergebnis += buchstaben[static_cast<std::size_t>(z - '0')];
-        else
-            ergebnis += z;
-    }
-    return ergebnis;
-}
-
 }  // namespace
 
 TEST(Divisionssuche, ZufallsdivisionenWieDieEngine)
@@ -345,19 +207,5 @@ TEST(Divisionssuche, ZufallsdivisionenWieDieEngine)
 // The progress hook stops the division's search as it stops the engine's.
 TEST(Divisionssuche, FortschrittHaeltAn)
 {
-    const auto raetsel = Gelesen(" ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n");
-    ASSERT_TRUE(raetsel);
-    const auto vorbereitet = RechnungVorbereiten(raetsel->Rechnung, TRegeln{});
-    ASSERT_EQ(vorbereitet.index(), 0U);
-    std::uint64_t gemeldet = 0;
-    const auto eigen = DivisionSuchen(*raetsel, *std::get<0>(vorbereitet), [&gemeldet](std::uint64_t knoten) {
-        gemeldet = knoten;
-        return false;
-    });
-    ASSERT_TRUE(eigen);
-    EXPECT_TRUE(eigen->Abgebrochen);
-    EXPECT_EQ(gemeldet, 65536U);
-    const auto ganz = DivisionSuchen(*raetsel, *std::get<0>(vorbereitet));
-    EXPECT_FALSE(ganz->Abgebrochen);
-    EXPECT_EQ(ganz->Anzahl(), 239265U);
+    FortschrittHaeltAn(DivisionSuchen, " ???? : ?? = ??\n-???\n ---\n  ???\n -???\n  ---\n   ??\n", 239265);
 }
