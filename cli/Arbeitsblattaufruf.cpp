@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Formnachrechnung.h"
+#include "Text.h"
+
 extern char** environ;
 
 namespace {
@@ -44,6 +47,18 @@ bool AllesSchreiben(int fd, const std::string& text)
 }
 
 }  // namespace
+
+TBlattEintrag FormBlatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
+{
+    TBlattEintrag eintrag;
+    for (const std::u32string_view zeile : TextZeilen(text))
+        if (!zeile.empty())
+            eintrag.Raetsel.push_back(NachUtf8(zeile));
+    const TNachgerechneteForm geloest = FormNachrechnen(text, form, regeln);
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
+        eintrag.Loesung.push_back(NachUtf8(zeile));
+    return eintrag;
+}
 
 std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattEintrag>& eintraege)

@@ -14,6 +14,7 @@
 #include "Berichten.h"
 #include "EinAus.h"
 #include "Formerfinder.h"
+#include "Formnachrechnung.h"
 #include "Formvorlage.h"
 #include "Regelwahl.h"
 #include "Status.h"
@@ -67,42 +68,13 @@ std::string Stufentext(const TStufen& stufen)
     return text;
 }
 
-// An invented puzzle read back and solved under the run's rules, as every
-// invented puzzle is checked: its one solution.
-struct TGeloest {
-    TZahlenraetsel Raetsel;
-    TRechnungsLoesungen Loesung;
-};
-
-TGeloest Nachrechnen(const std::u32string& text, TForm form, const TRegeln& regeln)
-{
-    auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
-    TGeloest geloest{std::get<TZahlenraetsel>(std::move(gelesen)), {}};
-    const auto vorbereitet = RechnungVorbereiten(geloest.Raetsel.Rechnung, regeln);
-    geloest.Loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
-    return geloest;
-}
-
-// The puzzle and its filled layout for a worksheet.
-TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln)
-{
-    TBlattEintrag eintrag;
-    for (const std::u32string_view zeile : TextZeilen(text))
-        if (!zeile.empty())
-            eintrag.Raetsel.push_back(NachUtf8(zeile));
-    const TGeloest geloest = Nachrechnen(text, form, regeln);
-    for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
-        eintrag.Loesung.push_back(NachUtf8(zeile));
-    return eintrag;
-}
-
 // One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
 // solution in "loesungen", and the time reading it back and solving it took as
 // "laufzeit_ms".
 void JsonSchreiben(TAusgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
 {
     const auto start = std::chrono::steady_clock::now();
-    const TGeloest geloest = Nachrechnen(text, form, regeln);
+    const TNachgerechneteForm geloest = FormNachrechnen(text, form, regeln);
     const TRechnung& rechnung = geloest.Raetsel.Rechnung;
     TJsonBericht json(aus, text, rechnung.Symbole, rechnung.UnbekannteZahl, true);
     json.Loesung(geloest.Loesung.Loesung(0));
@@ -288,13 +260,7 @@ int FormenErfinden(const TArgumente& argumente)
 
     // --stellen: for a grid the digits of every number, for a written
     // calculation those of its two numbers, separated by a comma.
-    if (optionen.Form == TForm::Division) {
-        optionen.Erste = {4, 5};
-        optionen.Zweite = {2, 2};
-    } else if (optionen.Form == TForm::Multiplikation) {
-        optionen.Erste = {3, 3};
-        optionen.Zweite = {2, 2};
-    }
+    FormGroessenVorgeben(optionen);
     if (!stellen.empty()) {
         if (gitter) {
             const auto bereich = Stellenbereich(stellen, 5);
@@ -347,7 +313,7 @@ int FormenErfinden(const TArgumente& argumente)
         }
         // With a worksheet the puzzles go there, not to standard output.
         if (arbeitsblatt) {
-            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln));
+            blatt.push_back(FormBlatteintrag(*raetsel, optionen.Form, optionen.Regeln));
             return true;
         }
         if (regeln.Bericht.Json) {

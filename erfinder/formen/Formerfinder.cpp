@@ -16,11 +16,13 @@
 #include "Multiplikationserfinder.h"
 
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
-                                           std::uint64_t nummer)
+                                           std::uint64_t nummer, const std::atomic<bool>* halt)
 {
     TFormzufall zufall = TFormzufall::FuerRaetsel(startwert, nummer);
     int bewertet = 0;
     for (int versuch = 0; versuch < FormVersuche && bewertet < FormBewertungen; ++versuch) {
+        if (halt && halt->load(std::memory_order_relaxed))
+            return std::nullopt;
         std::optional<TFormvorlage> vorlage;
         switch (optionen.Form) {
         case TForm::Gitter: vorlage = GitterVorlage(optionen, zufall); break;
@@ -50,6 +52,7 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
     std::uint64_t naechste = von;       // the next puzzle a worker takes
     std::uint64_t geschrieben = von;    // the next puzzle to hand over
     bool halt = false;
+    const auto angehalten = [&lauf] { return lauf.Halt && lauf.Halt->load(); };
 
     const auto arbeiten = [&]() {
         std::unique_lock lock(sperre);
@@ -59,8 +62,14 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
                 return;
             const std::uint64_t nummer = naechste++;
             lock.unlock();
-            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer);
+            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer, lauf.Halt);
             lock.lock();
+            if (angehalten()) {
+                halt = true;
+                weiter.notify_all();
+                fertig.notify_all();
+                return;
+            }
             ergebnisse.emplace(nummer, std::move(raetsel));
             fertig.notify_all();
         }
@@ -75,14 +84,18 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
     }
     // Without helpers the calling thread invents alone; with them it writes.
     if (helfer.empty()) {
-        for (std::uint64_t nummer = von; nummer < bis; ++nummer)
-            if (!schreiben(nummer, FormErfinden(optionen, lauf.Startwert, nummer)))
+        for (std::uint64_t nummer = von; nummer < bis && !angehalten(); ++nummer) {
+            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer, lauf.Halt);
+            if (angehalten() || !schreiben(nummer, raetsel))
                 break;
+        }
         return;
     }
     std::unique_lock lock(sperre);
-    while (geschrieben < bis) {
-        fertig.wait(lock, [&] { return ergebnisse.count(geschrieben) > 0; });
+    while (geschrieben < bis && !halt && !angehalten()) {
+        fertig.wait(lock, [&] { return halt || ergebnisse.count(geschrieben) > 0; });
+        if (halt)
+            break;
         auto raetsel = std::move(ergebnisse[geschrieben]);
         ergebnisse.erase(geschrieben);
         const std::uint64_t nummer = geschrieben++;
@@ -90,12 +103,12 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
         lock.unlock();
         const bool gut = schreiben(nummer, raetsel);
         lock.lock();
-        if (!gut) {
-            halt = true;
-            weiter.notify_all();
+        if (!gut)
             break;
-        }
     }
+    // Helpers waiting for room stop too, when the run stopped early.
+    halt = true;
+    weiter.notify_all();
     lock.unlock();
     for (std::thread& t : helfer)
         t.join();

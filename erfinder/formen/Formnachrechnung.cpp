@@ -1,0 +1,28 @@
+#include "Formnachrechnung.h"
+
+#include <variant>
+
+TNachgerechneteForm FormNachrechnen(const std::u32string& text, TForm form, const TRegeln& regeln,
+                                    std::size_t grenze)
+{
+    auto gelesen = form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text);
+    TNachgerechneteForm geloest{std::get<TZahlenraetsel>(std::move(gelesen)), {}};
+    const auto vorbereitet = RechnungVorbereiten(geloest.Raetsel.Rechnung, regeln);
+    geloest.Loesung = RechnungLoesen(*std::get<0>(vorbereitet), grenze);
+    return geloest;
+}
+
+void FormGroessenVorgeben(TFormOptionen& optionen)
+{
+    switch (optionen.Form) {
+    case TForm::Gitter: optionen.Stellen = {2, 3}; break;
+    case TForm::Division:
+        optionen.Erste = {4, 5};
+        optionen.Zweite = {2, 2};
+        break;
+    case TForm::Multiplikation:
+        optionen.Erste = {3, 3};
+        optionen.Zweite = {2, 2};
+        break;
+    }
+}
