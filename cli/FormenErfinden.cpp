@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -80,14 +79,6 @@ void JsonSchreiben(TAusgabe& aus, const std::u32string& text, TForm form, const 
     json.Loesung(geloest.Loesung.Loesung(0));
     json.Schluss(1, true,
                  std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
-}
-
-// A seed nobody chose: the clock, mixed with the system's random device.
-std::uint64_t Uhrstartwert()
-{
-    std::random_device zufall;
-    const auto zeit = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return zeit ^ (static_cast<std::uint64_t>(zufall()) << 32 | zufall());
 }
 
 }  // namespace

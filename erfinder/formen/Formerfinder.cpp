@@ -3,9 +3,11 @@
 #include "Formerfinder.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -31,10 +33,17 @@ std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::u
         }
         if (!vorlage)
             continue;
-        if (auto text = Beschriften(*vorlage, optionen, zufall, bewertet))
+        if (auto text = Beschriften(*vorlage, optionen, zufall, bewertet, halt))
             return text;
     }
     return std::nullopt;
+}
+
+std::uint64_t Uhrstartwert()
+{
+    std::random_device zufall;
+    const auto zeit = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return zeit ^ (static_cast<std::uint64_t>(zufall()) << 32 | zufall());
 }
 
 void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,

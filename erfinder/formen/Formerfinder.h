@@ -27,6 +27,10 @@ inline constexpr int FormBewertungen = 300;
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
                                            std::uint64_t nummer, const std::atomic<bool>* halt = nullptr);
 
+// A seed nobody chose, for a run without one: the clock, mixed with the
+// system's random device.
+std::uint64_t Uhrstartwert();
+
 struct TFormlauf {
     std::uint64_t Startwert = 0;
     std::uint64_t Anzahl = 1;
