@@ -48,7 +48,8 @@ const QString Abgebrochen = QStringLiteral("Abgebrochen; kein Rätsel übernomme
 const QString Fertig = QStringLiteral("%1 Rätsel erfunden; das erste steht im Fenster.");
 const QString FertigEins = QStringLiteral("Das Rätsel steht im Fenster.");
 const QString NichtUebernommen = QStringLiteral("%1 Rätsel erfunden; das Fenster behält sein Rätsel.");
-const QString Fehlt = QStringLiteral(
+const QString Fehlt = QStringLiteral("Rätsel %1 ließ sich nicht mit genau einer Lösung erfinden.");
+const QString FehltStufe = QStringLiteral(
     "Rätsel %1 ließ sich nicht mit genau einer Lösung und dieser Schwierigkeit erfinden; eine andere "
     "Schwierigkeit oder andere Symbole helfen vielleicht.");
 const QString Gespeichert = QStringLiteral("%1 Rätsel in „%2“ gespeichert.");
@@ -123,6 +124,7 @@ TErfindenDialog::TErfindenDialog(QWidget* parent) : QDialog(parent)
     fortschritt_->setAccessibleName(NameFortschritt);
     fortschritt_->setRange(0, 1);
     fortschritt_->setValue(0);
+    fortschritt_->setFormat(QStringLiteral("%v von %m"));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
@@ -314,7 +316,8 @@ void TErfindenDialog::beendet(std::uint64_t lauf, std::optional<std::uint64_t> f
                                           : Fertig.arg(raetsel_.size());
         }
         if (fehlt)
-            text = Fehlt.arg(*fehlt + 1) + (text.isEmpty() ? QString() : u' ' + text);
+            text = (laufOptionen_.Schwierigkeit.Alle() ? Fehlt : FehltStufe).arg(*fehlt + 1)
+                 + (text.isEmpty() ? QString() : u' ' + text);
         meldungZeigen(text);
     }
     knoepfeSetzen();
@@ -328,7 +331,7 @@ void TErfindenDialog::knoepfeSetzen()
         feld->setEnabled(!laeuft);
     abbrechenKnopf_->setEnabled(laeuft);
     const std::size_t uebrige = raetsel_.size() - (ersterUebernommen_ ? 1 : 0);
-    dateienKnopf_->setEnabled(!laeuft && uebrige > 0 && !raetsel_.empty());
+    dateienKnopf_->setEnabled(!laeuft && uebrige > 0);
     blattKnopf_->setEnabled(!laeuft && !raetsel_.empty());
 }
 

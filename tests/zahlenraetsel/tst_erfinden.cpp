@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSpinBox>
@@ -93,6 +94,11 @@ void TErfindenTest::mitTastatur()
     // The dialog fits the screen, at any font size.
     QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Form"));
+    // Tab goes through the fields in reading order to Erfinden.
+    for (const char* name : {"Schwierigkeit", "Symbole", "Anzahl", "Starten"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
     dialog->setStartwert(20270104);
 
     // Every field by its access key; the grid in picture symbols, three puzzles.
@@ -198,6 +204,8 @@ void TErfindenTest::mitMausAbbrechen()
 {
     QAction* aktion = Teil<QAction>(fenster_.get(), QStringLiteral("ErfindenAktion"));
     QVERIFY(aktion);
+    QCOMPARE(aktion->text(), QStringLiteral("Rätsel &erfinden…"));
+    QVERIFY(Teil<QMenu>(fenster_.get(), QStringLiteral("MenueDatei"))->actions().contains(aktion));
     aktion->trigger();
     TErfindenDialog* dialog = fenster_->erfindenDialog();
     QVERIFY(dialog);
