@@ -44,6 +44,7 @@ const QString NameFortschritt = QStringLiteral("Fortschritt des Erfindens");
 const QString NameStatus = QStringLiteral("Meldung");
 const QString Bereit = QStringLiteral("Jedes erfundene Rätsel hat genau eine Lösung.");
 const QString Laeuft = QStringLiteral("Rätsel %1 von %2 wird erfunden …");
+const QString WirdAbgebrochen = QStringLiteral("Wird abgebrochen …");
 const QString Abgebrochen = QStringLiteral("Abgebrochen; kein Rätsel übernommen.");
 const QString Fertig = QStringLiteral("%1 Rätsel erfunden; das erste steht im Fenster.");
 const QString FertigEins = QStringLiteral("Das Rätsel steht im Fenster.");
@@ -276,8 +277,12 @@ void TErfindenDialog::starten()
 
 void TErfindenDialog::abbrechen()
 {
-    if (lauf_ && halt_)
-        halt_->store(true);
+    if (!lauf_ || !halt_ || halt_->load())
+        return;
+    // The threads stop within a count or a rating; until then the dialog says so.
+    halt_->store(true);
+    abbrechenKnopf_->setEnabled(false);
+    meldungZeigen(WirdAbgebrochen);
 }
 
 void TErfindenDialog::angekommen(std::uint64_t lauf, const std::u32string& text)

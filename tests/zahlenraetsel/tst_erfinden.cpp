@@ -228,6 +228,10 @@ void TErfindenTest::mitMausAbbrechen()
     QElapsedTimer uhr;
     uhr.start();
     QTest::mouseClick(abbrechen, Qt::LeftButton);
+    if (dialog->laufAktiv()) {
+        QCOMPARE(status(dialog), QStringLiteral("Wird abgebrochen …"));
+        QVERIFY(!abbrechen->isEnabled());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->laufAktiv(), 10000);
     qInfo("Abbrechen nach %lld ms wirksam", static_cast<long long>(uhr.elapsed()));
     QCOMPARE(status(dialog), QStringLiteral("Abgebrochen; kein Rätsel übernommen."));
