@@ -253,6 +253,7 @@ void TErfindenDialog::starten()
     fortschritt_->setValue(0);
     meldungZeigen(Laeuft.arg(1).arg(laufAnzahl_));
 
+    // The thread holds the flag that lauf.Halt points to, whatever the next run does.
     lauf_ = QThread::create([this, nummer, lauf, optionen = laufOptionen_, halt = halt_] {
         std::optional<std::uint64_t> fehlt;
         FormenErfinden(optionen, lauf, [&](std::uint64_t n, const std::optional<std::u32string>& raetsel) {

@@ -804,9 +804,14 @@ QString TRaetselFenster::selbstPfad(const QString& pfad)
 
 void TRaetselFenster::titelSetzen()
 {
-    setWindowTitle(RaetselTexte::TitelMuster.arg(!pfad_.isEmpty() ? QFileInfo(pfad_).fileName()
-                                                 : erfunden_       ? RaetselTexte::Erfunden
-                                                                   : RaetselTexte::Unbenannt));
+    setWindowTitle(RaetselTexte::TitelMuster.arg(raetselName()));
+}
+
+QString TRaetselFenster::raetselName() const
+{
+    return !pfad_.isEmpty() ? QFileInfo(pfad_).fileName()
+         : erfunden_        ? RaetselTexte::Erfunden
+                            : RaetselTexte::Unbenannt;
 }
 
 QString TRaetselFenster::dateiWaehlen(TDateiwahl art)
@@ -849,8 +854,7 @@ bool TRaetselFenster::aenderungenSichern()
     if (!isWindowModified())
         return true;
     QMessageBox frage(QMessageBox::Question, RaetselTexte::FrageTitel,
-                      RaetselTexte::FrageText.arg(pfad_.isEmpty() ? RaetselTexte::Unbenannt
-                                                                  : QFileInfo(pfad_).fileName()),
+                      RaetselTexte::FrageText.arg(raetselName()),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("Nachfrage"));
     frage.setDefaultButton(QMessageBox::Save);

@@ -127,6 +127,8 @@ private:
     bool gitterFelderPruefen();
     void geaendert();
     void titelSetzen();
+    // The file's name, or what the title calls a puzzle not saved yet.
+    QString raetselName() const;
     void zuletztMerken(const QString& pfad);
     void zuletztMenueFuellen();
     void meldungZeigen(const QString& text);
