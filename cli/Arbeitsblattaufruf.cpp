@@ -14,11 +14,10 @@
 #include <variant>
 
 #include "Darstellung.h"
-#include "EinAus.h"
 #include "Erklaerung.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
-#include "Status.h"
+#include "Formnachrechnung.h"
 #include "Text.h"
 
 extern char** environ;
@@ -114,6 +113,20 @@ bool AllesSchreiben(int fd, const std::string& text)
 
 }  // namespace
 
+TBlattEintrag FormBlatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln, bool loesungsweg)
+{
+    TBlattEintrag eintrag;
+    for (const std::u32string_view zeile : TextZeilen(text))
+        if (!zeile.empty())
+            eintrag.Raetsel.push_back(NachUtf8(zeile));
+    const TNachgerechneteForm geloest = FormNachrechnen(text, form, regeln);
+    for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
+        eintrag.Loesung.push_back(NachUtf8(zeile));
+    if (loesungsweg)
+        eintrag.Loesungsweg = Wegzeilen(geloest.Raetsel.Rechnung, regeln);
+    return eintrag;
+}
+
 std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattEintrag>& eintraege)
 {
@@ -170,15 +183,3 @@ std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const
     return std::nullopt;
 }
 
-int ArbeitsblattAbschliessen(const std::string& datei, const std::string& titel,
-                             const std::vector<TBlattEintrag>& eintraege)
-{
-    if (const auto fehler = ArbeitsblattErstellen(datei, titel, eintraege)) {
-        Melden("alphametik: " + *fehler + "\n");
-        return datei == "-" ? StatusSchreibfehler : StatusAbgelehnt;
-    }
-    if (datei != "-")
-        Melden("alphametik: " + std::to_string(eintraege.size()) + " Rätsel mit Lösungen in " + datei
-               + " geschrieben.\n");
-    return -1;
-}

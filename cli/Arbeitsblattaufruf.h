@@ -2,15 +2,17 @@
 
 // The worksheet of a run: the puzzles and their filled layouts handed to the
 // program knobelkaefig-arbeitsblatt (arbeitsblatt/), which sets them as PDF, so
-// that the companion itself loads no typesetting library.
+// that neither the companion nor the number puzzle window loads a typesetting
+// library.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Formoptionen.h"
+
 struct TRechnung;
-struct TRegeln;
 
 // A line of an explanation: a sentence, or the puzzle redrawn with the digits
 // known so far (set monospaced on the sheet).
@@ -35,14 +37,14 @@ std::vector<TWegzeile> Wegzeilen(const TRechnung& rechnung, const TRegeln& regel
 // rules; with `loesungsweg` its explanation.
 TBlattEintrag Wortblatteintrag(std::u32string_view aufgabe, bool loesungsweg);
 
+// An invented puzzle of `form` (FormErfinden) and its one solution under `regeln`
+// filled into its layout; with `loesungsweg` its explanation.
+TBlattEintrag FormBlatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln,
+                               bool loesungsweg = false);
+
 // Writes the worksheet `datei` with the heading `titel`. The program is looked
-// for beside alphametik (the build tree) and in ../libexec/knobelkaefig/ (the
-// installed package). Returns the reason (German) when it is missing or fails.
+// for beside the calling program (alphametik in the build tree) and in
+// ../libexec/knobelkaefig/ (the installed package). Returns the reason (German) when it is missing or fails.
 std::optional<std::string> ArbeitsblattErstellen(const std::string& datei, const std::string& titel,
                                                  const std::vector<TBlattEintrag>& eintraege);
 
-// The same at the end of an inventor's run: the reason on standard error and
-// StatusAbgelehnt (StatusSchreibfehler for "-"), or on success, for a file, the
-// line that says how many puzzles went there and -1.
-int ArbeitsblattAbschliessen(const std::string& datei, const std::string& titel,
-                             const std::vector<TBlattEintrag>& eintraege);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,6 +13,7 @@
 #include "Berichten.h"
 #include "EinAus.h"
 #include "Formerfinder.h"
+#include "Formnachrechnung.h"
 #include "Formvorlage.h"
 #include "Regelwahl.h"
 #include "Status.h"
@@ -68,62 +68,18 @@ std::string Stufentext(const TStufen& stufen)
     return text;
 }
 
-// An invented puzzle read back and solved under the run's rules, as every
-// invented puzzle is checked: its one solution.
-struct TGeloest {
-    TZahlenraetsel Raetsel;
-    TRechnungsLoesungen Loesung;
-};
-
-TZahlenraetsel Gelesen(const std::u32string& text, TForm form)
-{
-    return std::get<TZahlenraetsel>(form == TForm::Gitter ? GitterLesen(text) : SchriftlichLesen(text));
-}
-
-TGeloest Nachrechnen(const std::u32string& text, TForm form, const TRegeln& regeln)
-{
-    TGeloest geloest{Gelesen(text, form), {}};
-    const auto vorbereitet = RechnungVorbereiten(geloest.Raetsel.Rechnung, regeln);
-    geloest.Loesung = RechnungLoesen(*std::get<0>(vorbereitet), 1);
-    return geloest;
-}
-
-// The puzzle and its filled layout for a worksheet, with `loesungsweg` its
-// explanation.
-TBlattEintrag Blatteintrag(const std::u32string& text, TForm form, const TRegeln& regeln, bool loesungsweg)
-{
-    TBlattEintrag eintrag;
-    for (const std::u32string_view zeile : TextZeilen(text))
-        if (!zeile.empty())
-            eintrag.Raetsel.push_back(NachUtf8(zeile));
-    const TGeloest geloest = Nachrechnen(text, form, regeln);
-    for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
-        eintrag.Loesung.push_back(NachUtf8(zeile));
-    if (loesungsweg)
-        eintrag.Loesungsweg = Wegzeilen(geloest.Raetsel.Rechnung, regeln);
-    return eintrag;
-}
-
 // One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
 // solution in "loesungen", and the time reading it back and solving it took as
 // "laufzeit_ms".
 void JsonSchreiben(TDateiausgabe& aus, const std::u32string& text, TForm form, const TRegeln& regeln)
 {
     const auto start = std::chrono::steady_clock::now();
-    const TGeloest geloest = Nachrechnen(text, form, regeln);
+    const TNachgerechneteForm geloest = FormNachrechnen(text, form, regeln);
     const TRechnung& rechnung = geloest.Raetsel.Rechnung;
     TJsonBericht json(aus, text, rechnung.Symbole, rechnung.UnbekannteZahl, true);
     json.Loesung(geloest.Loesung.Loesung(0));
     json.Schluss(1, true,
                  std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
-}
-
-// A seed nobody chose: the clock, mixed with the system's random device.
-std::uint64_t Uhrstartwert()
-{
-    std::random_device zufall;
-    const auto zeit = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    return zeit ^ (static_cast<std::uint64_t>(zufall()) << 32 | zufall());
 }
 
 }  // namespace
@@ -137,6 +93,19 @@ bool FormGefragt(const TArgumente& argumente)
             return true;
     }
     return false;
+}
+
+int ArbeitsblattAbschliessen(const std::string& datei, const std::string& titel,
+                             const std::vector<TBlattEintrag>& eintraege)
+{
+    if (const auto fehler = ArbeitsblattErstellen(datei, titel, eintraege)) {
+        Melden("alphametik: " + *fehler + "\n");
+        return datei == "-" ? StatusSchreibfehler : StatusAbgelehnt;
+    }
+    if (datei != "-")
+        Melden("alphametik: " + std::to_string(eintraege.size()) + " Rätsel mit Lösungen in " + datei
+               + " geschrieben.\n");
+    return -1;
 }
 
 int FormenErfinden(const TArgumente& argumente)
@@ -297,13 +266,7 @@ int FormenErfinden(const TArgumente& argumente)
 
     // --stellen: for a grid the digits of every number, for a written
     // calculation those of its two numbers, separated by a comma.
-    if (optionen.Form == TForm::Division) {
-        optionen.Erste = {4, 5};
-        optionen.Zweite = {2, 2};
-    } else if (optionen.Form == TForm::Multiplikation) {
-        optionen.Erste = {3, 3};
-        optionen.Zweite = {2, 2};
-    }
+    FormGroessenVorgeben(optionen);
     if (!stellen.empty()) {
         if (gitter) {
             const auto bereich = Stellenbereich(stellen, 5);
@@ -356,7 +319,7 @@ int FormenErfinden(const TArgumente& argumente)
         }
         // With a worksheet the puzzles go there, not to standard output.
         if (arbeitsblatt) {
-            blatt.push_back(Blatteintrag(*raetsel, optionen.Form, optionen.Regeln, regeln.Loesungsweg));
+            blatt.push_back(FormBlatteintrag(*raetsel, optionen.Form, optionen.Regeln, regeln.Loesungsweg));
             return true;
         }
         if (regeln.Bericht.Json) {
@@ -368,7 +331,7 @@ int FormenErfinden(const TArgumente& argumente)
             aus.Schreiben(NachUtf8(*raetsel));
             // The explanation as --gitter and --schriftlich print it after the report.
             if (regeln.Loesungsweg)
-                LoesungswegBerichten(Gelesen(*raetsel, optionen.Form).Rechnung, optionen.Regeln, aus);
+                LoesungswegBerichten(FormLesen(*raetsel, optionen.Form).Rechnung, optionen.Regeln, aus);
         }
         if (aus.IstTerminal())
             aus.Leeren();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "Arbeitsblattaufruf.h"
 #include "Aufruf.h"
 
 // --erfinden --form gitter|division|multiplikation [OPTIONEN]: invents puzzles in
@@ -13,6 +17,12 @@
 // or StatusAbgelehnt for a wrong call, a puzzle that could not be found or a
 // worksheet that could not be written.
 int FormenErfinden(const TArgumente& argumente);
+
+// The worksheet at the end of an inventor's run (word lists and forms): the
+// reason on standard error and StatusAbgelehnt (StatusSchreibfehler for "-"), or
+// on success, for a file, the line that says how many puzzles went there and -1.
+int ArbeitsblattAbschliessen(const std::string& datei, const std::string& titel,
+                             const std::vector<TBlattEintrag>& eintraege);
 
 // Whether the arguments of --erfinden ask for a form: an argument --form or
 // --form=... before "--".

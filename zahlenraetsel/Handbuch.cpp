@@ -107,13 +107,29 @@ zur Datei. <code>zahlenraetsel DATEI</code> öffnet eine Datei beim Start,
 <code>zahlenraetsel --pdf AUSGABE DATEI</code> schreibt Rätsel, Lösung und Lösungsweg ohne
 Fenster als PDF.</p>
 
+<h3>Rätsel erfinden</h3>
+<p><b>Datei → Rätsel erfinden…</b> (Strg+E) erfindet neue Rätsel, jedes mit genau
+einer Lösung: wählbar sind die <b>Form</b> (Gitter, schriftliche Division oder
+Multiplikation), die <b>Schwierigkeit</b> (beliebig oder eine Stufe von 1 bis 5,
+wie der Lösungsweg sie nennt), die <b>Symbole</b> (beim Gitter Buchstaben oder
+Bilder wie ● ▲ ■ ★, bei Division und Multiplikation Buchstaben oder
+Fragezeichen mit wenigen gegebenen Ziffern) und die <b>Anzahl</b>.
+<b>Erfinden</b> (auch Eingabe) startet; der Balken zählt die fertigen Rätsel,
+<b>Abbrechen</b> (auch Esc) hält an und übernimmt keines. Danach steht das erste
+Rätsel auf seiner Seite, als neue, noch nicht gespeicherte Datei. <b>Übrige als
+Dateien speichern</b> legt die anderen in einen Ordner, eines je Datei
+(<code>gitter-2.txt</code>, <code>gitter-3.txt</code> …);
+<b>Als Arbeitsblatt exportieren</b> schreibt alle als PDF, die Rätsel vorn und
+die Lösungen auf den letzten Seiten (wie <code>alphametik --arbeitsblatt</code>).</p>
+
 <h3>Tasten</h3>
 <table cellspacing="4">
 <tr><td>Strg+Eingabe</td><td>Lösen</td></tr>
 <tr><td>Esc</td><td>die Suche abbrechen</td></tr>
 <tr><td>Strg+N, Strg+O</td><td>neues Rätsel, Rätsel öffnen</td></tr>
 <tr><td>Strg+S, Strg+Umschalt+S</td><td>speichern, speichern unter</td></tr>
-<tr><td>Strg+P, Strg+E</td><td>drucken, als PDF exportieren</td></tr>
+<tr><td>Strg+E</td><td>Rätsel erfinden</td></tr>
+<tr><td>Strg+P, Strg+Umschalt+E</td><td>drucken, als PDF exportieren</td></tr>
 <tr><td>Strg+Q</td><td>beenden</td></tr>
 <tr><td>Strg+Umschalt+L</td><td>Lösungsweg aus- und einblenden</td></tr>
 <tr><td>Strg+H</td><td>Selbst lösen ein und aus</td></tr>

@@ -42,6 +42,7 @@
 
 #include "Dateigrund.h"
 #include "Druckbild.h"
+#include "ErfindenDialog.h"
 #include "Erklaerung.h"
 #include "Fensterlage.h"
 #include "Formfarben.h"
@@ -336,6 +337,9 @@ void TRaetselFenster::createMenue()
     zuletztMenue_ = datei->addMenu(RaetselTexte::MenueZuletzt);
     zuletztMenue_->setObjectName(QStringLiteral("Zuletzt"));
     zuletztMenueFuellen();
+    erfindenAktion_ = aktion(datei, RaetselTexte::MenueErfinden, QStringLiteral("ErfindenAktion"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(erfindenAktion_, &QAction::triggered, this, &TRaetselFenster::erfinden);
     datei->addSeparator();
     speichernAktion_ = aktion(datei, RaetselTexte::MenueSpeichern, QStringLiteral("Speichern"), QKeySequence::Save);
     connect(speichernAktion_, &QAction::triggered, this, [this] { speichern(); });
@@ -349,7 +353,8 @@ void TRaetselFenster::createMenue()
     datei->addSeparator();
     druckenAktion_ = aktion(datei, RaetselTexte::MenueDrucken, QStringLiteral("Drucken"), QKeySequence::Print);
     connect(druckenAktion_, &QAction::triggered, this, &TRaetselFenster::drucken);
-    pdfAktion_ = aktion(datei, RaetselTexte::MenuePdf, QStringLiteral("Pdf"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    pdfAktion_ = aktion(datei, RaetselTexte::MenuePdf, QStringLiteral("Pdf"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(pdfAktion_, &QAction::triggered, this, [this] {
         const QString pfad = dateiWaehlen(TDateiwahl::Pdf);
         if (!pfad.isEmpty())
@@ -799,8 +804,14 @@ QString TRaetselFenster::selbstPfad(const QString& pfad)
 
 void TRaetselFenster::titelSetzen()
 {
-    setWindowTitle(RaetselTexte::TitelMuster.arg(pfad_.isEmpty() ? RaetselTexte::Unbenannt
-                                                                  : QFileInfo(pfad_).fileName()));
+    setWindowTitle(RaetselTexte::TitelMuster.arg(raetselName()));
+}
+
+QString TRaetselFenster::raetselName() const
+{
+    return !pfad_.isEmpty() ? QFileInfo(pfad_).fileName()
+         : erfunden_        ? RaetselTexte::Erfunden
+                            : RaetselTexte::Unbenannt;
 }
 
 QString TRaetselFenster::dateiWaehlen(TDateiwahl art)
@@ -843,8 +854,7 @@ bool TRaetselFenster::aenderungenSichern()
     if (!isWindowModified())
         return true;
     QMessageBox frage(QMessageBox::Question, RaetselTexte::FrageTitel,
-                      RaetselTexte::FrageText.arg(pfad_.isEmpty() ? RaetselTexte::Unbenannt
-                                                                  : QFileInfo(pfad_).fileName()),
+                      RaetselTexte::FrageText.arg(raetselName()),
                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("Nachfrage"));
     frage.setDefaultButton(QMessageBox::Save);
@@ -877,6 +887,7 @@ bool TRaetselFenster::neu()
     if (!laufAktiv_)
         fortschritt_->setValue(0);
     pfad_.clear();
+    erfunden_ = false;
     setWindowModified(false);
     titelSetzen();
     ersteStelleFokussieren();
@@ -905,10 +916,30 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
     }
     text.remove(u'\r');
 
-    // The page is found from the content: a grid when it reads as one, else
-    // equations when they read as such and are no written calculation.
-    const std::u32string inhalt = text.toStdU32String();
     selbstVerwerfen();
+    const QString notiz = seiteFuellen(text);
+    ergebnisLeeren();
+    bericht_->clear();
+    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    pfadSeite_ = seiten_->currentIndex();
+    erfunden_ = false;
+    setWindowModified(false);
+    titelSetzen();
+    zuletztMerken(pfad_);
+    meldungZeigen(notiz.isEmpty() ? RaetselTexte::Geoeffnet.arg(QFileInfo(pfad).fileName()) : notiz);
+    // The hand solution's state beside the file: solving goes on where it stopped.
+    QFile selbst(selbstPfad(pfad_));
+    if (selbst.open(QIODevice::ReadOnly)) {
+        selbstGespeichert_ = selbst.readAll().toStdString();
+        if (!selbstGespeichert_.empty())
+            selbstLoesen(true);
+    }
+    return true;
+}
+
+QString TRaetselFenster::seiteFuellen(const QString& text)
+{
+    const std::u32string inhalt = text.toStdU32String();
     const auto gitter = GitterLesen(inhalt);
     const auto* raetsel = std::get_if<TZahlenraetsel>(&gitter);
     const std::optional<TGitterFelder> felder = raetsel ? GitterFelderLesen(inhalt) : std::nullopt;
@@ -925,24 +956,43 @@ bool TRaetselFenster::oeffnen(const QString& pfad)
         seiten_->setCurrentIndex(box == gleichungen_ ? GleichungsSeite : SchriftlichSeite);
     }
     laden_ = false;
+    if (raetsel && !(felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3))
+        return RaetselTexte::GitterZuGross.arg(raetsel->Zeilen).arg(raetsel->Spalten);
+    return {};
+}
+
+void TRaetselFenster::erfinden()
+{
+    if (!erfindenDialog_) {
+        erfindenDialog_ = new TErfindenDialog(this);
+        connect(erfindenDialog_, &TErfindenDialog::erfunden, this,
+                [this](const QString& text, bool* uebernommen) { *uebernommen = erfundenZeigen(text); });
+    }
+    erfindenDialog_->open();
+    erfindenDialog_->raise();
+    erfindenDialog_->activateWindow();
+}
+
+TErfindenDialog* TRaetselFenster::erfindenDialog() const
+{
+    return erfindenDialog_;
+}
+
+bool TRaetselFenster::erfundenZeigen(const QString& text)
+{
+    if (!aenderungenSichern())
+        return false;
+    selbstVerwerfen();
+    const QString notiz = seiteFuellen(text);
     ergebnisLeeren();
     bericht_->clear();
-    pfad_ = QFileInfo(pfad).absoluteFilePath();
-    pfadSeite_ = seiten_->currentIndex();
-    setWindowModified(false);
+    pfad_.clear();
+    pfadSeite_ = -1;
+    erfunden_ = true;
+    // A new puzzle, not saved yet: closing the window asks for it.
+    setWindowModified(true);
     titelSetzen();
-    zuletztMerken(pfad_);
-    if (raetsel && !(felder && raetsel->Zeilen == 3 && raetsel->Spalten == 3))
-        meldungZeigen(RaetselTexte::GitterZuGross.arg(raetsel->Zeilen).arg(raetsel->Spalten));
-    else
-        meldungZeigen(RaetselTexte::Geoeffnet.arg(QFileInfo(pfad).fileName()));
-    // The hand solution's state beside the file: solving goes on where it stopped.
-    QFile selbst(selbstPfad(pfad_));
-    if (selbst.open(QIODevice::ReadOnly)) {
-        selbstGespeichert_ = selbst.readAll().toStdString();
-        if (!selbstGespeichert_.empty())
-            selbstLoesen(true);
-    }
+    meldungZeigen(notiz.isEmpty() ? RaetselTexte::ErfundenGezeigt : notiz);
     return true;
 }
 

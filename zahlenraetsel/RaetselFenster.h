@@ -25,6 +25,7 @@ class QTabWidget;
 class QThread;
 class QTimer;
 class QSplitter;
+class TErfindenDialog;
 class TGitterSeite;
 class TGleichungsSeite;
 class TLoesungswegTafel;
@@ -65,6 +66,12 @@ public:
     bool speichernUnter(const QString& pfad);
     bool pdfExportieren(const QString& pfad);
     void drucken();
+    // The dialog "Rätsel erfinden" (Ctrl+E), made at its first use; and an
+    // invented puzzle put on its page as an unsaved new file, after the
+    // question about unsaved changes (false when the user kept them).
+    void erfinden();
+    TErfindenDialog* erfindenDialog() const;
+    bool erfundenZeigen(const QString& text);
 
     QString dateipfad() const { return pfad_; }
     // The text form of the current page, as it is saved.
@@ -106,6 +113,10 @@ private:
     QString speicherortWaehlen(const QString& titel, const QString& start, const QString& filter,
                                const QString& endung);
     bool aenderungenSichern();
+    // Fills the page a text form belongs to (a grid when it reads as one, else
+    // equations when they read as such and are no written calculation, else the
+    // written page); the note for a grid larger than the page, or empty.
+    QString seiteFuellen(const QString& text);
     bool schreiben(const QString& pfad, bool alsDateiDesFensters);
     // Reads the current page into its equations (for the grid and the written
     // page through their layout, which goes to layout); a refusal is shown, with
@@ -116,6 +127,8 @@ private:
     bool gitterFelderPruefen();
     void geaendert();
     void titelSetzen();
+    // The file's name, or what the title calls a puzzle not saved yet.
+    QString raetselName() const;
     void zuletztMerken(const QString& pfad);
     void zuletztMenueFuellen();
     void meldungZeigen(const QString& text);
@@ -141,6 +154,7 @@ private:
     QPlainTextEdit* gleichungen_ = nullptr;  // the equations' page's box
     TGleichungsSeite* gleichungsSeite_ = nullptr;
     QPointer<QDialog> handbuch_;
+    QPointer<TErfindenDialog> erfindenDialog_;
     QLineEdit* vorgaben_ = nullptr;
     QLineEdit* ziffern_ = nullptr;
     QPushButton* loesenKnopf_ = nullptr;
@@ -157,6 +171,7 @@ private:
     QAction* neuAktion_ = nullptr;
     QAction* oeffnenAktion_ = nullptr;
     QMenu* zuletztMenue_ = nullptr;
+    QAction* erfindenAktion_ = nullptr;
     QAction* speichernAktion_ = nullptr;
     QAction* speichernUnterAktion_ = nullptr;
     QAction* druckenAktion_ = nullptr;
@@ -176,6 +191,7 @@ private:
 
     QString pfad_;
     int pfadSeite_ = -1;  // the page whose text pfad_ holds
+    bool erfunden_ = false;  // the unsaved puzzle is an invented one
     TDateiwaehler dateiwaehler_;
     bool laden_ = false;  // fields being filled from a file: no change to mark
 

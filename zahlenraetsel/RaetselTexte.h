@@ -8,6 +8,9 @@ namespace RaetselTexte {
 
 inline const QString Anwendungstitel = QStringLiteral("Zahlenrätsel");
 inline const QString Unbenannt = QStringLiteral("Unbenannt");
+// The name of a puzzle the dialog "Rätsel erfinden" put on the page, until it is saved.
+inline const QString Erfunden = QStringLiteral("Neues Rätsel (erfunden)");
+inline const QString ErfundenGezeigt = QStringLiteral("Ein neues Rätsel mit genau einer Lösung, noch nicht gespeichert.");
 // "name[*] – Zahlenrätsel"; [*] is where Qt shows the mark of unsaved changes.
 inline const QString TitelMuster = QStringLiteral("%1[*] – Zahlenrätsel");
 
@@ -74,6 +77,7 @@ inline const QString MenueDatei = QStringLiteral("&Datei");
 inline const QString MenueNeu = QStringLiteral("&Neu");
 inline const QString MenueOeffnen = QStringLiteral("Ö&ffnen …");
 inline const QString MenueZuletzt = QStringLiteral("&Zuletzt geöffnet");
+inline const QString MenueErfinden = QStringLiteral("Rätsel &erfinden…");
 inline const QString MenueListeLeeren = QStringLiteral("Liste &leeren");
 inline const QString MenueSpeichern = QStringLiteral("&Speichern");
 inline const QString MenueSpeichernUnter = QStringLiteral("Speichern &unter …");

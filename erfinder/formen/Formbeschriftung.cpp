@@ -14,8 +14,9 @@ namespace {
 // The rating of a unique puzzle against the range asked, counted in `bewertet`.
 class TBewertung {
 public:
-    TBewertung(const TFormvorlage& vorlage, const TFormOptionen& optionen, int& bewertet)
-        : form_(vorlage.Form), regeln_(optionen.Regeln), stufen_(optionen.Schwierigkeit), bewertet_(bewertet)
+    TBewertung(const TFormvorlage& vorlage, const TFormOptionen& optionen, int& bewertet, const std::atomic<bool>* halt)
+        : form_(vorlage.Form), regeln_(optionen.Regeln), stufen_(optionen.Schwierigkeit), bewertet_(bewertet),
+          halt_(halt)
     {
     }
 
@@ -42,16 +43,17 @@ public:
     }
 
 private:
-    int Stufe(std::u32string_view text) const { return Schwierigkeit(text, form_, regeln_); }
+    int Stufe(std::u32string_view text) const { return Schwierigkeit(text, form_, regeln_, halt_); }
 
     TForm form_;
     const TRegeln& regeln_;
     TStufen stufen_;
     int& bewertet_;
+    const std::atomic<bool>* halt_;
 };
 
 std::optional<std::u32string> MitSymbolen(const TFormvorlage& vorlage, const TFormOptionen& optionen,
-                                           TFormzufall& zufall, int& bewertet)
+                                           TFormzufall& zufall, int& bewertet, const std::atomic<bool>* halt)
 {
     if (!ZiffernErlaubt(vorlage, optionen.Regeln))
         return std::nullopt;
@@ -61,9 +63,9 @@ std::optional<std::u32string> MitSymbolen(const TFormvorlage& vorlage, const TFo
         if (VerraetSichAllein(MarkenErsetzen(gleichung, zeichen), optionen.Regeln))
             return std::nullopt;
     std::u32string text = Vorlagentext(vorlage, zeichen);
-    if (Loesungszahl(text, vorlage.Form, optionen.Regeln) != 1)
+    if (Loesungszahl(text, vorlage.Form, optionen.Regeln, halt) != 1)
         return std::nullopt;
-    const TBewertung bewertung(vorlage, optionen, bewertet);
+    const TBewertung bewertung(vorlage, optionen, bewertet, halt);
     if (!bewertung.Gefragt())
         return text;
     bewertung.Zaehlen();
@@ -82,7 +84,7 @@ std::optional<std::u32string> MitSymbolen(const TFormvorlage& vorlage, const TFo
             const std::uint8_t ziffer = vorlage.Ziffern[static_cast<std::size_t>(zelle)];
             return gegeben[ziffer] ? ZiffernZeichen(ziffer) : symbole[ziffer];
         });
-        if (Loesungszahl(leichter, vorlage.Form, optionen.Regeln) != 1)
+        if (Loesungszahl(leichter, vorlage.Form, optionen.Regeln, halt) != 1)
             return std::nullopt;
         text = std::move(leichter);
     }
@@ -92,7 +94,7 @@ std::optional<std::u32string> MitSymbolen(const TFormvorlage& vorlage, const TFo
 }
 
 std::optional<std::u32string> AlsGeruest(const TFormvorlage& vorlage, const TFormOptionen& optionen,
-                                         TFormzufall& zufall, int& bewertet)
+                                         TFormzufall& zufall, int& bewertet, const std::atomic<bool>* halt)
 {
     const std::size_t n = vorlage.Ziffern.size();
     std::vector<int> reihenfolge(n);
@@ -108,7 +110,7 @@ std::optional<std::u32string> AlsGeruest(const TFormvorlage& vorlage, const TFor
     // A count that runs too long drops the whole try.
     bool zuLang = false;
     const auto eindeutig = [&]() {
-        const int zahl = zuLang ? Abgebrochen : Loesungszahl(text(), vorlage.Form, optionen.Regeln);
+        const int zahl = zuLang ? Abgebrochen : Loesungszahl(text(), vorlage.Form, optionen.Regeln, halt);
         zuLang = zahl == Abgebrochen;
         return zahl == 1;
     };
@@ -116,7 +118,7 @@ std::optional<std::u32string> AlsGeruest(const TFormvorlage& vorlage, const TFor
         for (std::size_t i = 0; i < n; ++i)
             gezeigt[static_cast<std::size_t>(reihenfolge[i])] = i < bis;
     };
-    const TBewertung bewertung(vorlage, optionen, bewertet);
+    const TBewertung bewertung(vorlage, optionen, bewertet, halt);
     zeigen(0);
     if (eindeutig()) {
         bewertung.Zaehlen();
@@ -161,9 +163,9 @@ std::optional<std::u32string> AlsGeruest(const TFormvorlage& vorlage, const TFor
 }  // namespace
 
 std::optional<std::u32string> Beschriften(const TFormvorlage& vorlage, const TFormOptionen& optionen,
-                                          TFormzufall& zufall, int& bewertet)
+                                          TFormzufall& zufall, int& bewertet, const std::atomic<bool>* halt)
 {
     if (optionen.Symbole == TSymbolart::Fragezeichen)
-        return AlsGeruest(vorlage, optionen, zufall, bewertet);
-    return MitSymbolen(vorlage, optionen, zufall, bewertet);
+        return AlsGeruest(vorlage, optionen, zufall, bewertet, halt);
+    return MitSymbolen(vorlage, optionen, zufall, bewertet, halt);
 }

@@ -4,6 +4,7 @@
 // digits as letters or picture symbols, or as a skeleton of "?" cells with the
 // fewest digits given that make it unique.
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,8 @@ class TFormzufall;
 //   again.
 // A puzzle then still outside the range (too easy with every digit its order
 // could take back, or too hard with the digits given) is refused. `bewertet`
-// counts the tries that came to be rated (only with a range).
+// counts the tries that came to be rated (only with a range). `halt` (when
+// given) stops the counts and the rating of the try, which is then refused.
 std::optional<std::u32string> Beschriften(const TFormvorlage& vorlage, const TFormOptionen& optionen,
-                                          TFormzufall& zufall, int& bewertet);
+                                          TFormzufall& zufall, int& bewertet,
+                                          const std::atomic<bool>* halt = nullptr);

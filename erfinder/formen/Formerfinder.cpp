@@ -3,9 +3,11 @@
 #include "Formerfinder.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -16,11 +18,13 @@
 #include "Multiplikationserfinder.h"
 
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
-                                           std::uint64_t nummer)
+                                           std::uint64_t nummer, const std::atomic<bool>* halt)
 {
     TFormzufall zufall = TFormzufall::FuerRaetsel(startwert, nummer);
     int bewertet = 0;
     for (int versuch = 0; versuch < FormVersuche && bewertet < FormBewertungen; ++versuch) {
+        if (halt && halt->load(std::memory_order_relaxed))
+            return std::nullopt;
         std::optional<TFormvorlage> vorlage;
         switch (optionen.Form) {
         case TForm::Gitter: vorlage = GitterVorlage(optionen, zufall); break;
@@ -29,10 +33,17 @@ std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::u
         }
         if (!vorlage)
             continue;
-        if (auto text = Beschriften(*vorlage, optionen, zufall, bewertet))
+        if (auto text = Beschriften(*vorlage, optionen, zufall, bewertet, halt))
             return text;
     }
     return std::nullopt;
+}
+
+std::uint64_t Uhrstartwert()
+{
+    std::random_device zufall;
+    const auto zeit = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return zeit ^ (static_cast<std::uint64_t>(zufall()) << 32 | zufall());
 }
 
 void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
@@ -50,6 +61,7 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
     std::uint64_t naechste = von;       // the next puzzle a worker takes
     std::uint64_t geschrieben = von;    // the next puzzle to hand over
     bool halt = false;
+    const auto angehalten = [&lauf] { return lauf.Halt && lauf.Halt->load(); };
 
     const auto arbeiten = [&]() {
         std::unique_lock lock(sperre);
@@ -59,8 +71,14 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
                 return;
             const std::uint64_t nummer = naechste++;
             lock.unlock();
-            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer);
+            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer, lauf.Halt);
             lock.lock();
+            if (angehalten()) {
+                halt = true;
+                weiter.notify_all();
+                fertig.notify_all();
+                return;
+            }
             ergebnisse.emplace(nummer, std::move(raetsel));
             fertig.notify_all();
         }
@@ -75,14 +93,18 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
     }
     // Without helpers the calling thread invents alone; with them it writes.
     if (helfer.empty()) {
-        for (std::uint64_t nummer = von; nummer < bis; ++nummer)
-            if (!schreiben(nummer, FormErfinden(optionen, lauf.Startwert, nummer)))
+        for (std::uint64_t nummer = von; nummer < bis && !angehalten(); ++nummer) {
+            auto raetsel = FormErfinden(optionen, lauf.Startwert, nummer, lauf.Halt);
+            if (angehalten() || !schreiben(nummer, raetsel))
                 break;
+        }
         return;
     }
     std::unique_lock lock(sperre);
-    while (geschrieben < bis) {
-        fertig.wait(lock, [&] { return ergebnisse.count(geschrieben) > 0; });
+    while (geschrieben < bis && !halt && !angehalten()) {
+        fertig.wait(lock, [&] { return halt || ergebnisse.count(geschrieben) > 0; });
+        if (halt)
+            break;
         auto raetsel = std::move(ergebnisse[geschrieben]);
         ergebnisse.erase(geschrieben);
         const std::uint64_t nummer = geschrieben++;
@@ -90,12 +112,12 @@ void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
         lock.unlock();
         const bool gut = schreiben(nummer, raetsel);
         lock.lock();
-        if (!gut) {
-            halt = true;
-            weiter.notify_all();
+        if (!gut)
             break;
-        }
     }
+    // Helpers waiting for room stop too, when the run stopped early.
+    halt = true;
+    weiter.notify_all();
     lock.unlock();
     for (std::thread& t : helfer)
         t.join();

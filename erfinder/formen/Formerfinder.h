@@ -4,6 +4,7 @@
 // from a random stream of its own, so that a seed gives the same puzzles at any
 // number of threads and in any share of the run.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,9 +22,14 @@ inline constexpr int FormBewertungen = 300;
 
 // Puzzle `nummer` (from 0) of the seed: tries of the form's generator until one
 // makes a puzzle with exactly one solution (Formbeschriftung.h), rated inside
-// the range asked; nullopt after FormVersuche tries or FormBewertungen rated ones.
+// the range asked; nullopt after FormVersuche tries or FormBewertungen rated ones,
+// or as soon as `halt` (when given) is set, which is looked at before every try.
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
-                                           std::uint64_t nummer);
+                                           std::uint64_t nummer, const std::atomic<bool>* halt = nullptr);
+
+// A seed nobody chose, for a run without one: the clock, mixed with the
+// system's random device.
+std::uint64_t Uhrstartwert();
 
 struct TFormlauf {
     std::uint64_t Startwert = 0;
@@ -34,11 +40,14 @@ struct TFormlauf {
     std::uint64_t Teil = 1;
     std::uint64_t Teile = 1;
     unsigned Threads = 1;
+    // Set from another thread, it stops the run within a try of the generator
+    // (a window's Abbrechen); the puzzle being invented is then not handed over.
+    const std::atomic<bool>* Halt = nullptr;
 };
 
 // Invents the puzzles of the run's share with `Threads` threads (the calling
 // one among them) and hands each to `schreiben` in the order of their numbers,
 // from the calling thread; when `schreiben` returns false (say, after a puzzle
-// that was not found), the run stops.
+// that was not found) or `Halt` is set, the run stops.
 void FormenErfinden(const TFormOptionen& optionen, const TFormlauf& lauf,
                     const std::function<bool(std::uint64_t nummer, const std::optional<std::u32string>& raetsel)>& schreiben);

@@ -10,13 +10,13 @@
 
 namespace {
 
-int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln)
+int Zaehlen(const TRechnung& rechnung, const TRegeln& regeln, const std::atomic<bool>* halt = nullptr)
 {
     const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
     if (vorbereitet.index() != 0)
         return Abgelehnt;
-    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 2, [](std::uint64_t knoten) {
-        return knoten < FormKnotengrenze;
+    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(vorbereitet), 2, [halt](std::uint64_t knoten) {
+        return knoten < FormKnotengrenze && !(halt && halt->load(std::memory_order_relaxed));
     });
     return loesungen.Abgebrochen ? Abgebrochen : static_cast<int>(loesungen.Anzahl());
 }
@@ -29,20 +29,22 @@ std::variant<TZahlenraetsel, TRaetselfehler> Lesen(std::u32string_view text, TFo
 
 }  // namespace
 
-int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln)
+int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln, const std::atomic<bool>* halt)
 {
     const auto gelesen = Lesen(text, form);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return Abgelehnt;
-    return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+    return Zaehlen(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln, halt);
 }
 
-int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln)
+int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln, const std::atomic<bool>* halt)
 {
     const auto gelesen = Lesen(text, form);
     if (!std::holds_alternative<TZahlenraetsel>(gelesen))
         return 0;
-    const auto erklaerung = ErklaerungFinden(std::get<TZahlenraetsel>(gelesen).Rechnung, regeln);
+    const TRechnung& rechnung = std::get<TZahlenraetsel>(gelesen).Rechnung;
+    const auto erklaerung = halt ? ErklaerungFinden(rechnung, regeln, [halt](std::uint64_t) { return !halt->load(); })
+                                 : ErklaerungFinden(rechnung, regeln);
     return erklaerung ? erklaerung->Schwierigkeit : 0;
 }
 

@@ -4,6 +4,7 @@
 // layout read back by the layout's reader and its solutions counted up to two;
 // and whether one of its equations alone fills itself.
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -16,11 +17,12 @@ inline constexpr std::uint64_t FormKnotengrenze = 2'000'000;
 
 // What a count may answer besides 0, 1 and 2.
 inline constexpr int Abgelehnt = -1;     // the reader or the rules refuse the layout
-inline constexpr int Abgebrochen = -2;   // the count passed FormKnotengrenze
+inline constexpr int Abgebrochen = -2;   // the count passed FormKnotengrenze, or `halt` was set
 
 // The solutions of the layout `text` under `regeln`, counted up to 2 (2: two or
-// more), or Abgelehnt, or Abgebrochen.
-int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln);
+// more), or Abgelehnt, or Abgebrochen; `halt` (when given) stops the count.
+int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln,
+                 const std::atomic<bool>* halt = nullptr);
 
 // Whether the equation `gleichung` (the engine's notation) has exactly one
 // solution on its own under `regeln`, such as a product by 1: then it gives
@@ -28,8 +30,10 @@ int Loesungszahl(std::u32string_view text, TForm form, const TRegeln& regeln);
 bool VerraetSichAllein(std::u32string_view gleichung, const TRegeln& regeln);
 
 // The difficulty (1 to 5) of the explanation (Erklaerung.h) of the layout `text`
-// read back, under `regeln`; 0 when the reader or the rules refuse it.
-int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln);
+// read back, under `regeln`; 0 when the reader or the rules refuse it, or when
+// `halt` (when given) stopped the explanation's search.
+int Schwierigkeit(std::u32string_view text, TForm form, const TRegeln& regeln,
+                  const std::atomic<bool>* halt = nullptr);
 
 // Whether that rating is above `stufe`, found sooner (SchwierigkeitHoechstens);
 // false when the reader or the rules refuse the layout.

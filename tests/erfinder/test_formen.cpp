@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <string>
 #include <variant>
@@ -9,6 +10,7 @@
 #include "Divisionserfinder.h"
 #include "Erklaerung.h"
 #include "Formerfinder.h"
+#include "Formnachrechnung.h"
 #include "Formvorlage.h"
 #include "Multiplikationserfinder.h"
 #include "Raetselorakel.h"
@@ -70,13 +72,7 @@ TFormOptionen Optionen(TForm form, TSymbolart symbole)
     TFormOptionen o;
     o.Form = form;
     o.Symbole = symbole;
-    if (form == TForm::Division) {
-        o.Erste = {4, 5};
-        o.Zweite = {2, 2};
-    } else if (form == TForm::Multiplikation) {
-        o.Erste = {3, 3};
-        o.Zweite = {2, 2};
-    }
+    FormGroessenVorgeben(o);
     return o;
 }
 
@@ -237,6 +233,49 @@ TEST(Formen, EinLaufHaeltAnWennSchreibenNeinSagt)
     FormenErfinden(Optionen(TForm::Gitter, TSymbolart::Buchstaben), l,
                    [&](std::uint64_t, const std::optional<std::u32string>&) { return ++geschrieben < 3; });
     EXPECT_EQ(geschrieben, 3);
+}
+
+// The stop flag of a window: set before the run, nothing is handed over; set
+// while a puzzle is written, no later one follows, with one thread or several;
+// never set, the run gives the same puzzles as one without the flag.
+TEST(Formen, EinLaufHaeltAnWennDerHaltGesetztIst)
+{
+    const TFormOptionen optionen = Optionen(TForm::Division, TSymbolart::Fragezeichen);
+    for (const unsigned threads : {1U, 4U}) {
+        std::atomic<bool> halt = false;
+        TFormlauf l;
+        l.Startwert = 11;
+        l.Anzahl = 30;
+        l.Threads = threads;
+        l.Halt = &halt;
+        std::vector<std::u32string> mitFlagge;
+        FormenErfinden(optionen, l, [&](std::uint64_t, const std::optional<std::u32string>& text) {
+            mitFlagge.push_back(text.value_or(U""));
+            if (mitFlagge.size() == 2)
+                halt = true;
+            return true;
+        });
+        EXPECT_EQ(mitFlagge.size(), 2U) << threads;
+        int danach = 0;
+        FormenErfinden(optionen, l, [&](std::uint64_t, const std::optional<std::u32string>&) { return ++danach > 0; });
+        EXPECT_EQ(danach, 0) << threads;
+
+        halt = false;
+        l.Anzahl = 4;
+        std::vector<std::u32string> ungesetzt;
+        FormenErfinden(optionen, l, [&](std::uint64_t, const std::optional<std::u32string>& text) {
+            ungesetzt.push_back(text.value_or(U"nicht gefunden"));
+            return true;
+        });
+        l.Halt = nullptr;
+        std::vector<std::u32string> ohne;
+        FormenErfinden(optionen, l, [&](std::uint64_t, const std::optional<std::u32string>& text) {
+            ohne.push_back(text.value_or(U"nicht gefunden"));
+            return true;
+        });
+        EXPECT_EQ(ungesetzt, ohne) << threads;
+        EXPECT_EQ(std::vector(ohne.begin(), ohne.begin() + 2), mitFlagge) << threads;
+    }
 }
 
 // Letters without vowels; a grid's nine numbers differ, and none of its rows or

@@ -714,7 +714,7 @@ void TFensterTest::pdfExport()
     loesenKlicken();
     QTRY_VERIFY(!fenster_->laufAktiv());
     // The menu's command, through its shortcut.
-    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(fenster_.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QFile datei(pfad);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray pdf = datei.readAll();
