@@ -164,6 +164,22 @@ TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const T
                                const TRechnungsFortschritt& fortschritt = {},
                                std::size_t blockBytes = StromBlockBytes);
 
+// What a run by blocks does with each run of solutions it hands on: `anzahl`
+// solutions, the digits of each (one per variable) after those of the one
+// before; returning false stops the run.
+using TBlockEmpfang = std::function<bool(const std::uint8_t* ziffern, std::size_t anzahl)>;
+
+// The solutions that a run by blocks hands on at a time: at most this many bytes
+// of digits (and at least one solution).
+inline constexpr std::size_t StromStueck = std::size_t{16} << 10;
+
+// The same as RechnungDurchlaufen, the solutions handed on in runs: a receiver
+// that writes them costs one call per run rather than per solution. Zahl counts
+// the solutions of every run handed on, that of a receiver that stopped included.
+TDurchlauf RechnungBlockweiseDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TBlockEmpfang& empfang,
+                                         const TRechnungsFortschritt& fortschritt = {},
+                                         std::size_t blockBytes = StromBlockBytes);
+
 // The number of solutions, none kept: the search alone. With grenze > 0 it stops
 // at that many (Angehalten then). The progress hook also gets the count so far.
 using TZaehlFortschritt = std::function<bool(std::uint64_t knoten, std::uint64_t gefunden)>;

@@ -1,5 +1,6 @@
 // The streamed run against the collected one: the same solutions in the same
-// order, whatever the size of its blocks, and the stops where they belong.
+// order, whatever the size of its blocks, one by one or in runs, and the stops
+// where they belong.
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,13 @@ const std::vector<TFall>& Faelle()
         {U"XY-YX=?", Regeln(false)},
         {U"1+1=2", Regeln()},
         {U"A+A=A1", Regeln()},
+        // Nine and eleven variables of 4 bits, eleven of 6 bits (more than a key
+        // of 64 bits holds) and six of 6 bits: the sort's keys of 32 and 64 bits
+        // and its indices.
+        {U"ABC+DEF=GHI", Regeln()},
+        {U"ABCDEFGHIJK=KJIHGFEDCBA", Regeln(false, 10, false, {}, std::uint64_t{0x206})},
+        {U"ABCDEFGHIJK=KJIHGFEDCBA", Regeln(false, 36, false, {}, std::uint64_t{0x800000006})},
+        {U"ABCDEF=FEDCBA", Regeln(false, 36, false, {}, std::uint64_t{0xC0000000E})},
     };
     return faelle;
 }
@@ -97,6 +105,21 @@ TEST(Strom, JedeBlockgroesseGibtDieLoesungenInDerBerichtsfolge)
             EXPECT_EQ(lauf.Zahl, erwartet.size());
             EXPECT_FALSE(lauf.Angehalten);
             EXPECT_FALSE(lauf.Abgebrochen);
+
+            std::vector<std::vector<std::uint8_t>> inLaeufen;
+            const TDurchlauf blockweise = RechnungBlockweiseDurchlaufen(
+                *v,
+                [&](const std::uint8_t* ziffern, std::size_t anzahl) {
+                    EXPECT_GT(anzahl, 0U);
+                    EXPECT_LE(anzahl * breite, std::max(StromStueck, breite));
+                    for (std::size_t i = 0; i < anzahl; ++i)
+                        inLaeufen.emplace_back(ziffern + i * breite, ziffern + (i + 1) * breite);
+                    return true;
+                },
+                {}, bytes);
+            EXPECT_EQ(inLaeufen, erwartet) << "Blockbytes " << bytes << ", in Läufen";
+            EXPECT_EQ(blockweise.Zahl, erwartet.size());
+            EXPECT_FALSE(blockweise.Angehalten);
         }
         EXPECT_EQ(RechnungZaehlen(*v).Zahl, erwartet.size());
     }
@@ -120,6 +143,19 @@ TEST(Strom, DerEmpfaengerHaeltNachDenErstenAn)
         EXPECT_EQ(lauf.Zahl, 7U);
         EXPECT_EQ(gestroemt, std::vector(erwartet.begin(), erwartet.begin() + 7)) << "Blockbytes " << bytes;
     }
+    // A receiver of runs that stops in its first: the run counts whole.
+    std::size_t laeufe = 0;
+    std::size_t ersterLauf = 0;
+    const TDurchlauf blockweise = RechnungBlockweiseDurchlaufen(*v, [&](const std::uint8_t*, std::size_t anzahl) {
+        ersterLauf = anzahl;
+        ++laeufe;
+        return false;
+    });
+    EXPECT_TRUE(blockweise.Angehalten);
+    EXPECT_EQ(laeufe, 1U);
+    EXPECT_EQ(blockweise.Zahl, ersterLauf);
+    EXPECT_EQ(ersterLauf, erwartet.size());  // fewer than a run holds
+
     const TDurchlauf gezaehlt = RechnungZaehlen(*v, 5);
     EXPECT_EQ(gezaehlt.Zahl, 5U);
     EXPECT_TRUE(gezaehlt.Angehalten);
