@@ -1,6 +1,6 @@
 // The streamed run against the collected one: the same solutions in the same
 // order, whatever the size of its blocks, one by one or in runs, and the stops
-// where they belong.
+// where they belong; the report's template against the lines of a block.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "Rechnung.h"
+#include "Rechnungsbericht.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
+#include "Text.h"
 
 namespace {
 
@@ -196,6 +198,41 @@ TEST(Strom, FortschrittUeberAlleBloecke)
     });
     EXPECT_EQ(gezaehlt.Zahl, 489600U);  // pairs of three-digit numbers from 1000 up
     EXPECT_GT(gefundenZuletzt, 0U);
+}
+
+// The template writes, block after block, the bytes of LoesungsBlock's lines,
+// numbered on across the lengths of the number (9 to 10, 99 to 100, 999 to
+// 1000): symbols with umlauts, literal digits, "?" cells, relations, several
+// equations, and the digits above 9 of other bases.
+TEST(Strom, DieVorlageSchreibtDieZeilenDesBlocks)
+{
+    const std::vector<TFall> faelle = {
+        {U"ÄB+?1=CÖ", Regeln(false, 16)},
+        {U"A*B<C; ?-A=Z", Regeln(false, 36)},
+        {U"AB-?=C", Regeln(false)},
+        {U"1+1=2", Regeln()},
+    };
+    for (const TFall& fall : faelle) {
+        const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(fall.Text));
+        SCOPED_TRACE(NachUtf8(fall.Text));
+        const auto v = Vorbereitet(fall);
+        const std::size_t breite = static_cast<std::size_t>(VariablenZahl(*v));
+        TBlockVorlage vorlage(rechnung, fall.Regeln.Basis);
+        std::string puffer(vorlage.HoechstGroesse(), '\0');
+        std::vector<std::uint8_t> ziffern(breite);
+        const auto basis = static_cast<std::size_t>(fall.Regeln.Basis);
+        for (std::uint64_t nummer = 1; nummer <= 1005; ++nummer) {
+            for (std::size_t var = 0; var < breite; ++var)
+                ziffern[var] = static_cast<std::uint8_t>((nummer * 7 + var * 13) % basis);
+            std::string erwartet;
+            for (const std::u32string& zeile : LoesungsBlock(rechnung, ziffern.data(), nummer))
+                erwartet += NachUtf8(zeile) + "\n";
+            const char* ende = vorlage.Schreiben(puffer.data(), ziffern.data());
+            ASSERT_LE(static_cast<std::size_t>(ende - puffer.data()), puffer.size());
+            ASSERT_EQ(std::string(puffer.data(), static_cast<std::size_t>(ende - puffer.data())), erwartet)
+                << "Nummer " << nummer;
+        }
+    }
 }
 
 }  // namespace
