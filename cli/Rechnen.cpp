@@ -129,8 +129,8 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
         const auto empfang = [&](const std::uint8_t* ziffern, std::size_t anzahl) {
             if (nurVorlage) {
                 TBlockVorlage& vorlage = *form.Vorlage;
-                for (std::size_t i = 0; i < anzahl; ++i)
-                    bericht.Einsetzen(groesse, [&](char* ziel) { return vorlage.Schreiben(ziel, ziffern + i * breite); });
+                for (std::size_t i = 0; i < anzahl; ++i, ziffern += breite)
+                    bericht.Einsetzen(groesse, [&](char* ziel) { return vorlage.Schreiben(ziel, ziffern); });
                 nummer += anzahl;
                 return true;
             }

@@ -1991,7 +1991,8 @@ std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::s
 class TSchluesselsortierung {
 public:
     TSchluesselsortierung(int variablen, int basis)
-        : variablen_(static_cast<std::size_t>(variablen)), bits_(std::bit_width(static_cast<unsigned>(basis - 1)))
+        : variablen_(static_cast<std::size_t>(variablen)),
+          bits_(static_cast<int>(std::bit_width(static_cast<unsigned>(basis - 1))))
     {
     }
 
