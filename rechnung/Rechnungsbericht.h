@@ -36,13 +36,13 @@ std::u32string GleichungAlsText(const TRechnung& rechnung, std::size_t gleichung
 // "-te Lösung" and the empty line, copied the same way. No allocation, no
 // conversion, no division and no call per solution.
 //
-// What a solution costs (bench_bericht, '???+???=1???', blocks of 32 to 36
-// bytes, written to /dev/null through TAusgabe): about 6 ns here (NurSchreiben).
-// The whole report of that puzzle costs about 4.5 times the addition's per
-// solution (Strom against Blockweise/AlleLoesungen, about 130 against 29 ns on a
-// loaded machine), of which the search alone takes 3.5 times (NurZaehlen, about
-// 100 ns); the engine's collecting and sorting of the block (Gestroemt) about 10
-// ns, handing the runs to the report and writing them the rest.
+// What a solution costs (bench_bericht, '???+???=1???', blocks of 34 to 39
+// bytes, written to /dev/null through TAusgabe): about 6 ns (NurSchreiben). The
+// whole report of that puzzle, about 120 ns a solution on a loaded machine, is
+// about 4.4 times the addition's (Strom against Blockweise/AlleLoesungen, 27
+// ns); of it the search alone takes about 100 ns (NurZaehlen, 3.7 times the
+// addition's report), the engine's collecting, sorting and handing on of its
+// runs about 12 ns (Gestroemt), the writing the rest.
 class TBlockVorlage {
 public:
     // For the digits of a base (above 10 the letters A-Z too).
