@@ -2250,11 +2250,16 @@ private:
     }
 
     // One block per digit of variable fest.size().
+    // A block whose sibling before it had a first group too large is split at
+    // once: siblings tend to be alike, and its search would only be lost.
     bool Aufteilen(std::vector<std::uint8_t>& fest, std::uint64_t maske = ~std::uint64_t{0})
     {
         for (maske &= Ziffern(fest); maske != 0; maske &= maske - 1) {
             fest.push_back(static_cast<std::uint8_t>(std::countr_zero(maske)));
-            const bool weiter = Block(fest, ~std::uint64_t{0});
+            const std::size_t k = fest.size();
+            const bool weiter = k < static_cast<std::size_t>(v_.Variablen) && k < zuGross_.size() && zuGross_[k]
+                ? Aufteilen(fest)
+                : Block(fest, ~std::uint64_t{0});
             fest.pop_back();
             if (!weiter)
                 return false;
@@ -2284,6 +2289,9 @@ private:
             ++ganz;
         if (ganz == 0) {
             block = {};
+            if (zuGross_.size() <= k)
+                zuGross_.resize(k + 1);
+            zuGross_[k] = true;
             return Aufteilen(fest, maske);
         }
         if (!Weitergeben(block, ganz, geordnet))
@@ -2325,6 +2333,7 @@ private:
     std::size_t grenze_;
     TDurchlauf ergebnis_;
     std::vector<std::unique_ptr<TVorbereiteteRechnung>> geordnet_;
+    std::vector<bool> zuGross_;  // for each k: a block with k variables fixed had a first group too large
 };
 
 }  // namespace
