@@ -11,10 +11,14 @@
 // Other shapes, '???+???=1???' (489,600 solutions; '????+????=1????' is the same
 // shape with a hundred times as many), "ns_je_Loesung" the CPU time per solution:
 //   Strom        the companion's report of every shape: the engine streams the
-//                solutions in blocks, each written from a byte template;
+//                solutions in sorted runs, each solution written from a byte
+//                template;
 //   Gesammelt    as the companion did before: every solution collected and
 //                sorted, then each block built as lines, converted to UTF-8;
-//   NurZaehlen   the search alone (--nur-anzahl), the floor of both.
+//   Gestroemt    the engine's stream alone (search, collection, sort, runs),
+//                nothing written;
+//   NurSchreiben the template alone, over the solutions collected beforehand;
+//   NurZaehlen   the search alone (--nur-anzahl), the floor of all.
 // The addition's "AlleLoesungen" gives the same counter for comparison.
 //   bench_bericht --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
@@ -148,6 +152,38 @@ void Gesammelt(benchmark::State& state)
     NsJeLoesung(state, anfang);
 }
 
+void Gestroemt(benchmark::State& state)
+{
+    const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
+    const auto vorbereitet = std::get<0>(RechnungVorbereiten(rechnung, {}));
+    const double anfang = CpuSekunden();
+    for (auto _ : state) {
+        std::uint64_t summe = 0;
+        RechnungBlockweiseDurchlaufen(*vorbereitet, [&summe](const std::uint8_t* ziffern, std::size_t anzahl) {
+            summe += ziffern[0] + anzahl;
+            return true;
+        });
+        benchmark::DoNotOptimize(summe);
+    }
+    NsJeLoesung(state, anfang);
+}
+
+void NurSchreiben(benchmark::State& state)
+{
+    TDateiausgabe bericht(Nullgeraet(), 1 << 18, "/dev/null");
+    const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
+    const TRechnungsLoesungen loesungen = RechnungLoesen(*std::get<0>(RechnungVorbereiten(rechnung, {})));
+    const double anfang = CpuSekunden();
+    for (auto _ : state) {
+        TBlockVorlage vorlage(rechnung, 10);
+        for (std::size_t i = 0; i < loesungen.Anzahl(); ++i)
+            bericht.Einsetzen(vorlage.HoechstGroesse(),
+                              [&](char* ziel) { return vorlage.Schreiben(ziel, loesungen.Loesung(i)); });
+        bericht.Leeren();
+    }
+    NsJeLoesung(state, anfang);
+}
+
 void NurZaehlen(benchmark::State& state)
 {
     const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(AndereForm));
@@ -195,4 +231,6 @@ BENCHMARK_CAPTURE(Blockweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Zeilenweise, AlleLoesungen, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Strom)->Unit(benchmark::kMillisecond);
 BENCHMARK(Gesammelt)->Unit(benchmark::kMillisecond);
+BENCHMARK(Gestroemt)->Unit(benchmark::kMillisecond);
+BENCHMARK(NurSchreiben)->Unit(benchmark::kMillisecond);
 BENCHMARK(NurZaehlen)->Unit(benchmark::kMillisecond);

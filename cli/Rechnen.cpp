@@ -78,7 +78,7 @@ bool RechnungLoesenUndBerichten(const std::variant<TRechnung, TLesefehler>& gele
         return false;
     }
     const TRechnung& rechnung = std::get<TRechnung>(gelesen);
-    const TBlockVorlage vorlage(rechnung);
+    TBlockVorlage vorlage(rechnung, regeln.Basis);
     TBerichtsform form;
     form.Vorlage = &vorlage;
     form.Einzeilig = [&rechnung](const std::uint8_t* ziffern) { return Gleichungen(rechnung, ziffern); };
@@ -118,32 +118,50 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
         });
     } else {
         std::string block;
-        const auto empfang = [&](const std::uint8_t* ziffern) {
-            if (++nummer == bis)
-                return false;
-            if (json) {
-                json->Loesung(ziffern);
-            } else if (form.Vorlage != nullptr) {
-                bericht.Einsetzen(form.Vorlage->HoechstGroesse(),
-                                  [&](char* ziel) { return form.Vorlage->Schreiben(ziel, ziffern, nummer); });
-            } else {
-                block.clear();
-                for (const std::u32string& zeile : form.Block(ziffern, nummer)) {
-                    block += NachUtf8(zeile);
-                    block += '\n';
-                }
-                bericht.Schreiben(block);
+        const std::size_t breite = static_cast<std::size_t>(VariablenZahl(v));
+        const std::size_t groesse = form.Vorlage != nullptr ? form.Vorlage->HoechstGroesse() : 0;
+        // The common case in a loop of its own: the template, no limit, not to a
+        // terminal (so no progress shown either).
+        const bool nurVorlage = form.Vorlage != nullptr && !json && bis == 0 && !bericht.IstTerminal();
+        const auto empfang = [&](const std::uint8_t* ziffern, std::size_t anzahl) {
+            if (nurVorlage) {
+                TBlockVorlage& vorlage = *form.Vorlage;
+                for (std::size_t i = 0; i < anzahl; ++i, ziffern += breite)
+                    bericht.Einsetzen(groesse, [&](char* ziel) { return vorlage.Schreiben(ziel, ziffern); });
+                nummer += anzahl;
+                return true;
             }
-            if (bericht.IstTerminal())
-                bericht.Leeren();
-            if ((nummer & 0xFFFF) == 0)
-                anzeige.Zeigen(nummer, 0);
+            for (; anzahl > 0; --anzahl, ziffern += breite) {
+                if (++nummer == bis)
+                    return false;
+                if (json) {
+                    json->Loesung(ziffern);
+                } else if (form.Vorlage != nullptr) {
+                    bericht.Einsetzen(groesse, [&](char* ziel) { return form.Vorlage->Schreiben(ziel, ziffern); });
+                } else {
+                    block.clear();
+                    for (const std::u32string& zeile : form.Block(ziffern, nummer)) {
+                        block += NachUtf8(zeile);
+                        block += '\n';
+                    }
+                    bericht.Schreiben(block);
+                }
+                if (bericht.IstTerminal())
+                    bericht.Leeren();
+                if ((nummer & 0xFFFF) == 0)
+                    anzeige.Zeigen(nummer, 0);
+            }
             return true;
         };
-        lauf = form.Durchlaufen(v, empfang, [&anzeige, &nummer](std::uint64_t knoten) {
+        const auto fortschritt = [&anzeige, &nummer](std::uint64_t knoten) {
             anzeige.Zeigen(nummer, knoten);
             return true;
-        });
+        };
+        if (form.Durchlaufen)
+            lauf = form.Durchlaufen(
+                v, [&empfang](const std::uint8_t* ziffern) { return empfang(ziffern, 1); }, fortschritt);
+        else
+            lauf = RechnungBlockweiseDurchlaufen(v, empfang, fortschritt);
     }
     const bool mehrUebrig = lauf.Angehalten;
     const std::uint64_t anzahl = mehrUebrig ? weise.Hoechstens : lauf.Zahl;

@@ -29,13 +29,14 @@ using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
 // Vorlage, when given, writes the blocks instead of Block, without allocating.
 struct TBerichtsform {
     std::function<std::vector<std::u32string>(const std::uint8_t* ziffern, std::uint64_t nummer)> Block;
-    const TBlockVorlage* Vorlage = nullptr;
+    TBlockVorlage* Vorlage = nullptr;
     TEinzeilig Einzeilig;
     // The searches of the report: the engine's, unless a layout brings its own
-    // (a written division's or multiplication's, Raetselsuche.h).
+    // (a written division's or multiplication's, Raetselsuche.h). Without
+    // Durchlaufen the engine streams the solutions in runs
+    // (RechnungBlockweiseDurchlaufen).
     std::function<TDurchlauf(const TVorbereiteteRechnung&, const TLoesungsEmpfang&, const TRechnungsFortschritt&)>
-        Durchlaufen = [](const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang,
-                         const TRechnungsFortschritt& fortschritt) { return RechnungDurchlaufen(v, empfang, fortschritt); };
+        Durchlaufen;
     std::function<TDurchlauf(const TVorbereiteteRechnung&, std::uint64_t, const TZaehlFortschritt&)> Zaehlen =
         [](const TVorbereiteteRechnung& v, std::uint64_t grenze, const TZaehlFortschritt& fortschritt) {
             return RechnungZaehlen(v, grenze, fortschritt);

@@ -78,10 +78,12 @@ std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const st
     return zeilen;
 }
 
-TBlockVorlage::TBlockVorlage(const TRechnung& rechnung) : schluss(NachUtf8(U"-te Lösung\n\n"))
+TBlockVorlage::TBlockVorlage(const TRechnung& rechnung, int basis)
+    : nurZiffern(basis <= 10),
+      schluss(std::string(ZahlHoechstens - 1, '0') + "1" + NachUtf8(U"-te Lösung\n\n") + std::string(Ueberhang, '\0'))
 {
     const auto variable = [this](std::size_t var) {
-        stellen.push_back({vorlage.size(), var});
+        stellen.push_back({static_cast<std::uint32_t>(vorlage.size()), static_cast<std::uint32_t>(var)});
         vorlage.push_back('0');
     };
     for (const auto& gleichung : rechnung.Gleichungen) {
@@ -105,4 +107,6 @@ TBlockVorlage::TBlockVorlage(const TRechnung& rechnung) : schluss(NachUtf8(U"-te
     for (std::size_t s = 0; s < rechnung.Symbole.size(); ++s)
         variable(s);
     vorlage += '\n';
+    laenge = vorlage.size();
+    vorlage.append(Ueberhang, '\0');
 }

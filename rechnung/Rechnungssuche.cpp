@@ -1974,6 +1974,198 @@ std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::s
     return index;
 }
 
+// The first `anzahl` solutions of a run, sorted as by Sortiert, handed on in
+// runs of at most `stueck` solutions (their digits one after another). Where the
+// digits of a solution fit one key of T (bit_width(base - 1) bits per variable,
+// variable 0 the highest), they are packed into keys, in the digits' own place
+// where a key is no longer than a solution's digits, and the keys sorted by
+// radix, only over the bits that differ, at most 12 bits per pass, every pass
+// counted in one read; each run is unpacked from its keys. Where the search gave
+// the first variables their digits first, in their order, its solutions come in
+// groups of their digits, ascending: each group is sorted alone, in the cache.
+// So a block costs a few passes over 4 or 8 bytes a solution where Sortiert costs
+// two over its bytes per variable that varies, and touches no fresh memory but
+// one group's keys. It holds at most as many bytes as Sortiert's two index
+// arrays with the digits (2 * sizeof(T) <= variables + 8), so the block's bound
+// stays.
+class TSchluesselsortierung {
+public:
+    TSchluesselsortierung(int variablen, int basis)
+        : variablen_(static_cast<std::size_t>(variablen)),
+          bits_(static_cast<int>(std::bit_width(static_cast<unsigned>(basis - 1))))
+    {
+    }
+
+    // Whether the keys of T hold a solution and keep the block's bound.
+    template <typename T>
+    bool Passt() const
+    {
+        return variablen_ * static_cast<std::size_t>(bits_) <= 8 * sizeof(T) && 2 * sizeof(T) <= variablen_ + 8;
+    }
+
+    // Hands the solutions on to `weiter(ziffern, anzahl)` until it returns false;
+    // false then. The search that found them gave the first `vorn` variables
+    // their digits first, in their order.
+    template <typename T, typename Weiter>
+    bool Weitergeben(std::vector<std::uint8_t>& ziffern, std::size_t anzahl, std::size_t vorn, std::size_t stueck,
+                     Weiter&& weiter)
+    {
+        // The keys take the digits' place where a key is no longer than a
+        // solution's digits (key i ends before solution i + 1 begins), so that no
+        // fresh memory is touched for them.
+        std::vector<std::uint8_t> eigene;
+        if (variablen_ < sizeof(T))
+            eigene.resize(anzahl * sizeof(T));
+        std::uint8_t* schluessel = variablen_ < sizeof(T) ? eigene.data() : ziffern.data();
+        for (std::size_t i = 0; i < anzahl; ++i)
+            Ablegen(schluessel, i, static_cast<T>(Packen(ziffern.data() + i * variablen_)));
+        if (variablen_ < sizeof(T))
+            std::vector<std::uint8_t>().swap(ziffern);
+        GruppenSortieren<T>(schluessel, anzahl, vorn);
+        std::vector<std::uint8_t> lauf(std::min(anzahl, stueck) * variablen_);
+        for (std::size_t anfang = 0; anfang < anzahl; anfang += stueck) {
+            const std::size_t n = std::min(stueck, anzahl - anfang);
+            for (std::size_t i = 0; i < n; ++i)
+                Entpacken(Laden<T>(schluessel, anfang + i), lauf.data() + i * variablen_);
+            if (!weiter(lauf.data(), n))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    // Key i of the keys that `daten` holds one after another.
+    template <typename T>
+    static T Laden(const std::uint8_t* daten, std::size_t i)
+    {
+        std::array<std::uint8_t, sizeof(T)> bytes;
+        std::copy_n(daten + i * sizeof(T), sizeof(T), bytes.begin());
+        return std::bit_cast<T>(bytes);
+    }
+
+    template <typename T>
+    static void Ablegen(std::uint8_t* daten, std::size_t i, T k)
+    {
+        const auto bytes = std::bit_cast<std::array<std::uint8_t, sizeof(T)>>(k);
+        std::copy_n(bytes.begin(), sizeof(T), daten + i * sizeof(T));
+    }
+
+    // A solution's key. With 4 bits a digit (bases 9 to 16) eight digits at a
+    // time, their bytes squeezed into nibbles by shifts and masks.
+    std::uint64_t Packen(const std::uint8_t* ziffern) const
+    {
+        std::uint64_t k = 0;
+        std::size_t var = 0;
+        if (bits_ == 4)
+            for (; var + 8 <= variablen_; var += 8) {
+                std::uint64_t x = __builtin_bswap64(Laden<std::uint64_t>(ziffern + var, 0));  // the first digit highest
+                x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;
+                x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;
+                x = (x | (x >> 16)) & 0x00000000FFFFFFFFULL;
+                k = (k << 32) | x;
+            }
+        for (; var < variablen_; ++var)
+            k = (k << bits_) | ziffern[var];
+        return k;
+    }
+
+    // The digits of a key, the other way round.
+    void Entpacken(std::uint64_t k, std::uint8_t* ziffern) const
+    {
+        std::size_t var = 0;
+        const std::size_t bits = static_cast<std::size_t>(bits_);
+        if (bits_ == 4)
+            for (; var + 8 <= variablen_; var += 8) {
+                std::uint64_t x = (k >> (4 * (variablen_ - var - 8))) & 0x00000000FFFFFFFFULL;
+                x = (x | (x << 16)) & 0x0000FFFF0000FFFFULL;
+                x = (x | (x << 8)) & 0x00FF00FF00FF00FFULL;
+                x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0FULL;
+                Ablegen(ziffern + var, 0, __builtin_bswap64(x));
+            }
+        const std::uint64_t maske = (std::uint64_t{1} << bits) - 1;
+        for (; var < variablen_; ++var)
+            ziffern[var] = static_cast<std::uint8_t>((k >> (bits * (variablen_ - 1 - var))) & maske);
+    }
+
+    // Each group of the same digits of the first `vorn` variables sorted alone
+    // where the groups stand in ascending order; else all at once.
+    template <typename T>
+    void GruppenSortieren(std::uint8_t* schluessel, std::size_t anzahl, std::size_t vorn)
+    {
+        const std::size_t schiebung = static_cast<std::size_t>(bits_) * (variablen_ - std::min(vorn, variablen_));
+        std::vector<std::uint8_t> hilf;
+        const auto gruppe = [&](std::size_t i) { return static_cast<T>(Laden<T>(schluessel, i) >> schiebung); };
+        bool geordnet = vorn > 0 && schiebung < 8 * sizeof(T);
+        for (std::size_t i = 1; geordnet && i < anzahl; ++i)
+            geordnet = gruppe(i - 1) <= gruppe(i);
+        if (!geordnet) {
+            Sortieren<T>(schluessel, anzahl, hilf);
+            return;
+        }
+        for (std::size_t anfang = 0; anfang < anzahl;) {
+            std::size_t ende = anfang + 1;
+            while (ende < anzahl && gruppe(ende) == gruppe(anfang))
+                ++ende;
+            Sortieren<T>(schluessel + anfang * sizeof(T), ende - anfang, hilf);
+            anfang = ende;
+        }
+    }
+
+    template <typename T>
+    void Sortieren(std::uint8_t* schluessel, std::size_t anzahl, std::vector<std::uint8_t>& hilf)
+    {
+        T oder = 0;
+        T und = static_cast<T>(~T{0});
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const T k = Laden<T>(schluessel, i);
+            oder |= k;
+            und &= k;
+        }
+        const T verschieden = oder ^ und;
+        if (verschieden == 0)
+            return;
+        const int unten = std::countr_zero(verschieden);
+        const int spanne = static_cast<int>(std::bit_width(verschieden)) - unten;
+        const int paesse = (spanne + 11) / 12;
+        const int breite = (spanne + paesse - 1) / paesse;
+        const std::size_t eimer = std::size_t{1} << breite;
+        const T maske = static_cast<T>(eimer - 1);
+        zaehler_.assign(static_cast<std::size_t>(paesse) * eimer, 0);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const T k = Laden<T>(schluessel, i);
+            for (int p = 0; p < paesse; ++p)
+                ++zaehler_[static_cast<std::size_t>(p) * eimer + ((k >> (unten + p * breite)) & maske)];
+        }
+        if (hilf.size() < anzahl * sizeof(T))
+            hilf.resize(anzahl * sizeof(T));
+        std::uint8_t* von = schluessel;
+        std::uint8_t* nach = hilf.data();
+        for (int p = 0; p < paesse; ++p) {
+            std::uint32_t* zaehler = zaehler_.data() + static_cast<std::size_t>(p) * eimer;
+            if (std::find(zaehler, zaehler + eimer, static_cast<std::uint32_t>(anzahl)) != zaehler + eimer)
+                continue;  // one value throughout
+            std::uint32_t summe = 0;
+            for (std::size_t e = 0; e < eimer; ++e) {
+                const std::uint32_t hier = zaehler[e];
+                zaehler[e] = summe;
+                summe += hier;
+            }
+            const int schiebung = unten + p * breite;
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                const T k = Laden<T>(von, i);
+                Ablegen(nach, zaehler[(k >> schiebung) & maske]++, k);
+            }
+            std::swap(von, nach);
+        }
+        if (von != schluessel)
+            std::copy_n(von, anzahl * sizeof(T), schluessel);
+    }
+
+    std::size_t variablen_;
+    int bits_;
+    std::vector<std::uint32_t> zaehler_;
+};
+
 // The streamed run. The first search takes every solution at once; when they are
 // more than `grenze`, it is done again as one block for each digit of variable 0.
 // A block is the solutions whose first k variables have the digits of `fest` and
@@ -1987,7 +2179,7 @@ std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::s
 // block found is lost only for the group it stopped in.
 class TStrom {
 public:
-    TStrom(const TVorbereiteteRechnung& v, const TLoesungsEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
+    TStrom(const TVorbereiteteRechnung& v, const TBlockEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
            std::size_t grenze)
         : v_(v), empfang_(empfang), fortschritt_(fortschritt), grenze_(grenze)
     {
@@ -2002,7 +2194,7 @@ public:
         if (alle.Abgebrochen) {
             ergebnis_.Abgebrochen = true;
         } else if (alle.Anzahl() <= grenze_ || v_.Variablen == 0) {
-            Weitergeben(alle, alle.Anzahl());
+            Weitergeben(alle, alle.Anzahl(), v_);
         } else {
             alle = {};
             std::vector<std::uint8_t> fest;
@@ -2012,16 +2204,36 @@ public:
     }
 
 private:
-    // Hands on the first `anzahl` solutions of `loesungen`, sorted. False when the
+    // Hands on the first `anzahl` solutions of `loesungen`, sorted, in runs of at
+    // most StromStueck solutions; the digits are let go on the way. False when the
     // run is to stop.
-    bool Weitergeben(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
+    bool Weitergeben(TRechnungsLoesungen& loesungen, std::size_t anzahl, const TVorbereiteteRechnung& gesucht)
     {
-        for (const std::uint32_t i : Sortiert(loesungen, anzahl)) {
-            ++ergebnis_.Zahl;
-            if (!empfang_(loesungen.Loesung(i))) {
-                ergebnis_.Angehalten = true;
+        const auto weiter = [this](const std::uint8_t* ziffern, std::size_t n) {
+            ergebnis_.Zahl += n;
+            if (empfang_(ziffern, n))
+                return true;
+            ergebnis_.Angehalten = true;
+            return false;
+        };
+        const std::size_t breite = static_cast<std::size_t>(v_.Variablen);
+        const std::size_t stueck = std::max<std::size_t>(1, StromStueck / std::max<std::size_t>(1, breite));
+        std::size_t vorn = 0;
+        while (vorn < gesucht.Reihenfolge.size() && gesucht.Reihenfolge[vorn] == static_cast<int>(vorn))
+            ++vorn;
+        TSchluesselsortierung sortierung(v_.Variablen, v_.Basis);
+        if (sortierung.Passt<std::uint32_t>())
+            return sortierung.Weitergeben<std::uint32_t>(loesungen.Ziffern, anzahl, vorn, stueck, weiter);
+        if (sortierung.Passt<std::uint64_t>())
+            return sortierung.Weitergeben<std::uint64_t>(loesungen.Ziffern, anzahl, vorn, stueck, weiter);
+        const std::vector<std::uint32_t> index = Sortiert(loesungen, anzahl);
+        std::vector<std::uint8_t> lauf(std::min(anzahl, stueck) * breite);
+        for (std::size_t anfang = 0; anfang < anzahl; anfang += stueck) {
+            const std::size_t n = std::min(stueck, anzahl - anfang);
+            for (std::size_t i = 0; i < n; ++i)
+                std::copy_n(loesungen.Loesung(index[anfang + i]), breite, lauf.data() + i * breite);
+            if (!weiter(lauf.data(), n))
                 return false;
-            }
         }
         return true;
     }
@@ -2038,11 +2250,16 @@ private:
     }
 
     // One block per digit of variable fest.size().
+    // A block whose sibling before it had a first group too large is split at
+    // once: siblings tend to be alike, and its search would only be lost.
     bool Aufteilen(std::vector<std::uint8_t>& fest, std::uint64_t maske = ~std::uint64_t{0})
     {
         for (maske &= Ziffern(fest); maske != 0; maske &= maske - 1) {
             fest.push_back(static_cast<std::uint8_t>(std::countr_zero(maske)));
-            const bool weiter = Block(fest, ~std::uint64_t{0});
+            const std::size_t k = fest.size();
+            const bool weiter = k < static_cast<std::size_t>(v_.Variablen) && k < zuGross_.size() && zuGross_[k]
+                ? Aufteilen(fest)
+                : Block(fest, ~std::uint64_t{0});
             fest.pop_back();
             if (!weiter)
                 return false;
@@ -2055,15 +2272,16 @@ private:
         const std::size_t k = fest.size();
         if (k == static_cast<std::size_t>(v_.Variablen))
             maske = 0;  // no variable k: every variable fixed, one solution at most
+        const TVorbereiteteRechnung& geordnet = Geordnet(k);
         TRechnungsLoesungen block =
-            TSucher(Geordnet(k), grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten, maske).Suchen();
+            TSucher(geordnet, grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten, maske).Suchen();
         ergebnis_.Knoten += block.Knoten;
         if (block.Abgebrochen) {
             ergebnis_.Abgebrochen = true;
             return false;
         }
         if (block.Anzahl() <= grenze_)
-            return Weitergeben(block, block.Anzahl());
+            return Weitergeben(block, block.Anzahl(), geordnet);
         // The group it stopped in: the digit of variable k in its last solution.
         const std::uint8_t letzte = block.Loesung(block.Anzahl() - 1)[k];
         std::size_t ganz = 0;
@@ -2071,9 +2289,12 @@ private:
             ++ganz;
         if (ganz == 0) {
             block = {};
+            if (zuGross_.size() <= k)
+                zuGross_.resize(k + 1);
+            zuGross_[k] = true;
             return Aufteilen(fest, maske);
         }
-        if (!Weitergeben(block, ganz))
+        if (!Weitergeben(block, ganz, geordnet))
             return false;
         block = {};
         fest.push_back(letzte);
@@ -2107,11 +2328,12 @@ private:
     }
 
     const TVorbereiteteRechnung& v_;
-    const TLoesungsEmpfang& empfang_;
+    const TBlockEmpfang& empfang_;
     const TRechnungsFortschritt& fortschritt_;
     std::size_t grenze_;
     TDurchlauf ergebnis_;
     std::vector<std::unique_ptr<TVorbereiteteRechnung>> geordnet_;
+    std::vector<bool> zuGross_;  // for each k: a block with k variables fixed had a first group too large
 };
 
 }  // namespace
@@ -2135,6 +2357,26 @@ TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std
 
 TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
                                const TRechnungsFortschritt& fortschritt, std::size_t blockBytes)
+{
+    std::uint64_t gegeben = 0;
+    const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen);
+    TDurchlauf lauf = RechnungBlockweiseDurchlaufen(
+        vorbereitet,
+        [&](const std::uint8_t* ziffern, std::size_t anzahl) {
+            for (std::size_t i = 0; i < anzahl; ++i) {
+                ++gegeben;
+                if (!empfang(ziffern + i * breite))
+                    return false;
+            }
+            return true;
+        },
+        fortschritt, blockBytes);
+    lauf.Zahl = gegeben;
+    return lauf;
+}
+
+TDurchlauf RechnungBlockweiseDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TBlockEmpfang& empfang,
+                                         const TRechnungsFortschritt& fortschritt, std::size_t blockBytes)
 {
     // The digits, and the two index arrays of the sort.
     const std::size_t breite = static_cast<std::size_t>(vorbereitet.Variablen) + 2 * sizeof(std::uint32_t);

@@ -78,14 +78,17 @@
 // then the others in the search's order, so its solutions come in groups of one
 // digit of variable k, ascending; when it overflows too, the groups found whole
 // are sorted and handed on, the group it stopped in becomes a block of its own
-// (one variable more fixed) and the digits after it another. Each block that
+// (one variable more fixed) and the digits after it another; a block whose first
+// group alone is too large is split into one block per digit of variable k, and
+// so are its siblings after it at once, without their search. Each block that
 // fits is sorted (by radix) and handed on before the next one is searched. So
 // memory stays within one block whatever the number of solutions, the first
 // solution comes after a few blocks' search, and a puzzle with fewer solutions
 // than a block is searched once, as by RechnungLoesen. What an overflowing block
 // found in the group it stopped in is searched again: '????+????=1????'
-// (48,996,000 solutions) costs about 1.6 times the count alone (RechnungZaehlen),
-// the writing of its report included.
+// (48,996,000 solutions, blocks of 420,000) costs about 1.35 times the count
+// alone (RechnungZaehlen), the writing of its report included (8.7 against 6.5 s
+// of CPU for the companion's whole run).
 //
 // Exactness: before the search, the largest absolute value of every numerator and
 // denominator in every relation is bounded; a puzzle whose bound passes 2^120
@@ -163,6 +166,22 @@ inline constexpr std::size_t StromBlockBytes = std::size_t{8} << 20;
 TDurchlauf RechnungDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TLoesungsEmpfang& empfang,
                                const TRechnungsFortschritt& fortschritt = {},
                                std::size_t blockBytes = StromBlockBytes);
+
+// What a run by blocks does with each run of solutions it hands on: `anzahl`
+// solutions, the digits of each (one per variable) after those of the one
+// before; returning false stops the run.
+using TBlockEmpfang = std::function<bool(const std::uint8_t* ziffern, std::size_t anzahl)>;
+
+// The solutions that a run by blocks hands on at a time: at most this many bytes
+// of digits (and at least one solution).
+inline constexpr std::size_t StromStueck = std::size_t{16} << 10;
+
+// The same as RechnungDurchlaufen, the solutions handed on in runs: a receiver
+// that writes them costs one call per run rather than per solution. Zahl counts
+// the solutions of every run handed on, that of a receiver that stopped included.
+TDurchlauf RechnungBlockweiseDurchlaufen(const TVorbereiteteRechnung& vorbereitet, const TBlockEmpfang& empfang,
+                                         const TRechnungsFortschritt& fortschritt = {},
+                                         std::size_t blockBytes = StromBlockBytes);
 
 // The number of solutions, none kept: the search alone. With grenze > 0 it stops
 // at that many (Angehalten then). The progress hook also gets the count so far.

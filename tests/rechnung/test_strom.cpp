@@ -1,5 +1,6 @@
 // The streamed run against the collected one: the same solutions in the same
-// order, whatever the size of its blocks, and the stops where they belong.
+// order, whatever the size of its blocks, one by one or in runs, and the stops
+// where they belong; the report's template against the lines of a block.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 #include <vector>
 
 #include "Rechnung.h"
+#include "Rechnungsbericht.h"
 #include "Rechnungssuche.h"
 #include "Regeln.h"
+#include "Text.h"
 
 namespace {
 
@@ -51,6 +54,13 @@ const std::vector<TFall>& Faelle()
         {U"XY-YX=?", Regeln(false)},
         {U"1+1=2", Regeln()},
         {U"A+A=A1", Regeln()},
+        // Nine and eleven variables of 4 bits, eleven of 6 bits (more than a key
+        // of 64 bits holds) and six of 6 bits: the sort's keys of 32 and 64 bits
+        // and its indices.
+        {U"ABC+DEF=GHI", Regeln()},
+        {U"ABCDEFGHIJK=KJIHGFEDCBA", Regeln(false, 10, false, {}, std::uint64_t{0x206})},
+        {U"ABCDEFGHIJK=KJIHGFEDCBA", Regeln(false, 36, false, {}, std::uint64_t{0x800000006})},
+        {U"ABCDEF=FEDCBA", Regeln(false, 36, false, {}, std::uint64_t{0xC0000000E})},
     };
     return faelle;
 }
@@ -97,6 +107,21 @@ TEST(Strom, JedeBlockgroesseGibtDieLoesungenInDerBerichtsfolge)
             EXPECT_EQ(lauf.Zahl, erwartet.size());
             EXPECT_FALSE(lauf.Angehalten);
             EXPECT_FALSE(lauf.Abgebrochen);
+
+            std::vector<std::vector<std::uint8_t>> inLaeufen;
+            const TDurchlauf blockweise = RechnungBlockweiseDurchlaufen(
+                *v,
+                [&](const std::uint8_t* ziffern, std::size_t anzahl) {
+                    EXPECT_GT(anzahl, 0U);
+                    EXPECT_LE(anzahl * breite, std::max(StromStueck, breite));
+                    for (std::size_t i = 0; i < anzahl; ++i)
+                        inLaeufen.emplace_back(ziffern + i * breite, ziffern + (i + 1) * breite);
+                    return true;
+                },
+                {}, bytes);
+            EXPECT_EQ(inLaeufen, erwartet) << "Blockbytes " << bytes << ", in Läufen";
+            EXPECT_EQ(blockweise.Zahl, erwartet.size());
+            EXPECT_FALSE(blockweise.Angehalten);
         }
         EXPECT_EQ(RechnungZaehlen(*v).Zahl, erwartet.size());
     }
@@ -120,6 +145,19 @@ TEST(Strom, DerEmpfaengerHaeltNachDenErstenAn)
         EXPECT_EQ(lauf.Zahl, 7U);
         EXPECT_EQ(gestroemt, std::vector(erwartet.begin(), erwartet.begin() + 7)) << "Blockbytes " << bytes;
     }
+    // A receiver of runs that stops in its first: the run counts whole.
+    std::size_t laeufe = 0;
+    std::size_t ersterLauf = 0;
+    const TDurchlauf blockweise = RechnungBlockweiseDurchlaufen(*v, [&](const std::uint8_t*, std::size_t anzahl) {
+        ersterLauf = anzahl;
+        ++laeufe;
+        return false;
+    });
+    EXPECT_TRUE(blockweise.Angehalten);
+    EXPECT_EQ(laeufe, 1U);
+    EXPECT_EQ(blockweise.Zahl, ersterLauf);
+    EXPECT_EQ(ersterLauf, erwartet.size());  // fewer than a run holds
+
     const TDurchlauf gezaehlt = RechnungZaehlen(*v, 5);
     EXPECT_EQ(gezaehlt.Zahl, 5U);
     EXPECT_TRUE(gezaehlt.Angehalten);
@@ -160,6 +198,41 @@ TEST(Strom, FortschrittUeberAlleBloecke)
     });
     EXPECT_EQ(gezaehlt.Zahl, 489600U);  // pairs of three-digit numbers from 1000 up
     EXPECT_GT(gefundenZuletzt, 0U);
+}
+
+// The template writes, block after block, the bytes of LoesungsBlock's lines,
+// numbered on across the lengths of the number (9 to 10, 99 to 100, 999 to
+// 1000): symbols with umlauts, literal digits, "?" cells, relations, several
+// equations, and the digits above 9 of other bases.
+TEST(Strom, DieVorlageSchreibtDieZeilenDesBlocks)
+{
+    const std::vector<TFall> faelle = {
+        {U"ÄB+?1=CÖ", Regeln(false, 16)},
+        {U"A*B<C; ?-A=Z", Regeln(false, 36)},
+        {U"AB-?=C", Regeln(false)},
+        {U"1+1=2", Regeln()},
+    };
+    for (const TFall& fall : faelle) {
+        const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(fall.Text));
+        SCOPED_TRACE(NachUtf8(fall.Text));
+        const auto v = Vorbereitet(fall);
+        const std::size_t breite = static_cast<std::size_t>(VariablenZahl(*v));
+        TBlockVorlage vorlage(rechnung, fall.Regeln.Basis);
+        std::string puffer(vorlage.HoechstGroesse(), '\0');
+        std::vector<std::uint8_t> ziffern(breite);
+        const auto basis = static_cast<std::size_t>(fall.Regeln.Basis);
+        for (std::uint64_t nummer = 1; nummer <= 1005; ++nummer) {
+            for (std::size_t var = 0; var < breite; ++var)
+                ziffern[var] = static_cast<std::uint8_t>((nummer * 7 + var * 13) % basis);
+            std::string erwartet;
+            for (const std::u32string& zeile : LoesungsBlock(rechnung, ziffern.data(), nummer))
+                erwartet += NachUtf8(zeile) + "\n";
+            const char* ende = vorlage.Schreiben(puffer.data(), ziffern.data());
+            ASSERT_LE(static_cast<std::size_t>(ende - puffer.data()), puffer.size());
+            ASSERT_EQ(std::string(puffer.data(), static_cast<std::size_t>(ende - puffer.data())), erwartet)
+                << "Nummer " << nummer;
+        }
+    }
 }
 
 }  // namespace
