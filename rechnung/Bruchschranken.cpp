@@ -1,6 +1,7 @@
 #include "Bruchschranken.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace {
@@ -12,7 +13,17 @@ namespace {
 // checks and congruences).
 constexpr std::size_t HoechstensKnoten = 4096;
 constexpr std::size_t HoechstensVariablen = 64;
+constexpr std::size_t HoechstensGlieder = 64;
 constexpr std::size_t Tabelle = HoechstensVariablen + 36;  // the variables, then the literal digits
+
+// Whether a set of digits has at most four (without the library's popcount, which
+// the build's target has no instruction for).
+bool Hoechstens4(std::uint64_t ziffern)
+{
+    for (int i = 0; i < 4; ++i)
+        ziffern &= ziffern - 1;
+    return ziffern == 0;
+}
 
 }  // namespace
 
@@ -78,6 +89,8 @@ bool TBruchschranke::Summe(const TRechnung& rechnung, int knoten, bool negativ)
         if (!Glied(rechnung, knoten, false, glied.Negativ, glied))
             return false;
         glied.Bis = static_cast<std::uint32_t>(faktoren_.size());
+        if (glieder_.size() == HoechstensGlieder)
+            return false;
         glieder_.push_back(glied);
         return true;
     }
@@ -94,7 +107,8 @@ bool TBruchschranke::Glied(const TRechnung& rechnung, int knoten, bool nenner, b
         faktor.Von = static_cast<std::uint32_t>(zellen_.size());
         for (const TZelle& zelle : rechnung.Zahlen[static_cast<std::size_t>(k.Zahl)].Zellen) {
             if (zelle.IstZiffer) {
-                zellen_.push_back(static_cast<std::uint8_t>(HoechstensVariablen + static_cast<std::size_t>(zelle.Wert)));
+                const std::size_t index = HoechstensVariablen + static_cast<std::size_t>(zelle.Wert);
+                zellen_.push_back(static_cast<std::uint8_t>(index));
                 if (std::find(literale_.begin(), literale_.end(), zelle.Wert) == literale_.end())
                     literale_.push_back(static_cast<std::uint8_t>(zelle.Wert));
                 continue;
@@ -130,33 +144,28 @@ bool TBruchschranke::Liest(int var) const
     return var >= 0 && static_cast<std::size_t>(var) < lokal_.size() && lokal_[static_cast<std::size_t>(var)] >= 0;
 }
 
-TBruchschranke::TBereich TBruchschranke::GliedBereich(const TGlied& glied, const double* unten,
-                                                      const double* oben) const
+[[gnu::always_inline]] inline TBruchschranke::TBereich TBruchschranke::GliedBereich(const TGlied& glied,
+                                                                                    const TPaar* tabelle) const
 {
-    double zaehlerUnten = 1;
-    double zaehlerOben = 1;
-    double nennerUnten = 1;
-    double nennerOben = 1;
+    // Low and high end side by side: one instruction for both.
+    TPaar zaehler{1, 1};
+    TPaar nenner{1, 1};
+    const TPaar eins{1, 1};
+    const TPaar basis{basis_, basis_};
     for (std::size_t f = glied.Von; f < glied.Bis; ++f) {
         const TFaktor& faktor = faktoren_[f];
-        double u = 0;
-        double o = 0;
-        for (std::size_t c = faktor.Von; c < faktor.Bis; ++c) {
-            u = u * basis_ + unten[zellen_[c]];
-            o = o * basis_ + oben[zellen_[c]];
-        }
+        TPaar zahl{0, 0};
+        for (std::size_t c = faktor.Von; c < faktor.Bis; ++c)
+            zahl = zahl * basis + tabelle[zellen_[c]];
         if (faktor.Nenner) {
             // A zero divisor is no solution: every solution has a divisor of 1 or more.
-            nennerUnten *= std::max(u, 1.0);
-            nennerOben *= std::max(o, 1.0);
+            nenner *= zahl > eins ? zahl : eins;
         } else {
-            zaehlerUnten *= u;
-            zaehlerOben *= o;
+            zaehler *= zahl;
         }
     }
-    const double u = zaehlerUnten / nennerOben;
-    const double o = zaehlerOben / nennerUnten;
-    return glied.Negativ ? TBereich{-o, -u} : TBereich{u, o};
+    const TPaar wert = zaehler / TPaar{nenner[1], nenner[0]};
+    return glied.Negativ ? TBereich{-wert[1], -wert[0]} : TBereich{wert[0], wert[1]};
 }
 
 bool TBruchschranke::Moeglich(double unten, double oben, double betrag) const
@@ -173,6 +182,19 @@ bool TBruchschranke::Moeglich(double unten, double oben, double betrag) const
     return true;
 }
 
+// The range of one digit, from a table: converting a digit costs more than the
+// load.
+[[gnu::always_inline]] inline TBruchschranke::TPaar TBruchschranke::Punkt(int ziffer)
+{
+    static constexpr auto Punkte = []() {
+        std::array<TPaar, 64> punkte{};
+        for (std::size_t d = 0; d < punkte.size(); ++d)
+            punkte[d] = TPaar{static_cast<double>(d), static_cast<double>(d)};
+        return punkte;
+    }();
+    return Punkte[static_cast<std::size_t>(ziffer)];
+}
+
 std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const std::uint8_t* z,
                                       const std::uint8_t* gesetzt, std::uint64_t belegt,
                                       const TRegelsicht& regeln) const
@@ -184,56 +206,137 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
     // The range of every cell: a digit known, or the smallest and largest one its
     // variable may still take; a free symbol's ends are kept as digits too, so
     // that a digit var takes from them can narrow them.
-    double unten[Tabelle];
-    double oben[Tabelle];
+    TPaar tabelle[Tabelle];
+    TPaar spanne[HoechstensVariablen];  // a free variable's range as first worked out
     std::uint8_t kleinste[HoechstensVariablen];
     std::uint8_t groesste[HoechstensVariablen];
-    std::uint64_t freiGebunden = 0;  // the free symbols bound to distinct digits, by index
-    std::uint64_t grenzen = 0;       // the digits at their ends
+    std::uint64_t frei = 0;          // the free variables besides var, by index
+    std::uint64_t freiGebunden = 0;  // those of them bound to distinct digits
+    std::uint64_t grenzen = 0;       // the digits at the ends of their ranges
+    std::uint64_t einzigeZiffern = 0;  // the digits of the one free variable, where there is one
     for (std::size_t j = 0; j < m; ++j) {
         const auto g = static_cast<std::size_t>(variablen_[j]);
         if (gesetzt[g] != 0 || j == eigen) {
-            unten[j] = oben[j] = static_cast<double>(z[g]);
+            tabelle[j] = Punkt(z[g]);
             continue;
         }
-        std::uint64_t frei = regeln.Erlaubt[g];
+        std::uint64_t ziffern = regeln.Erlaubt[g];
         const bool gebunden = regeln.Verschieden && static_cast<int>(g) < regeln.Symbole;
-        if (gebunden && (frei & ~belegt) != 0)
-            frei &= ~belegt;
-        const int u = frei == 0 ? 0 : std::countr_zero(frei);
-        const int o = frei == 0 ? 0 : 63 - std::countl_zero(frei);
-        unten[j] = static_cast<double>(u);
-        oben[j] = static_cast<double>(o);
+        if (gebunden && (ziffern & ~belegt) != 0)
+            ziffern &= ~belegt;
+        const int u = ziffern == 0 ? 0 : std::countr_zero(ziffern);
+        const int o = ziffern == 0 ? 0 : 63 - std::countl_zero(ziffern);
+        tabelle[j] = spanne[j] = TPaar{static_cast<double>(u), static_cast<double>(o)};
+        kleinste[j] = static_cast<std::uint8_t>(u);
+        groesste[j] = static_cast<std::uint8_t>(o);
+        frei |= std::uint64_t{1} << j;
+        einzigeZiffern = ziffern;
         if (gebunden) {
-            kleinste[j] = static_cast<std::uint8_t>(u);
-            groesste[j] = static_cast<std::uint8_t>(o);
             freiGebunden |= std::uint64_t{1} << j;
             grenzen |= std::uint64_t{1} << u | std::uint64_t{1} << o;
         }
     }
     for (const std::uint8_t ziffer : literale_)
-        unten[HoechstensVariablen + ziffer] = oben[HoechstensVariablen + ziffer] = static_cast<double>(ziffer);
-    // The terms without var, once.
+        tabelle[HoechstensVariablen + ziffer] = Punkt(ziffer);
+    // The terms without var, once, each kept for the digits that narrow others.
     const std::uint64_t eigenBit = std::uint64_t{1} << eigen;
+    TBereich glied[HoechstensGlieder];
     double restUnten = 0;
     double restOben = 0;
     double restBetrag = 0;
-    for (const TGlied& glied : glieder_) {
-        if ((glied.Variablen & eigenBit) != 0)
+    for (std::size_t g = 0; g < glieder_.size(); ++g) {
+        if ((glieder_[g].Variablen & eigenBit) != 0)
             continue;
-        const TBereich b = GliedBereich(glied, unten, oben);
-        restUnten += b.Unten;
-        restOben += b.Oben;
-        restBetrag += std::max(-b.Unten, b.Oben);
+        glied[g] = GliedBereich(glieder_[g], tabelle);
+        restUnten += glied[g].Unten;
+        restOben += glied[g].Oben;
+        restBetrag += std::max(-glied[g].Unten, glied[g].Oben);
     }
+    // The sum with var's digit d and the variables in `neu` as the tables have
+    // them now, the other terms as kept.
+    const auto passt = [&](std::uint64_t neu) {
+        double u = 0;
+        double o = 0;
+        double betrag = 0;
+        for (std::size_t g = 0; g < glieder_.size(); ++g) {
+            const TBereich b = (glieder_[g].Variablen & neu) != 0 ? GliedBereich(glieder_[g], tabelle) : glied[g];
+            u += b.Unten;
+            o += b.Oben;
+            betrag += std::max(-b.Unten, b.Oben);
+        }
+        return Moeglich(u, o, betrag);
+    };
     const bool gebunden = regeln.Verschieden && var < regeln.Symbole;
+    // Where one variable besides var is free, and has few digits left, each digit
+    // of var is kept only if one of those completes the relation's range test:
+    // the ranges are points then, and what stays is what the exact check takes.
+    const bool vorausschauen = frei != 0 && (frei & (frei - 1)) == 0 && Hoechstens4(einzigeZiffern);
+    // For it: the kept terms that read neither var nor the free one, and those
+    // that read the free one alone; whether a term reads both.
+    TBereich ohneFreie{0, 0};
+    TBereich nurFreie{0, 0};
+    double ohneFreieBetrag = 0;
+    double nurFreieBetrag = 0;
+    bool mitBeiden = false;
+    if (vorausschauen)
+        for (std::size_t g = 0; g < glieder_.size(); ++g) {
+            const std::uint64_t liest = glieder_[g].Variablen;
+            mitBeiden = mitBeiden || ((liest & eigenBit) != 0 && (liest & frei) != 0);
+            if ((liest & eigenBit) != 0)
+                continue;
+            TBereich& ziel = (liest & frei) != 0 ? nurFreie : ohneFreie;
+            ziel.Unten += glied[g].Unten;
+            ziel.Oben += glied[g].Oben;
+            ((liest & frei) != 0 ? nurFreieBetrag : ohneFreieBetrag) += std::max(-glied[g].Unten, glied[g].Oben);
+        }
     std::uint64_t erlaubt = 0;
     for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
         const int d = std::countr_zero(kandidaten);
         const std::uint64_t bit = std::uint64_t{1} << d;
-        unten[eigen] = oben[eigen] = static_cast<double>(d);
+        tabelle[eigen] = Punkt(d);
+        if (vorausschauen) {
+            // The terms that read var but not the free one, once per digit; the
+            // free one's terms as kept (with its whole range) as a first test, then
+            // with each of its digits until one fits.
+            TBereich mitVar{ohneFreie.Unten, ohneFreie.Oben};
+            double betragVar = ohneFreieBetrag;
+            for (const TGlied& g : glieder_) {
+                if ((g.Variablen & eigenBit) == 0 || (g.Variablen & frei) != 0)
+                    continue;
+                const TBereich b = GliedBereich(g, tabelle);
+                mitVar.Unten += b.Unten;
+                mitVar.Oben += b.Oben;
+                betragVar += std::max(-b.Unten, b.Oben);
+            }
+            if (!mitBeiden
+                && !Moeglich(mitVar.Unten + nurFreie.Unten, mitVar.Oben + nurFreie.Oben, betragVar + nurFreieBetrag))
+                continue;
+            const auto j = static_cast<std::size_t>(std::countr_zero(frei));
+            std::uint64_t ziffern = einzigeZiffern;
+            if (gebunden && (freiGebunden & frei) != 0)
+                ziffern &= ~bit;
+            for (; ziffern != 0; ziffern &= ziffern - 1) {
+                tabelle[j] = Punkt(std::countr_zero(ziffern));
+                TBereich summe = mitVar;
+                double betrag = betragVar;
+                for (const TGlied& g : glieder_) {
+                    if ((g.Variablen & frei) == 0)
+                        continue;
+                    const TBereich b = GliedBereich(g, tabelle);
+                    summe.Unten += b.Unten;
+                    summe.Oben += b.Oben;
+                    betrag += std::max(-b.Unten, b.Oben);
+                }
+                if (Moeglich(summe.Unten, summe.Oben, betrag)) {
+                    erlaubt |= bit;
+                    break;
+                }
+            }
+            tabelle[j] = spanne[j];
+            continue;
+        }
         // A digit at the end of a free symbol's range narrows it once var takes
-        // it: those symbols' ranges without it, and every term again.
+        // it: those symbols' ranges without it, and their terms again.
         std::uint64_t genarrt = 0;
         if (gebunden && (grenzen & bit) != 0) {
             const std::uint64_t ohne = belegt | bit;
@@ -241,46 +344,36 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
                 const auto j = static_cast<std::size_t>(std::countr_zero(f));
                 if (kleinste[j] != d && groesste[j] != d)
                     continue;
-                std::uint64_t frei = regeln.Erlaubt[static_cast<std::size_t>(variablen_[j])];
-                if ((frei & ~ohne) != 0)
-                    frei &= ~ohne;
-                unten[j] = static_cast<double>(std::countr_zero(frei));
-                oben[j] = static_cast<double>(63 - std::countl_zero(frei));
+                std::uint64_t ziffern = regeln.Erlaubt[static_cast<std::size_t>(variablen_[j])];
+                if ((ziffern & ~ohne) != 0)
+                    ziffern &= ~ohne;
+                tabelle[j] = TPaar{static_cast<double>(std::countr_zero(ziffern)),
+                                   static_cast<double>(63 - std::countl_zero(ziffern))};
                 genarrt |= std::uint64_t{1} << j;
             }
         }
-        double u = 0;
-        double o = 0;
-        double betrag = 0;
+        bool moeglich = false;
         if (genarrt == 0) {
-            u = restUnten;
-            o = restOben;
-            betrag = restBetrag;
-        }
-        for (const TGlied& glied : glieder_) {
-            if ((glied.Variablen & (eigenBit | genarrt)) == 0)
-                continue;
-            const TBereich b = GliedBereich(glied, unten, oben);
-            u += b.Unten;
-            o += b.Oben;
-            betrag += std::max(-b.Unten, b.Oben);
-        }
-        if (genarrt != 0) {
-            for (const TGlied& glied : glieder_) {
-                if ((glied.Variablen & (eigenBit | genarrt)) != 0)
+            double u = restUnten;
+            double o = restOben;
+            double betrag = restBetrag;
+            for (const TGlied& g : glieder_) {
+                if ((g.Variablen & eigenBit) == 0)
                     continue;
-                const TBereich b = GliedBereich(glied, unten, oben);
+                const TBereich b = GliedBereich(g, tabelle);
                 u += b.Unten;
                 o += b.Oben;
                 betrag += std::max(-b.Unten, b.Oben);
             }
+            moeglich = Moeglich(u, o, betrag);
+        } else {
+            moeglich = passt(eigenBit | genarrt);
             for (std::uint64_t f = genarrt; f != 0; f &= f - 1) {
                 const auto j = static_cast<std::size_t>(std::countr_zero(f));
-                unten[j] = kleinste[j];
-                oben[j] = groesste[j];
+                tabelle[j] = spanne[j];
             }
         }
-        if (Moeglich(u, o, betrag))
+        if (moeglich)
             erlaubt |= bit;
     }
     return erlaubt;

@@ -21,12 +21,19 @@
 // relation can still hold only where the sum of the terms' ranges allows it.
 //
 // The filter of a variable works out the terms that do not read it once and, for
-// each of its digits, the terms that do: a few cells per digit. Where the variable
-// is the last free one of the relation the ranges are points, so the filter leaves
-// the digits the exact check will take and little more. The ranges are in floating
-// point, each widened by a bound of its rounding (every number, product, quotient
-// and the sum each err by at most one unit in the last place), so that no
-// assignment that satisfies the relation exactly is taken away.
+// each of its digits, the terms that do: a few cells per digit (a digit at the end
+// of a free symbol's range narrows that range, and its terms are worked out again).
+// Where the variable is the second last free one of the relation and the last has
+// at most four digits left, each digit is kept only if one of those completes the
+// test; the ranges are points then, so the digits that stay are those the exact
+// check will take, and little more: A/BC + D/EF + G/HI = 1 tries F only with an
+// I that fits. The ranges are in floating point, each widened by a bound of its
+// rounding (every cell of a number costs two roundings, every factor and the
+// quotient one, each term one more in the sum), so that no assignment that
+// satisfies the relation exactly is taken away.
+//
+// Relations of more than 64 variables or terms, or 4,096 nodes, are left to the
+// engine's own range checks.
 class TBruchschranke {
 public:
     // The variables' rules as the search sees them: allowed digits per variable,
@@ -71,10 +78,13 @@ private:
         double Unten;
         double Oben;
     };
+    // A cell's or number's range as low and high end side by side.
+    __extension__ typedef double TPaar __attribute__((vector_size(16)));
 
     bool Summe(const TRechnung& rechnung, int knoten, bool negativ);
     bool Glied(const TRechnung& rechnung, int knoten, bool nenner, bool& negativ, TGlied& glied);
-    TBereich GliedBereich(const TGlied& glied, const double* unten, const double* oben) const;
+    TBereich GliedBereich(const TGlied& glied, const TPaar* tabelle) const;
+    static TPaar Punkt(int ziffer);
     bool Moeglich(double unten, double oben, double betrag) const;
 
     std::vector<std::uint8_t> zellen_;

@@ -60,11 +60,22 @@
 //   filters the digits (where the variable stands in one number of one side),
 //   and a digit the projection let through is checked again only where it is
 //   the lowest or highest free digit (which narrows the others' ranges). For a
-//   sum or difference of quotients it runs at every depth of its variables,
-//   before the leading digits of all its numbers are known too (bounded by the
-//   terms known so far); a depth where its first 256 digits lost less than one
-//   in eight does without it. (For products it cost small puzzles 6% and more.) A/BC + D/EF + G/HI = 1 (132
-//   solutions) then takes about 51,000 nodes at about 90 ns.
+//   sum or difference of quotients that the bound of Bruchschranken.h does not
+//   take (a sum under a fraction bar, a power) it runs at every depth of its
+//   variables, before the leading digits of all its numbers are known too
+//   (bounded by the terms known so far); a depth where its first 256 digits lost
+//   less than one in eight does without it. (For products it cost small puzzles
+//   6% and more.)
+// - Bound of a sum of quotients (Bruchschranken.h): for a relation whose sides
+//   are sums and differences of products and quotients of numbers, with a
+//   quotient among them, a digit filter at every depth of its variables in place
+//   of its range checks: the terms' ranges from the digits known and the ends of
+//   the free ones, the terms without the depth's variable once, those with it
+//   once per digit, and where one free variable is left after it, its few digits
+//   tried too (so that the last digit of the relation is taken only where it
+//   fits). About 10 terms worked out a depth, 70 ns; A/BC + D/EF + G/HI = 1
+//   (132 solutions) takes about 23,000 nodes, 2 ms (the range checks took
+//   51,000 nodes, 4.5 ms).
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The
