@@ -14,15 +14,20 @@ namespace {
 constexpr std::size_t HoechstensKnoten = 4096;
 constexpr std::size_t HoechstensVariablen = 64;
 constexpr std::size_t HoechstensGlieder = 64;
+// The small search over the last free variables: so many of them at most, and so
+// many assignments of their digits.
+constexpr std::size_t HoechstensFreie = 2;
+constexpr std::size_t HoechstensFaelle = 16;
 constexpr std::size_t Tabelle = HoechstensVariablen + 36;  // the variables, then the literal digits
 
-// Whether a set of digits has at most four (without the library's popcount, which
-// the build's target has no instruction for).
-bool Hoechstens4(std::uint64_t ziffern)
+// The number of digits in a set, at most HoechstensFaelle + 1 counted (without the library's
+// popcount, which the build's target has no instruction for).
+std::size_t Anzahl(std::uint64_t ziffern)
 {
-    for (int i = 0; i < 4; ++i)
-        ziffern &= ziffern - 1;
-    return ziffern == 0;
+    std::size_t anzahl = 0;
+    for (; ziffern != 0 && anzahl <= HoechstensFaelle; ziffern &= ziffern - 1)
+        ++anzahl;
+    return anzahl;
 }
 
 }  // namespace
@@ -213,7 +218,7 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
     std::uint64_t frei = 0;          // the free variables besides var, by index
     std::uint64_t freiGebunden = 0;  // those of them bound to distinct digits
     std::uint64_t grenzen = 0;       // the digits at the ends of their ranges
-    std::uint64_t einzigeZiffern = 0;  // the digits of the one free variable, where there is one
+    std::uint64_t ziffernVon[HoechstensVariablen];  // a free variable's digits left
     for (std::size_t j = 0; j < m; ++j) {
         const auto g = static_cast<std::size_t>(variablen_[j]);
         if (gesetzt[g] != 0 || j == eigen) {
@@ -230,7 +235,7 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
         kleinste[j] = static_cast<std::uint8_t>(u);
         groesste[j] = static_cast<std::uint8_t>(o);
         frei |= std::uint64_t{1} << j;
-        einzigeZiffern = ziffern;
+        ziffernVon[j] = ziffern;
         if (gebunden) {
             freiGebunden |= std::uint64_t{1} << j;
             grenzen |= std::uint64_t{1} << u | std::uint64_t{1} << o;
@@ -267,72 +272,92 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
         return Moeglich(u, o, betrag);
     };
     const bool gebunden = regeln.Verschieden && var < regeln.Symbole;
-    // Where one variable besides var is free, and has few digits left, each digit
-    // of var is kept only if one of those completes the relation's range test:
-    // the ranges are points then, and what stays is what the exact check takes.
-    const bool vorausschauen = frei != 0 && (frei & (frei - 1)) == 0 && Hoechstens4(einzigeZiffern);
-    // For it: the kept terms that read neither var nor the free one, and those
-    // that read the free one alone; whether a term reads both.
-    TBereich ohneFreie{0, 0};
-    TBereich nurFreie{0, 0};
-    double ohneFreieBetrag = 0;
-    double nurFreieBetrag = 0;
-    bool mitBeiden = false;
-    if (vorausschauen)
+    // Where one or two variables besides var are free, with few digits between
+    // them, each digit of var is kept only if some digits of those complete the
+    // relation's test (a small search: each term becomes a point once its last
+    // free variable has a digit, the others stay ranges, and the sum is tested
+    // at each step); the last ranges are points, so what stays is what the exact
+    // check takes, and little more.
+    std::size_t freie[HoechstensFreie + 1] = {};
+    std::size_t anzahlFreie = 0;
+    std::uint64_t vollenden = 0;  // the free variables, where this small search runs
+    {
+        std::size_t faelle = 1;
+        for (std::uint64_t f = frei; f != 0 && anzahlFreie <= HoechstensFreie; f &= f - 1, ++anzahlFreie)
+            if (anzahlFreie < HoechstensFreie) {
+                freie[anzahlFreie] = static_cast<std::size_t>(std::countr_zero(f));
+                faelle *= Anzahl(ziffernVon[freie[anzahlFreie]]);
+            }
+        if (anzahlFreie >= 1 && anzahlFreie <= HoechstensFreie && faelle <= HoechstensFaelle)
+            vollenden = frei;
+    }
+    // Per term: the step at which it becomes a point (0 with var, 1 and 2 with
+    // the free ones).
+    std::uint8_t stufe[HoechstensGlieder];
+    if (vollenden != 0)
         for (std::size_t g = 0; g < glieder_.size(); ++g) {
             const std::uint64_t liest = glieder_[g].Variablen;
-            mitBeiden = mitBeiden || ((liest & eigenBit) != 0 && (liest & frei) != 0);
-            if ((liest & eigenBit) != 0)
-                continue;
-            TBereich& ziel = (liest & frei) != 0 ? nurFreie : ohneFreie;
-            ziel.Unten += glied[g].Unten;
-            ziel.Oben += glied[g].Oben;
-            ((liest & frei) != 0 ? nurFreieBetrag : ohneFreieBetrag) += std::max(-glied[g].Unten, glied[g].Oben);
+            std::uint8_t st = (liest & eigenBit) != 0 ? 0 : HoechstensFreie + 1;
+            for (std::size_t i = 0; i < anzahlFreie; ++i)
+                if ((liest >> freie[i] & 1U) != 0)
+                    st = static_cast<std::uint8_t>(i + 1);
+            stufe[g] = st;
         }
+    const auto vollendet = [&](auto& selbst, std::size_t schritt, TBereich punkte, double punkteBetrag,
+                               std::uint64_t genommen, std::uint64_t gesetztFrei) -> bool {
+        // The terms that became points at this step join the sum, those still
+        // open add their ranges for the test.
+        TBereich offen{0, 0};
+        double offenBetrag = 0;
+        for (std::size_t g = 0; g < glieder_.size(); ++g) {
+            const std::size_t st = stufe[g];
+            if (st == HoechstensFreie + 1 || st < schritt)
+                continue;
+            const bool behalten = (glieder_[g].Variablen & (eigenBit | gesetztFrei)) == 0;
+            const TBereich bg = behalten ? glied[g] : GliedBereich(glieder_[g], tabelle);
+            TBereich& ziel = st == schritt ? punkte : offen;
+            ziel.Unten += bg.Unten;
+            ziel.Oben += bg.Oben;
+            (st == schritt ? punkteBetrag : offenBetrag) += std::max(-bg.Unten, bg.Oben);
+        }
+        if (!Moeglich(punkte.Unten + offen.Unten, punkte.Oben + offen.Oben, punkteBetrag + offenBetrag))
+            return false;
+        if (schritt >= anzahlFreie || schritt >= HoechstensFreie)
+            return true;
+        const std::size_t j = freie[schritt];
+        const bool jGebunden = (freiGebunden >> j & 1U) != 0;
+        bool gefunden = false;
+        for (std::uint64_t ziffern = ziffernVon[j] & (jGebunden ? ~genommen : ~std::uint64_t{0}); ziffern != 0;
+             ziffern &= ziffern - 1) {
+            const int e = std::countr_zero(ziffern);
+            tabelle[j] = Punkt(e);
+            if (selbst(selbst, schritt + 1, punkte, punkteBetrag,
+                       jGebunden ? genommen | std::uint64_t{1} << e : genommen, gesetztFrei | std::uint64_t{1} << j)) {
+                gefunden = true;
+                break;
+            }
+        }
+        tabelle[j] = spanne[j];
+        return gefunden;
+    };
+    // The terms that read none of them: points already.
+    TBereich fest{0, 0};
+    double festBetrag = 0;
+    if (vollenden != 0)
+        for (std::size_t g = 0; g < glieder_.size(); ++g)
+            if (stufe[g] == HoechstensFreie + 1) {
+                fest.Unten += glied[g].Unten;
+                fest.Oben += glied[g].Oben;
+                festBetrag += std::max(-glied[g].Unten, glied[g].Oben);
+            }
     std::uint64_t erlaubt = 0;
     for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
         const int d = std::countr_zero(kandidaten);
         const std::uint64_t bit = std::uint64_t{1} << d;
         tabelle[eigen] = Punkt(d);
-        if (vorausschauen) {
-            // The terms that read var but not the free one, once per digit; the
-            // free one's terms as kept (with its whole range) as a first test, then
-            // with each of its digits until one fits.
-            TBereich mitVar{ohneFreie.Unten, ohneFreie.Oben};
-            double betragVar = ohneFreieBetrag;
-            for (const TGlied& g : glieder_) {
-                if ((g.Variablen & eigenBit) == 0 || (g.Variablen & frei) != 0)
-                    continue;
-                const TBereich b = GliedBereich(g, tabelle);
-                mitVar.Unten += b.Unten;
-                mitVar.Oben += b.Oben;
-                betragVar += std::max(-b.Unten, b.Oben);
-            }
-            if (!mitBeiden
-                && !Moeglich(mitVar.Unten + nurFreie.Unten, mitVar.Oben + nurFreie.Oben, betragVar + nurFreieBetrag))
-                continue;
-            const auto j = static_cast<std::size_t>(std::countr_zero(frei));
-            std::uint64_t ziffern = einzigeZiffern;
-            if (gebunden && (freiGebunden & frei) != 0)
-                ziffern &= ~bit;
-            for (; ziffern != 0; ziffern &= ziffern - 1) {
-                tabelle[j] = Punkt(std::countr_zero(ziffern));
-                TBereich summe = mitVar;
-                double betrag = betragVar;
-                for (const TGlied& g : glieder_) {
-                    if ((g.Variablen & frei) == 0)
-                        continue;
-                    const TBereich b = GliedBereich(g, tabelle);
-                    summe.Unten += b.Unten;
-                    summe.Oben += b.Oben;
-                    betrag += std::max(-b.Unten, b.Oben);
-                }
-                if (Moeglich(summe.Unten, summe.Oben, betrag)) {
-                    erlaubt |= bit;
-                    break;
-                }
-            }
-            tabelle[j] = spanne[j];
+        if (vollenden != 0) {
+            if (vollendet(vollendet, 0, fest, festBetrag, gebunden ? bit : 0, 0))
+                erlaubt |= bit;
             continue;
         }
         // A digit at the end of a free symbol's range narrows it once var takes

@@ -23,14 +23,16 @@
 // The filter of a variable works out the terms that do not read it once and, for
 // each of its digits, the terms that do: a few cells per digit (a digit at the end
 // of a free symbol's range narrows that range, and its terms are worked out again).
-// Where the variable is the second last free one of the relation and the last has
-// at most four digits left, each digit is kept only if one of those completes the
-// test; the ranges are points then, so the digits that stay are those the exact
-// check will take, and little more: A/BC + D/EF + G/HI = 1 tries F only with an
-// I that fits. The ranges are in floating point, each widened by a bound of its
-// rounding (every cell of a number costs two roundings, every factor and the
-// quotient one, each term one more in the sum), so that no assignment that
-// satisfies the relation exactly is taken away.
+// Where one or two variables of the relation are free besides it, with at most
+// 16 assignments of their digits, a digit is kept only if some of those complete
+// the test: a small search over them in which each term becomes a point once its
+// last free variable has a digit and the sum is tested at each step. The last
+// ranges are points, so the digits that stay are those the exact check will take,
+// and little more: A/BC + D/EF + G/HI = 1 tries C only where an F and an I fit.
+// The ranges are in floating point, each widened by a bound of its rounding (every
+// cell of a number costs two roundings, every factor and the quotient one, each
+// term one more in the sum), so that no assignment that satisfies the relation
+// exactly is taken away.
 //
 // Relations of more than 64 variables or terms, or 4,096 nodes, are left to the
 // engine's own range checks.

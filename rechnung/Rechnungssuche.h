@@ -71,11 +71,11 @@
 //   quotient among them, a digit filter at every depth of its variables in place
 //   of its range checks: the terms' ranges from the digits known and the ends of
 //   the free ones, the terms without the depth's variable once, those with it
-//   once per digit, and where one free variable is left after it, its few digits
-//   tried too (so that the last digit of the relation is taken only where it
-//   fits). About 10 terms worked out a depth, 70 ns; A/BC + D/EF + G/HI = 1
-//   (132 solutions) takes about 23,000 nodes, 2 ms (the range checks took
-//   51,000 nodes, 4.5 ms).
+//   once per digit, and where one or two free variables are left after it with
+//   few digits, a small search over those (so that a digit is taken only where
+//   the relation can be completed). About 200 to 500 cycles a depth;
+//   A/BC + D/EF + G/HI = 1 (132 solutions) takes about 11,000 nodes, 1.9 ms (the
+//   range checks took 51,000 nodes, 4.5 ms).
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The
