@@ -8,7 +8,9 @@
 // (an exact addition of words) must be read by the engine and get the engine's
 // count under the standard rules.
 // Input: byte 0 the rules (bit 0 equal digits, bit 1 leading zeros, bits 2-7 the
-// base: 2 + value % 35), then the puzzle text (UTF-8, or one code point per byte).
+// base: 2 + value % 35), then the puzzle text (UTF-8, or one code point per byte);
+// or, where byte 1 is 0xFF, the bytes after it build a sum of quotients
+// (Bruchsumme), so that the bounds of such sums meet the brute force often.
 
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +59,53 @@ void WegPruefen(std::u32string_view text)
         std::abort();
 }
 
+// A sum of two to four terms against a term, from bytes: per term one byte for its
+// shape (bits 0-1: a number, a quotient, a product over a number, a number over a
+// product; bit 2 a minus before it; bit 3 numbers of two cells), then one byte per
+// cell (value % 8: the letters A to F, "?", or the literal digit of the next
+// byte % 10); the byte after the terms picks the relation, then the right side.
+std::u32string Bruchsumme(const std::uint8_t* daten, std::size_t groesse)
+{
+    std::size_t i = 0;
+    const auto naechstes = [&]() { return i < groesse ? daten[i++] : std::uint8_t{0}; };
+    std::u32string text;
+    const auto glied = [&]() {
+        const std::uint8_t art = naechstes();
+        const int zellen = (art & 8) != 0 ? 2 : 1;
+        const auto zahl = [&]() {
+            for (int z = 0; z < zellen; ++z) {
+                const auto zelle = static_cast<char32_t>(naechstes() % 8);
+                if (zelle < 6)
+                    text += U'A' + zelle;
+                else if (zelle == 6)
+                    text += U'?';
+                else
+                    text += U'0' + static_cast<char32_t>(naechstes() % 10);
+            }
+        };
+        zahl();
+        switch (art & 3) {
+        case 1: text += U'/'; zahl(); break;
+        case 2: text += U'*'; zahl(); text += U'/'; zahl(); break;
+        case 3: text += U"/("; zahl(); text += U'*'; zahl(); text += U')'; break;
+        default: break;
+        }
+        return (art & 4) != 0;
+    };
+    const int glieder = 2 + naechstes() % 3;
+    for (int g = 0; g < glieder; ++g) {
+        const std::size_t anfang = text.size();
+        if (glied())
+            text.insert(anfang, 1, U'-');
+        else if (g > 0)
+            text.insert(anfang, 1, U'+');
+    }
+    static const char32_t* const beziehungen[] = {U"=", U"=", U"<", U">=", U"<=", U">", U"!=", U"="};
+    text += beziehungen[naechstes() % 8];
+    glied();
+    return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
@@ -67,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     regeln.Verschieden = (daten[0] & 1) == 0;
     regeln.FuehrendeNullen = (daten[0] & 2) != 0;
     regeln.Basis = 2 + (daten[0] >> 2) % 35;
-    const std::u32string text = FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
+    const std::u32string text =
+        groesse >= 2 && daten[1] == 0xFF
+            ? Bruchsumme(daten + 2, groesse - 2)
+            : FuzzZeichen(std::string_view(reinterpret_cast<const char*>(daten + 1), groesse - 1));
     WegPruefen(text);
 
     const auto gelesen = RechnungLesen(text);

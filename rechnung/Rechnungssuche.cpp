@@ -1,5 +1,6 @@
 #include "Rechnungssuche.h"
 
+#include "Bruchschranken.h"
 #include "Gleitkomma.h"
 #include "Text.h"
 
@@ -154,6 +155,8 @@ public:
     std::vector<TLinear> Linear;                       // per relation
     std::vector<std::vector<std::uint8_t>> Grad;       // per relation and variable: its degree in num(L)·den(R) - num(R)·den(L), at most 2
     std::vector<int> PruefungenVorher;                 // checks without variables
+    std::vector<std::optional<TBruchschranke>> Bruchschranken;  // per relation: the bound of a sum of quotients
+    std::vector<std::vector<int>> BruchNach;           // per depth: the relations it filters there
 
     std::uint64_t Ziffer(const std::uint8_t* z, std::int16_t zelle) const
     {
@@ -1454,6 +1457,24 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
                 v.FruehNach[static_cast<std::size_t>(d)].push_back(static_cast<int>(i));
         }
     }
+    // A sum of quotients whose bound (Bruchschranken.h) filters the digits of its
+    // variables at each of their depths needs no range checks besides.
+    v.BruchNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t r = 0; r < v.Bruchschranken.size(); ++r) {
+        if (!v.Bruchschranken[r])
+            continue;
+        for (std::size_t d = 0; d < v.Reihenfolge.size(); ++d)
+            if (v.Bruchschranken[r]->Liest(v.Reihenfolge[d]))
+                v.BruchNach[d].push_back(static_cast<int>(r));
+        const auto bereich = [&v, r](int p) {
+            const TPruefung& pruefung = v.Pruefungen[static_cast<std::size_t>(p)];
+            return pruefung.Stellen < 0 && pruefung.Relation == static_cast<int>(r);
+        };
+        for (auto& liste : v.PruefungenNach)
+            std::erase_if(liste, bereich);
+        for (auto& liste : v.FruehNach)
+            std::erase_if(liste, bereich);
+    }
     // The checks of linear relations act as digit filters of their depth, and so do
     // those of other relations whose identity has degree 1 in the depth's variable.
     v.FilterNach.assign(v.Reihenfolge.size(), {});
@@ -1567,6 +1588,9 @@ private:
         if (gebunden)
             maske &= ~belegt_;
         const auto& pruefungen = v_.PruefungenNach[d];
+        for (int r : v_.BruchNach[d])
+            maske = v_.Bruchschranken[static_cast<std::size_t>(r)]->Filtern(
+                var, maske, ziffern_.data(), gesetzt_.data(), belegt_, {v_.Erlaubt.data(), v_.Symbole, v_.Verschieden});
         for (int p : v_.FilterNach[d]) {
             if (maske == 0)
                 return;
@@ -1905,6 +1929,7 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             grad[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(std::min(2, std::max(nl + dr, nr + dl)));
         }
         v->Grad.push_back(std::move(grad));
+        v->Bruchschranken.push_back(TBruchschranke::Bauen(rechnung, b.Links, b.Rechts, b.Art, basis));
 
         const auto pruefung = [&](int stellen) {
             std::vector<bool> menge(static_cast<std::size_t>(v->Variablen), false);

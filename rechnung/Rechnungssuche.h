@@ -60,11 +60,22 @@
 //   filters the digits (where the variable stands in one number of one side),
 //   and a digit the projection let through is checked again only where it is
 //   the lowest or highest free digit (which narrows the others' ranges). For a
-//   sum or difference of quotients it runs at every depth of its variables,
-//   before the leading digits of all its numbers are known too (bounded by the
-//   terms known so far); a depth where its first 256 digits lost less than one
-//   in eight does without it. (For products it cost small puzzles 6% and more.) A/BC + D/EF + G/HI = 1 (132
-//   solutions) then takes about 51,000 nodes at about 90 ns.
+//   sum or difference of quotients that the bound of Bruchschranken.h does not
+//   take (a sum under a fraction bar, a power) it runs at every depth of its
+//   variables, before the leading digits of all its numbers are known too
+//   (bounded by the terms known so far); a depth where its first 256 digits lost
+//   less than one in eight does without it. (For products it cost small puzzles
+//   6% and more.)
+// - Bound of a sum of quotients (Bruchschranken.h): for a relation whose sides
+//   are sums and differences of products and quotients of numbers, with a
+//   quotient among them, a digit filter at every depth of its variables in place
+//   of its range checks: the terms' ranges from the digits known and the ends of
+//   the free ones, the terms without the depth's variable once, those with it
+//   once per digit, and where one or two free variables are left after it with
+//   few digits, a small search over those (so that a digit is taken only where
+//   the relation can be completed). About 200 to 500 cycles a depth;
+//   A/BC + D/EF + G/HI = 1 (132 solutions) takes about 11,000 nodes, 1.9 ms (the
+//   range checks took 51,000 nodes, 4.5 ms).
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -422,6 +423,33 @@ INSTANTIATE_TEST_SUITE_P(Regeln, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"ZweiVorgabenGleicheZifferErlaubt", U"A+B=C", MitVorgaben({{U'A', 1}, {U'B', 1}}, false), Einige},
     TVergleichsFall{"VorgabeUmlaut", U"\u00C4+B=C", MitVorgaben({{U'\u00C4', 2}}), Einige}),
     TFallName{});
+
+// Sums and differences of quotients, which the search bounds by the ranges of
+// their terms as the digits come in: two to four terms, products in a term, a
+// number as a term, unary minus, comparisons, bases other than 10, leading zeros
+// (a divisor that may be 0), literal digits and "?" in the numbers, fixed symbols.
+INSTANTIATE_TEST_SUITE_P(Bruchsummen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"DreiBrueche", U"A/B+C/D+E/F=G", Standard(), Einige},
+    TVergleichsFall{"ZweistelligeNenner", U"A/BC+D/EF=1", Standard(), Einige},
+    TVergleichsFall{"DifferenzZweierBrueche", U"A/B-C/D=E/F", Standard(), Einige},
+    TVergleichsFall{"VierBruecheInBasis9", U"A/B+C/D-E/F+G/H=1", ZurBasis(9), Einige},
+    TVergleichsFall{"BruchUndZahl", U"A+B/C=D/E", Standard(), Einige},
+    TVergleichsFall{"ProdukteImBruch", U"A*B/C+D/(E*F)=G", Standard(), Einige},
+    TVergleichsFall{"BruchImNenner", U"A/(B/C)+D/E=F", Standard(), Einige},
+    TVergleichsFall{"EinstelligesMinusVorBruch", U"-A/B+C/D=E/F", Standard(), Einige},
+    TVergleichsFall{"SummeKleinerBruch", U"A/BC+D/E<1/F", Standard(), Einige},
+    TVergleichsFall{"DifferenzGroesserGleich", U"AB/C-D/E>=F; A/B+C/D<=E", Standard(), Einige},
+    TVergleichsFall{"BeideSeitenSummen", U"A/B+C=D/E-F", Standard(), Einige},
+    TVergleichsFall{"Basis16MitNullen", U"A/BC+D/E=1", ZurBasis(16, true, true), Einige},
+    TVergleichsFall{"Basis7", U"A/B+C/D=E", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis5GleicheUndNullen", U"A/B+C/D=E+A/C", ZurBasis(5, false, true), Einige},
+    TVergleichsFall{"StammbruecheMitGleichen", U"1/A+1/B=1/C", GleicheZiffern(), Einige},
+    TVergleichsFall{"LiteraleZiffernInZahlen", U"A/B1+C/2D=1/E", Standard(), Einige},
+    TVergleichsFall{"FragezeichenInBruechen", U"?/A+B/?=1", Standard(), Einige},
+    TVergleichsFall{"ZiffernmengeMitGleichen", U"A/B+C/D=E", MitMenge(Menge({1, 2, 3, 5, 7}), false), Einige},
+    TVergleichsFall{"VorgabeImNenner", U"A/BC+D/EF=1", MitVorgaben({{U'B', 1}}), Einige},
+    TVergleichsFall{"OhneLoesung", U"A/B+C/D=E/F+G/H+5", ZurBasis(8), Keine}),
+    TFallName{});
 // clang-format on
 
 namespace {
@@ -577,6 +605,94 @@ TEST(GegenBruteforceZufall, VieleKleineRechnungenMitZufallsregeln)
     EXPECT_EQ(verglichen, 400);
     // The comparison means something only if a fair share of the puzzles has solutions.
     EXPECT_GE(mitLoesungen, 100);
+}
+
+// Random sums and differences of two to four quotients (a number, a product or a
+// quotient of numbers of one or two cells, now and then a literal digit or "?"),
+// against a number, a quotient or another sum, under random rules: the bounds of
+// their terms take no solution away.
+TEST(GegenBruteforceZufall, SummenVonBruechen)
+{
+    std::mt19937 zufall(20270105);
+    const auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    int verglichen = 0;
+    int mitLoesungen = 0;
+    for (int versuch = 0; versuch < 5000 && verglichen < 300; ++versuch) {
+        const int basen[] = {3, 5, 7, 8, 10, 10, 12, 16};
+        TRegeln regeln;
+        regeln.Basis = basen[zahl(0, 7)];
+        regeln.Verschieden = zahl(0, 3) != 0;
+        regeln.FuehrendeNullen = zahl(0, 2) == 0;
+        const int buchstaben = std::min(zahl(3, 6), regeln.Verschieden ? regeln.Basis : 6);
+        const auto zelle = [&]() {
+            const int art = zahl(0, 15);
+            if (art == 0)
+                return std::u32string(U"?");
+            if (art == 1)
+                return std::u32string(1, static_cast<char32_t>(U'0' + zahl(0, std::min(regeln.Basis, 10) - 1)));
+            return std::u32string(1, static_cast<char32_t>(U'A' + zahl(0, buchstaben - 1)));
+        };
+        // Built step by step, so that the random draws come in a fixed order.
+        const auto wort = [&](std::u32string& text) {
+            const bool zwei = zahl(0, 3) == 0;
+            text += zelle();
+            if (zwei)
+                text += zelle();
+        };
+        const auto glied = [&](std::u32string& text) {
+            wort(text);
+            const int art = zahl(0, 5);
+            if (art <= 2) {
+                text += U'/';
+                wort(text);
+            } else if (art == 3) {
+                text += U'*';
+                wort(text);
+                text += U'/';
+                wort(text);
+            } else if (art == 4) {
+                text += U"/(";
+                wort(text);
+                text += U'*';
+                wort(text);
+                text += U')';
+            }
+        };
+        std::u32string text;
+        if (zahl(0, 5) == 0)
+            text += U'-';
+        const int glieder = zahl(2, 4);
+        for (int g = 0; g < glieder; ++g) {
+            if (g > 0)
+                text += zahl(0, 2) == 0 ? U'-' : U'+';
+            glied(text);
+        }
+        static const char32_t* const beziehungen[] = {U"=", U"=", U"=", U"<", U">=", U"<=", U">"};
+        text += beziehungen[zahl(0, 6)];
+        const int rechts = zahl(0, 2);
+        if (rechts == 0) {
+            wort(text);
+        } else {
+            glied(text);
+            if (rechts == 2) {
+                text += U'-';
+                glied(text);
+            }
+        }
+        if (text.find(U'/') == std::u32string::npos)
+            continue;
+        const auto aufwand = OrakelAufwand(text, regeln);
+        ASSERT_TRUE(aufwand.has_value()) << "generated text not a puzzle: " << Utf8(text);
+        if (*aufwand > 30000)
+            continue;
+        ++verglichen;
+        if (MitOrakelVergleichen(text, regeln) > 0)
+            ++mitLoesungen;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_EQ(verglichen, 300);
+    EXPECT_GE(mitLoesungen, 60);
 }
 
 // Random powers in bases over 10 whose exponents are differences, sums that cancel,
