@@ -1,6 +1,7 @@
 #include "Rechnungssuche.h"
 
 #include "Gleitkomma.h"
+#include "Spalten.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -154,6 +155,9 @@ public:
     std::vector<TLinear> Linear;                       // per relation
     std::vector<std::vector<std::uint8_t>> Grad;       // per relation and variable: its degree in num(L)·den(R) - num(R)·den(L), at most 2
     std::vector<int> PruefungenVorher;                 // checks without variables
+    std::vector<TSpalten> Spalten;                     // the linear equations as columns with carries
+    bool NachSpalten = false;                          // ordered by the columns of the one equation
+    std::vector<std::vector<int>> SpaltenNach;         // per depth: the column models reading its variable
 
     std::uint64_t Ziffer(const std::uint8_t* z, std::int16_t zelle) const
     {
@@ -1325,6 +1329,14 @@ void TiefenZuordnen(TVorbereiteteRechnung& v);
 
 void Ordnen(TVorbereiteteRechnung& v)
 {
+    // One equation of sums and differences: column by column, whichever side a
+    // word stands on (Spalten.h).
+    if (v.Relationen.size() == 1 && v.Spalten.size() == 1) {
+        v.Reihenfolge = v.Spalten.front().Reihenfolge(v.Variablen, v.Erlaubt.data());
+        v.NachSpalten = true;
+        TiefenZuordnen(v);
+        return;
+    }
     const std::size_t n = static_cast<std::size_t>(v.Variablen);
     std::vector<bool> vergeben(n, false);
     std::vector<int> position(n, -1);
@@ -1386,6 +1398,19 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
         position[static_cast<std::size_t>(v.Reihenfolge[d])] = static_cast<int>(d);
     v.PruefungenVorher.clear();
     v.PruefungenNach.assign(v.Reihenfolge.size(), {});
+    // The carries check the digits of the equation's letters but its last one,
+    // whose digits its exact check takes alone. (Among several relations, whose
+    // order the checks make, they took as many digits as the next depth's
+    // filters do and cost half as much again.)
+    v.SpaltenNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t s = 0; v.NachSpalten && s < v.Spalten.size(); ++s) {
+        int letzte = -1;
+        for (const int var : v.Spalten[s].Variablen())
+            letzte = std::max(letzte, position[static_cast<std::size_t>(var)]);
+        for (int d = 0; d < letzte; ++d)
+            if (v.Spalten[s].Liest(v.Reihenfolge[static_cast<std::size_t>(d)]))
+                v.SpaltenNach[static_cast<std::size_t>(d)].push_back(static_cast<int>(s));
+    }
     for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
         int tiefe = -1;
         for (int var : v.Pruefungen[i].Variablen)
@@ -1514,7 +1539,7 @@ public:
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
           ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), spaltenBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
           knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
@@ -1609,6 +1634,7 @@ private:
                 freiUnten = std::countr_zero(frei);
                 freiOben = 63 - std::countl_zero(frei);
             }
+        const bool spalten = !v_.SpaltenNach[d].empty();
         for (; maske != 0; maske &= maske - 1) {
             const int ziffer = std::countr_zero(maske);
             ziffern_[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(ziffer);
@@ -1642,6 +1668,11 @@ private:
                 continue;
             if (gebunden)
                 belegt_ |= std::uint64_t{1} << ziffer;
+            if (spalten && !SpaltenMoeglich(d)) {
+                if (gebunden)
+                    belegt_ &= ~(std::uint64_t{1} << ziffer);
+                continue;
+            }
             Tiefe(d + 1);
             if (gebunden)
                 belegt_ &= ~(std::uint64_t{1} << ziffer);
@@ -1649,6 +1680,29 @@ private:
                 break;
         }
         gesetzt_[static_cast<std::size_t>(var)] = 0;
+    }
+
+    // Whether the carries of every column model that reads the variable of depth
+    // d can still be found, its digit and belegt_ as they are now. A depth where
+    // its first 256 runs failed less than one in eight does without it.
+    bool SpaltenMoeglich(std::size_t d)
+    {
+        TFilterBilanz& bilanz = spaltenBilanz_[d];
+        if (bilanz.Laeufe >= FruehProbe && 8 * bilanz.Weg < bilanz.Laeufe)
+            return true;
+        const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
+        bool moeglich = true;
+        for (int s : v_.SpaltenNach[d])
+            if (!v_.Spalten[static_cast<std::size_t>(s)].Moeglich(ziffern_.data(), gesetzt_.data(), v_.Erlaubt.data(),
+                                                                   belegt_, gebundenBis)) {
+                moeglich = false;
+                break;
+            }
+        if (bilanz.Laeufe < FruehProbe) {
+            ++bilanz.Laeufe;
+            bilanz.Weg += moeglich ? 0 : 1;
+        }
+        return moeglich;
     }
 
     // The entry of a range check at var: the range of each side that does not
@@ -1730,6 +1784,7 @@ private:
     // and how many of them they took away; below one in eight they are dropped.
     static constexpr std::uint32_t FruehProbe = 256;
     std::vector<TFilterBilanz> fruehBilanz_;
+    std::vector<TFilterBilanz> spaltenBilanz_;  // the same for the carries' filter
     std::uint64_t belegt_ = 0;
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;
@@ -1898,6 +1953,9 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             }
         }
         v->Linear.push_back(linear);
+        if (linear.Ja && b.Art == TVergleich::Gleich)
+            if (auto spalten = TSpalten::Bauen(rechnung, b.Links, b.Rechts, basis))
+                v->Spalten.push_back(std::move(*spalten));
         std::vector<std::uint8_t> grad(static_cast<std::size_t>(v->Variablen), 0);
         for (int var = 0; var < v->Variablen; ++var) {
             const auto [nl, dl] = uebersetzer.Grad(b.Links, var);

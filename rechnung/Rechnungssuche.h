@@ -41,7 +41,9 @@
 // check prunes as soon as its variables have digits); the search gives digits in
 // that order depth first and runs each check right after its last variable got a
 // digit. A sum of three-letter words then costs about a hundredth of the 10!
-// assignments, a product of two three-letter words a few thousand nodes.
+// assignments, a product of two three-letter words a few thousand nodes. A
+// puzzle of one equation of sums and differences is ordered by its columns
+// instead, and its carries are checked after every digit (see below).
 //
 // What each method costs and where it applies (one node: one digit tried):
 // - Congruence of a linear relation (column with carries): a digit filter at the
@@ -65,6 +67,22 @@
 //   terms known so far); a depth where its first 256 digits lost less than one
 //   in eight does without it. (For products it cost small puzzles 6% and more.) A/BC + D/EF + G/HI = 1 (132
 //   solutions) then takes about 51,000 nodes at about 90 ns.
+//
+// - Column carries of one equation of sums and differences (Spalten.h; a
+//   puzzle of that one relation, every base, words on either side): the
+//   variables ordered column by column, each time the column with the fewest
+//   letters still free (so the top column with its leading letters early, then
+//   the units up), the same order whichever side a word stands on; after each
+//   digit that passed the other checks, the range of every column's carry from
+//   its neighbours, from the units up and from the top down, with the digits
+//   known and the free letters within their free digits: no carries, no deeper
+//   search. One pass over the equation's cells and a few over its columns; a
+//   depth where its first 256 runs cut less than one in eight does without
+//   it. UGLINESS = IN + A + WAY + SUPERIOR + TO + BEAUTY + BECAUSE + IT +
+//   LASTS in base 16 (1,451 solutions) takes about 8.4 million nodes at 75 ns,
+//   written either way round (5.5 billion nodes before). Among several
+//   relations the checks' order stays and the carries are not checked: they
+//   cut about what the next depth's filters cut, at more cost.
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The
