@@ -155,7 +155,7 @@ public:
     std::vector<TLinear> Linear;                       // per relation
     std::vector<std::vector<std::uint8_t>> Grad;       // per relation and variable: its degree in num(L)·den(R) - num(R)·den(L), at most 2
     std::vector<int> PruefungenVorher;                 // checks without variables
-    std::vector<TSpalten> Spalten;                     // the linear equations as columns with carries
+    std::vector<TSpalten> Spalten;                     // a puzzle's one linear equation as columns with carries
     bool NachSpalten = false;                          // ordered by the columns of the one equation
     std::vector<std::vector<int>> SpaltenNach;         // per depth: the column models reading its variable
 
@@ -1953,9 +1953,6 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
             }
         }
         v->Linear.push_back(linear);
-        if (linear.Ja && b.Art == TVergleich::Gleich)
-            if (auto spalten = TSpalten::Bauen(rechnung, b.Links, b.Rechts, basis))
-                v->Spalten.push_back(std::move(*spalten));
         std::vector<std::uint8_t> grad(static_cast<std::size_t>(v->Variablen), 0);
         for (int var = 0; var < v->Variablen; ++var) {
             const auto [nl, dl] = uebersetzer.Grad(b.Links, var);
@@ -1996,6 +1993,11 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
                 pruefung(-static_cast<int>(k));
         pruefung(0);
     }
+    // One equation of sums and differences is searched by its columns.
+    if (rechnung.Beziehungen.size() == 1 && v->Linear.front().Ja && rechnung.Beziehungen.front().Art == TVergleich::Gleich)
+        if (auto spalten = TSpalten::Bauen(rechnung, rechnung.Beziehungen.front().Links,
+                                           rechnung.Beziehungen.front().Rechts, basis))
+            v->Spalten.push_back(std::move(*spalten));
     TrivialeWeglassen(*v);
     Ordnen(*v);
     return std::shared_ptr<const TVorbereiteteRechnung>(std::move(v));
