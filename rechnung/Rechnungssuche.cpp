@@ -1398,16 +1398,17 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
         position[static_cast<std::size_t>(v.Reihenfolge[d])] = static_cast<int>(d);
     v.PruefungenVorher.clear();
     v.PruefungenNach.assign(v.Reihenfolge.size(), {});
-    // The carries check the digits of the equation's letters but its last one,
-    // whose digits its exact check takes alone. (Among several relations, whose
-    // order the checks make, they took as many digits as the next depth's
-    // filters do and cost half as much again.)
+    // The carries check the digits of the equation's letters but its last two:
+    // the last one's digits its exact check takes alone, and for the one before
+    // the carries would ask no more than whether that filter leaves a digit.
+    // (Among several relations, whose order the checks make, they took as many
+    // digits as the next depth's filters do and cost half as much again.)
     v.SpaltenNach.assign(v.Reihenfolge.size(), {});
     for (std::size_t s = 0; v.NachSpalten && s < v.Spalten.size(); ++s) {
         int letzte = -1;
         for (const int var : v.Spalten[s].Variablen())
             letzte = std::max(letzte, position[static_cast<std::size_t>(var)]);
-        for (int d = 0; d < letzte; ++d)
+        for (int d = 0; d + 1 < letzte; ++d)
             if (v.Spalten[s].Liest(v.Reihenfolge[static_cast<std::size_t>(d)]))
                 v.SpaltenNach[static_cast<std::size_t>(d)].push_back(static_cast<int>(s));
     }
@@ -1684,12 +1685,19 @@ private:
 
     // Whether the carries of every column model that reads the variable of depth
     // d can still be found, its digit and belegt_ as they are now. A depth where
-    // its first 256 runs failed less than one in eight does without it.
+    // 256 runs cut less than one in eight goes without it for its next 4096 (and
+    // then draws again: the order by columns leaves the other checks of the
+    // equation late, so that a depth without it for good might cost many times
+    // its nodes).
     bool SpaltenMoeglich(std::size_t d)
     {
-        TFilterBilanz& bilanz = spaltenBilanz_[d];
-        if (bilanz.Laeufe >= FruehProbe && 8 * bilanz.Weg < bilanz.Laeufe)
+        constexpr std::uint32_t Probe = 256;
+        constexpr std::uint32_t Pause = 4096;
+        TSpaltenBilanz& bilanz = spaltenBilanz_[d];
+        if (bilanz.Pause > 0) {
+            --bilanz.Pause;
             return true;
+        }
         const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
         bool moeglich = true;
         for (int s : v_.SpaltenNach[d])
@@ -1698,9 +1706,11 @@ private:
                 moeglich = false;
                 break;
             }
-        if (bilanz.Laeufe < FruehProbe) {
-            ++bilanz.Laeufe;
-            bilanz.Weg += moeglich ? 0 : 1;
+        bilanz.Weg += moeglich ? 0 : 1;
+        if (++bilanz.Laeufe == Probe) {
+            if (8 * bilanz.Weg < bilanz.Laeufe)
+                bilanz.Pause = Pause;
+            bilanz.Laeufe = bilanz.Weg = 0;
         }
         return moeglich;
     }
@@ -1784,7 +1794,14 @@ private:
     // and how many of them they took away; below one in eight they are dropped.
     static constexpr std::uint32_t FruehProbe = 256;
     std::vector<TFilterBilanz> fruehBilanz_;
-    std::vector<TFilterBilanz> spaltenBilanz_;  // the same for the carries' filter
+    // Per depth: the carries' runs and cuts in the current draw, and how many
+    // runs to do without them.
+    struct TSpaltenBilanz {
+        std::uint32_t Laeufe = 0;
+        std::uint32_t Weg = 0;
+        std::uint32_t Pause = 0;
+    };
+    std::vector<TSpaltenBilanz> spaltenBilanz_;
     std::uint64_t belegt_ = 0;
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;

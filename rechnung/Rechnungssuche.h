@@ -71,18 +71,23 @@
 // - Column carries of one equation of sums and differences (Spalten.h; a
 //   puzzle of that one relation, every base, words on either side): the
 //   variables ordered column by column, each time the column with the fewest
-//   letters still free (so the top column with its leading letters early, then
-//   the units up), the same order whichever side a word stands on; after each
-//   digit that passed the other checks, the range of every column's carry from
-//   its neighbours, from the units up and from the top down, with the digits
-//   known and the free letters within their free digits: no carries, no deeper
-//   search. One pass over the equation's cells and a few over its columns; a
-//   depth where its first 256 runs cut less than one in eight does without
-//   it. UGLINESS = IN + A + WAY + SUPERIOR + TO + BEAUTY + BECAUSE + IT +
-//   LASTS in base 16 (1,451 solutions) takes about 8.4 million nodes at 75 ns,
-//   written either way round (5.5 billion nodes before). Among several
-//   relations the checks' order stays and the carries are not checked: they
-//   cut about what the next depth's filters cut, at more cost.
+//   letters still free, the lowest and the highest open column counting half a
+//   letter fewer (the carry into the one is known once its letters are, the
+//   other is bounded by the leading letters), the same order whichever side a
+//   word stands on; after each digit that passed the other checks (but for the
+//   equation's last two letters, which its exact filter settles), the range of
+//   every column's carry from its neighbours, from the units up and from the
+//   top down, with the digits known and the free letters within their free
+//   digits (letters bound to distinct digits that share a column together):
+//   no carries, no deeper search. One or two passes over the equation's cells
+//   and a few over its columns, most of a node's cost; a depth where 256 runs
+//   cut less than one in eight goes without it for the next 4096. UGLINESS =
+//   IN + A + WAY + SUPERIOR + TO + BEAUTY + BECAUSE + IT + LASTS in base 16
+//   (1,451 solutions) takes 4.4 million nodes at about 110 ns, 0.5 s, written
+//   either way round (5.5 billion nodes, 103 s, before; 226 s the other way
+//   round). Among several relations the checks' order stays and the carries
+//   are not checked: they cut about what the next depth's filters cut, at more
+//   cost.
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The

@@ -62,16 +62,30 @@ bool Sammeln(const TRechnung& r, int knoten, int vorzeichen, std::vector<TGelese
     return true;
 }
 
-std::int64_t AbgerundetGeteilt(std::int64_t a, std::int64_t b)
+// The free letters of a column with one sign that are bound to distinct digits.
+struct TGruppe {
+    std::int64_t Unten = 0;  // the sum of each one's smallest value
+    std::int64_t Oben = 0;
+    std::uint64_t Ziffern = 0;  // the digits free to any of them
+    int Anzahl = 0;
+};
+
+// a / b rounded down and up, b > 1, |a| far below 2^50: through the reciprocal,
+// which misses by at most one, then put right (a division of 64-bit integers
+// cost the carries' passes most of their time).
+std::int64_t AbgerundetGeteilt(std::int64_t a, std::int64_t b, double kehrwert)
 {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+    auto q = static_cast<std::int64_t>(static_cast<double>(a) * kehrwert);
+    while (q * b > a)
+        --q;
+    while ((q + 1) * b <= a)
+        ++q;
+    return q;
 }
 
-std::int64_t AufgerundetGeteilt(std::int64_t a, std::int64_t b)
+std::int64_t AufgerundetGeteilt(std::int64_t a, std::int64_t b, double kehrwert)
 {
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a > 0) ? q + 1 : q;
+    return -AbgerundetGeteilt(-a, b, kehrwert);
 }
 
 }  // namespace
@@ -105,6 +119,11 @@ std::optional<TSpalten> TSpalten::Bauen(const TRechnung& rechnung, int links, in
         }
         i = bis;
     }
+    // By falling size of factor, for the bounds of letters bound to distinct digits.
+    for (auto& spalte : s.spalten_)
+        std::stable_sort(spalte.begin(), spalte.end(), [](const TSpaltenTerm& a, const TSpaltenTerm& b) {
+            return std::abs(std::int64_t{a.Faktor}) > std::abs(std::int64_t{b.Faktor});
+        });
     std::sort(s.variablen_.begin(), s.variablen_.end());
     s.variablen_.erase(std::unique(s.variablen_.begin(), s.variablen_.end()), s.variablen_.end());
     return s;
@@ -126,6 +145,10 @@ bool TSpalten::Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, cons
     for (std::size_t j = 0; j < n; ++j) {
         std::int64_t u = konstante_[j];
         std::int64_t o = u;
+        // The free letters bound to distinct digits, by sign: each on its own
+        // between its extremes, and together at least (at most) what the smallest
+        // (largest) digits free give them, the largest factor the smallest digit.
+        TGruppe gruppen[2];
         for (const TSpaltenTerm& t : spalten_[j]) {
             const auto var = static_cast<std::size_t>(t.Variable);
             if (gesetzt[var] != 0) {
@@ -137,12 +160,49 @@ bool TSpalten::Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, cons
             std::uint64_t frei = erlaubt[var];
             if (frei == 0)
                 return false;  // a letter without a digit: nothing solves the equation
-            if (t.Variable < gebundenBis && (frei & ~belegt) != 0)
+            const bool gebunden = t.Variable < gebundenBis;
+            if (gebunden && (frei & ~belegt) != 0)
                 frei &= ~belegt;
             const std::int64_t klein = std::int64_t{t.Faktor} * std::countr_zero(frei);
             const std::int64_t gross = std::int64_t{t.Faktor} * (63 - std::countl_zero(frei));
-            u += std::min(klein, gross);
-            o += std::max(klein, gross);
+            if (!gebunden) {
+                u += std::min(klein, gross);
+                o += std::max(klein, gross);
+                continue;
+            }
+            TGruppe& g = gruppen[t.Faktor > 0 ? 0 : 1];
+            g.Unten += std::min(klein, gross);
+            g.Oben += std::max(klein, gross);
+            g.Ziffern |= frei;
+            ++g.Anzahl;
+        }
+        for (int vorzeichen = 0; vorzeichen < 2; ++vorzeichen) {
+            TGruppe& g = gruppen[vorzeichen];
+            if (g.Anzahl > 1) {
+                // The terms stand by falling size of factor (Bauen): the letters
+                // met here in that order.
+                std::uint64_t aufwaerts = g.Ziffern;
+                std::uint64_t abwaerts = g.Ziffern;
+                std::int64_t klein = 0;
+                std::int64_t gross = 0;
+                for (const TSpaltenTerm& t : spalten_[j]) {
+                    if (gesetzt[static_cast<std::size_t>(t.Variable)] != 0 || t.Variable >= gebundenBis
+                        || (t.Faktor > 0) != (vorzeichen == 0))
+                        continue;
+                    if (aufwaerts == 0)
+                        return false;  // fewer digits free than letters that need them
+                    const int unterste = std::countr_zero(aufwaerts);
+                    const int oberste = 63 - std::countl_zero(abwaerts);
+                    aufwaerts &= aufwaerts - 1;
+                    abwaerts &= ~(std::uint64_t{1} << oberste);
+                    klein += std::int64_t{t.Faktor} * (vorzeichen == 0 ? unterste : oberste);
+                    gross += std::int64_t{t.Faktor} * (vorzeichen == 0 ? oberste : unterste);
+                }
+                g.Unten = std::max(g.Unten, klein);
+                g.Oben = std::min(g.Oben, gross);
+            }
+            u += g.Unten;
+            o += g.Oben;
         }
         unten[j] = u;
         oben[j] = o;
@@ -152,10 +212,11 @@ bool TSpalten::Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, cons
     std::int64_t cu[HoechstensSpalten + 1];
     std::int64_t co[HoechstensSpalten + 1];
     const std::int64_t b = basis_;
+    const double kehrwert = 1.0 / static_cast<double>(b);
     cu[0] = co[0] = 0;
     for (std::size_t j = 0; j < n; ++j) {
-        cu[j + 1] = AufgerundetGeteilt(unten[j] + cu[j], b);
-        co[j + 1] = AbgerundetGeteilt(oben[j] + co[j], b);
+        cu[j + 1] = AufgerundetGeteilt(unten[j] + cu[j], b, kehrwert);
+        co[j + 1] = AbgerundetGeteilt(oben[j] + co[j], b, kehrwert);
         if (cu[j + 1] > co[j + 1])
             return false;
     }
@@ -183,8 +244,8 @@ bool TSpalten::Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, cons
             return true;
         geaendert = false;
         for (std::size_t j = 0; j < n; ++j) {
-            const std::int64_t u = AufgerundetGeteilt(unten[j] + cu[j], b);
-            const std::int64_t o = AbgerundetGeteilt(oben[j] + co[j], b);
+            const std::int64_t u = AufgerundetGeteilt(unten[j] + cu[j], b, kehrwert);
+            const std::int64_t o = AbgerundetGeteilt(oben[j] + co[j], b, kehrwert);
             if (u > cu[j + 1]) {
                 cu[j + 1] = u;
                 geaendert = true;
@@ -214,24 +275,45 @@ std::vector<int> TSpalten::Reihenfolge(int variablen, const std::uint64_t* erlau
     const auto groesse = [erlaubt](int var) { return std::popcount(erlaubt[static_cast<std::size_t>(var)]); };
     std::vector<int> neu;
     while (true) {
-        int beste = -1;
-        std::size_t besteFrei = 0;
-        for (std::size_t j = 0; j < spalten_.size(); ++j) {
-            std::size_t frei = 0;
+        // The lowest and the highest column with letters still free: the carry
+        // into the one is known once its letters are, the other's is bounded by
+        // the leading letters.
+        const auto offen = [&](std::size_t j) {
+            return std::any_of(spalten_[j].begin(), spalten_[j].end(),
+                               [&](const TSpaltenTerm& t) { return !vergeben[static_cast<std::size_t>(t.Variable)]; });
+        };
+        std::size_t unterste = 0;
+        while (unterste < spalten_.size() && !offen(unterste))
+            ++unterste;
+        std::size_t oberste = spalten_.size();
+        while (oberste > unterste && !offen(oberste - 1))
+            --oberste;
+        if (unterste == spalten_.size())
+            break;
+        // The column with the fewest free letters, these two counting half a
+        // letter fewer; the lower of two alike.
+        std::size_t beste = unterste;
+        double besteKosten = 0;
+        for (std::size_t j = unterste; j < oberste; ++j) {
+            double kosten = 0;
             for (const TSpaltenTerm& t : spalten_[j])
-                frei += vergeben[static_cast<std::size_t>(t.Variable)] ? 0 : 1;
-            if (frei > 0 && (beste < 0 || frei < besteFrei)) {
-                beste = static_cast<int>(j);
-                besteFrei = frei;
+                kosten += vergeben[static_cast<std::size_t>(t.Variable)] ? 0 : 1;
+            if (kosten == 0)
+                continue;
+            if (j == unterste)
+                kosten -= 0.5;
+            if (j + 1 == oberste)
+                kosten -= 0.5;
+            if (j == unterste || kosten < besteKosten) {
+                beste = j;
+                besteKosten = kosten;
             }
         }
-        if (beste < 0)
-            break;
         // The column's free letters: those with fewer digits first (a leading
         // letter), then those that stand in more columns; the same letters in the
         // same order whichever side their words stand on.
         neu.clear();
-        for (const TSpaltenTerm& t : spalten_[static_cast<std::size_t>(beste)])
+        for (const TSpaltenTerm& t : spalten_[beste])
             if (!vergeben[static_cast<std::size_t>(t.Variable)])
                 neu.push_back(t.Variable);
         std::stable_sort(neu.begin(), neu.end(), [&](int a, int b) {

@@ -21,10 +21,15 @@
 // each miss: a column whose carry in is known within a few values bounds its
 // letters, however many columns above it are still open.
 //
-// Cost: one pass over the cells of the equation for the columns' ranges, then
-// passes over the columns until the carries' ranges stay put (a few), in 64-bit
-// integers; for UGLINESS = IN + A + ... + LASTS (40 cells, 8 columns) about
-// 100 ns.
+// A column's range: its known digits, each free letter between its smallest and
+// its largest free digit, and where several free letters of one sign are bound
+// to distinct digits, at least what the smallest free digits give them together
+// (the largest factor the smallest digit) and at most what the largest give.
+//
+// Cost: one pass over the cells of the equation for the columns' ranges (two
+// where letters bound to distinct digits share a column), then passes over the
+// columns until the carries' ranges stay put (one or two), in 64-bit integers;
+// for UGLINESS = IN + A + ... + LASTS (40 cells, 8 columns) about 80 ns.
 
 // A letter of a column and how often it stands there (negative: on the right).
 struct TSpaltenTerm {
@@ -56,12 +61,13 @@ public:
 
     // An order of the variables for a search of this equation alone, whichever
     // side a word stands on: column by column, each time the column with the
-    // fewest letters still free (the lowest of those), its letters with fewer
-    // allowed digits first (erlaubt, per variable), then those standing in more
-    // columns. So the top column, with the leading letters that bound the
-    // carries from the top down, comes early, and every further column is
-    // completed (its carry known) as soon as can be. Variables it does not read
-    // come last, in their order.
+    // fewest letters still free, the lowest and the highest column still open
+    // counting half a letter fewer (the lower of two alike), its letters with
+    // fewer allowed digits first (erlaubt, per variable), then those standing in
+    // more columns. So the top column, with the leading letters that bound the
+    // carries from the top down, comes early, and the columns from the units up
+    // are completed (their carries known) as soon as can be. Variables it does
+    // not read come last, in their order.
     std::vector<int> Reihenfolge(int variablen, const std::uint64_t* erlaubt) const;
 
 private:
