@@ -7,7 +7,8 @@
 // target is at most 0.2. The layouts of paper (raetsel/: grids, written long
 // division and multiplication) are read once and solved as the companion solves
 // them (ZahlenraetselLoesen: a written calculation by its own search); a layout
-// with "?" cells has no floor of its letters and reports no Anteil. The skeleton
+// with "?" cells has no floor of its letters and reports no Anteil, nor does a
+// puzzle in another base than 10 or of more than 10 letters. The skeleton
 // division of "?" and the multiplications have second benchmarks "Engine_..."
 // that solve them by the engine alone.
 
@@ -72,13 +73,16 @@ BENCHMARK(BM_Aufzaehlung)->DenseRange(7, 10)->Unit(benchmark::kMillisecond);
 
 // A layout is solved as the companion solves it (ZahlenraetselLoesen), a
 // puzzle without one by the engine.
-void RechnungMessen(benchmark::State& state, const TRechnung& rechnung, const TZahlenraetsel* raetsel = nullptr)
+void RechnungMessen(benchmark::State& state, const TRechnung& rechnung, const TZahlenraetsel* raetsel = nullptr,
+                    int basis = 10)
 {
     std::size_t loesungen = 0;
     std::uint64_t knoten = 0;
+    TRegeln regeln;
+    regeln.Basis = basis;
     const double anfang = Prozesszeit();
     for (auto _ : state) {
-        const auto vorbereitet = RechnungVorbereiten(rechnung, TRegeln{});
+        const auto vorbereitet = RechnungVorbereiten(rechnung, regeln);
         if (vorbereitet.index() != 0) {
             state.SkipWithError("abgelehnt");
             return;
@@ -93,19 +97,20 @@ void RechnungMessen(benchmark::State& state, const TRechnung& rechnung, const TZ
     state.counters["Buchstaben"] = rechnung.SymbolZahl();
     state.counters["Loesungen"] = static_cast<double>(loesungen);
     state.counters["Knoten"] = static_cast<double>(knoten);
-    // The search's CPU time per run as a share of the floor's for its letter count.
-    if (rechnung.UnbekannteZahl == 0)
+    // The search's CPU time per run as a share of the floor's for its letter count
+    // (the floor counts up to 10 letters in base 10).
+    if (rechnung.UnbekannteZahl == 0 && basis == 10 && rechnung.SymbolZahl() <= 10)
         state.counters["Anteil"] = jeLauf / BodenSekunden(rechnung.SymbolZahl());
 }
 
-void Loesen(benchmark::State& state, std::u32string_view text)
+void Loesen(benchmark::State& state, std::u32string_view text, int basis = 10)
 {
     const auto gelesen = RechnungLesen(text);
     if (!std::holds_alternative<TRechnung>(gelesen)) {
         state.SkipWithError("nicht lesbar");
         return;
     }
-    RechnungMessen(state, std::get<TRechnung>(gelesen));
+    RechnungMessen(state, std::get<TRechnung>(gelesen), nullptr, basis);
 }
 
 // With mitEngine the layout's equations go to the engine, for comparison.
@@ -137,6 +142,22 @@ RECHNUNG(Gitter_sechs_Gleichungen,
 RECHNUNG(Gitter_Punkt_vor_Strich, U"AB*C=DE; FG-H=IJ; AB+FG=BC; C*H=J; DE+IJ=EF");
 RECHNUNG(Kette_AB_CD_EF_GH_IJ, U"AB+CD=EF+GH=IJ+BA");
 RECHNUNG(Ungleichung_ABC_DEF_GHI, U"ABC+DEF=GHI; A<D; D<G");
+
+// Additions in other bases, which the engine solves (the addition's own search
+// is for base 10). UGLINESS in base 16 has all 16 letters, one long word against
+// nine short ones, the units column of 8 letters with S cancelling and Y twice;
+// both ways round. Before its columns were searched with their carries, one run
+// took 103 s (5.48 billion nodes) with the long word on the left and 226 s on
+// the right (/usr/bin/time, alphametik --basis 16), too long for this file.
+#define RECHNUNG_BASIS(name, text, basis)                                         \
+    void BM_##name(benchmark::State& state) { Loesen(state, text, basis); } \
+    BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)
+
+RECHNUNG_BASIS(Addition_Basis16_UGLINESS, U"UGLINESS=IN+A+WAY+SUPERIOR+TO+BEAUTY+BECAUSE+IT+LASTS", 16);
+RECHNUNG_BASIS(Addition_Basis16_UGLINESS_umgekehrt, U"IN+A+WAY+SUPERIOR+TO+BEAUTY+BECAUSE+IT+LASTS=UGLINESS", 16);
+RECHNUNG_BASIS(Addition_Basis16_PLANETS, U"SATURN+URANUS+NEPTUNE+PLUTO=PLANETS", 16);
+RECHNUNG_BASIS(Addition_Basis20_DONALD_GERALD_ROBERT, U"DONALD+GERALD=ROBERT", 20);
+RECHNUNG_BASIS(Addition_Basis36_SEND_MORE_MONEY, U"SEND+MORE=MONEY", 36);
 
 #define GITTER(name, text)                                                        \
     void BM_##name(benchmark::State& state) { LayoutLoesen(state, GitterLesen(text)); } \

@@ -2,7 +2,8 @@
 // accepted, to the engine under rules taken from the first bytes. Every solution
 // found must satisfy the relations exactly and the rules; where the brute force
 // of the tests is cheap (its own reader and arithmetic, every assignment tried),
-// the engine must find exactly its solutions, in the same order; the streamed
+// the engine must find exactly its solutions, in the same order (for one equation
+// of sums and differences up to 70,000 assignments: 4 letters in base 16); the streamed
 // run in small blocks and the count must agree with the collected run.
 // The companion's road holds too: a text that it gives to the addition's own search
 // (an exact addition of words) must be read by the engine and get the engine's
@@ -12,6 +13,7 @@
 // or, where byte 1 is 0xFF, the bytes after it build a sum of quotients
 // (Bruchsumme), so that the bounds of such sums meet the brute force often.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -163,8 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         std::abort();
     if (RechnungZaehlen(*std::get<0>(vorbereitet)).Zahl != loesungen.Anzahl())
         std::abort();
+    // One equation of sums and differences, which the engine searches by its
+    // columns and carries, is held against the brute force in larger bases and
+    // with more letters: its evaluation is cheap.
+    const bool summe = rechnung.Beziehungen.size() == 1 && rechnung.Beziehungen.front().Art == TVergleich::Gleich
+                       && std::all_of(rechnung.Knoten.begin(), rechnung.Knoten.end(), [](const TKnoten& k) {
+                              return k.Art == TRechenart::Zahl || k.Art == TRechenart::Plus
+                                  || k.Art == TRechenart::Minus || k.Art == TRechenart::Negativ;
+                          });
     const auto aufwand = OrakelAufwand(text, regeln);
-    if (!aufwand || *aufwand > 5000)
+    if (!aufwand || *aufwand > (summe ? 70000U : 5000U))
         return 0;
     try {
         const auto orakel = OrakelLoesen(text, regeln);

@@ -2,6 +2,7 @@
 
 #include "Bruchschranken.h"
 #include "Gleitkomma.h"
+#include "Spalten.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -157,6 +158,9 @@ public:
     std::vector<int> PruefungenVorher;                 // checks without variables
     std::vector<std::optional<TBruchschranke>> Bruchschranken;  // per relation: the bound of a sum of quotients
     std::vector<std::vector<int>> BruchNach;           // per depth: the relations it filters there
+    std::vector<TSpalten> Spalten;                     // a puzzle's one linear equation as columns with carries
+    bool NachSpalten = false;                          // ordered by the columns of the one equation
+    std::vector<std::vector<int>> SpaltenNach;         // per depth: the column models reading its variable
 
     std::uint64_t Ziffer(const std::uint8_t* z, std::int16_t zelle) const
     {
@@ -1328,6 +1332,14 @@ void TiefenZuordnen(TVorbereiteteRechnung& v);
 
 void Ordnen(TVorbereiteteRechnung& v)
 {
+    // One equation of sums and differences: column by column, whichever side a
+    // word stands on (Spalten.h).
+    if (v.Relationen.size() == 1 && v.Spalten.size() == 1) {
+        v.Reihenfolge = v.Spalten.front().Reihenfolge(v.Variablen, v.Erlaubt.data());
+        v.NachSpalten = true;
+        TiefenZuordnen(v);
+        return;
+    }
     const std::size_t n = static_cast<std::size_t>(v.Variablen);
     std::vector<bool> vergeben(n, false);
     std::vector<int> position(n, -1);
@@ -1389,6 +1401,20 @@ void TiefenZuordnen(TVorbereiteteRechnung& v)
         position[static_cast<std::size_t>(v.Reihenfolge[d])] = static_cast<int>(d);
     v.PruefungenVorher.clear();
     v.PruefungenNach.assign(v.Reihenfolge.size(), {});
+    // The carries check the digits of the equation's letters but its last two:
+    // the last one's digits its exact check takes alone, and for the one before
+    // the carries would ask no more than whether that filter leaves a digit.
+    // (Among several relations, whose order the checks make, they took as many
+    // digits as the next depth's filters do and cost half as much again.)
+    v.SpaltenNach.assign(v.Reihenfolge.size(), {});
+    for (std::size_t s = 0; v.NachSpalten && s < v.Spalten.size(); ++s) {
+        int letzte = -1;
+        for (const int var : v.Spalten[s].Variablen())
+            letzte = std::max(letzte, position[static_cast<std::size_t>(var)]);
+        for (int d = 0; d + 1 < letzte; ++d)
+            if (v.Spalten[s].Liest(v.Reihenfolge[static_cast<std::size_t>(d)]))
+                v.SpaltenNach[static_cast<std::size_t>(d)].push_back(static_cast<int>(s));
+    }
     for (std::size_t i = 0; i < v.Pruefungen.size(); ++i) {
         int tiefe = -1;
         for (int var : v.Pruefungen[i].Variablen)
@@ -1535,7 +1561,7 @@ public:
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
           ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
-          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
+          vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), spaltenBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
           knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
@@ -1633,6 +1659,7 @@ private:
                 freiUnten = std::countr_zero(frei);
                 freiOben = 63 - std::countl_zero(frei);
             }
+        const bool spalten = !v_.SpaltenNach[d].empty();
         for (; maske != 0; maske &= maske - 1) {
             const int ziffer = std::countr_zero(maske);
             ziffern_[static_cast<std::size_t>(var)] = static_cast<std::uint8_t>(ziffer);
@@ -1666,6 +1693,11 @@ private:
                 continue;
             if (gebunden)
                 belegt_ |= std::uint64_t{1} << ziffer;
+            if (spalten && !SpaltenMoeglich(d)) {
+                if (gebunden)
+                    belegt_ &= ~(std::uint64_t{1} << ziffer);
+                continue;
+            }
             Tiefe(d + 1);
             if (gebunden)
                 belegt_ &= ~(std::uint64_t{1} << ziffer);
@@ -1673,6 +1705,38 @@ private:
                 break;
         }
         gesetzt_[static_cast<std::size_t>(var)] = 0;
+    }
+
+    // Whether the carries of every column model that reads the variable of depth
+    // d can still be found, its digit and belegt_ as they are now. A depth where
+    // 256 runs cut less than one in eight goes without it for its next 4096 (and
+    // then draws again: the order by columns leaves the other checks of the
+    // equation late, so that a depth without it for good might cost many times
+    // its nodes).
+    bool SpaltenMoeglich(std::size_t d)
+    {
+        constexpr std::uint32_t Probe = 256;
+        constexpr std::uint32_t Pause = 4096;
+        TSpaltenBilanz& bilanz = spaltenBilanz_[d];
+        if (bilanz.Pause > 0) {
+            --bilanz.Pause;
+            return true;
+        }
+        const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
+        bool moeglich = true;
+        for (int s : v_.SpaltenNach[d])
+            if (!v_.Spalten[static_cast<std::size_t>(s)].Moeglich(ziffern_.data(), gesetzt_.data(), v_.Erlaubt.data(),
+                                                                   belegt_, gebundenBis)) {
+                moeglich = false;
+                break;
+            }
+        bilanz.Weg += moeglich ? 0 : 1;
+        if (++bilanz.Laeufe == Probe) {
+            if (8 * bilanz.Weg < bilanz.Laeufe)
+                bilanz.Pause = Pause;
+            bilanz.Laeufe = bilanz.Weg = 0;
+        }
+        return moeglich;
     }
 
     // The entry of a range check at var: the range of each side that does not
@@ -1754,6 +1818,14 @@ private:
     // and how many of them they took away; below one in eight they are dropped.
     static constexpr std::uint32_t FruehProbe = 256;
     std::vector<TFilterBilanz> fruehBilanz_;
+    // Per depth: the carries' runs and cuts in the current draw, and how many
+    // runs to do without them.
+    struct TSpaltenBilanz {
+        std::uint32_t Laeufe = 0;
+        std::uint32_t Weg = 0;
+        std::uint32_t Pause = 0;
+    };
+    std::vector<TSpaltenBilanz> spaltenBilanz_;
     std::uint64_t belegt_ = 0;
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;
@@ -1963,6 +2035,11 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
                 pruefung(-static_cast<int>(k));
         pruefung(0);
     }
+    // One equation of sums and differences is searched by its columns.
+    if (rechnung.Beziehungen.size() == 1 && v->Linear.front().Ja && rechnung.Beziehungen.front().Art == TVergleich::Gleich)
+        if (auto spalten = TSpalten::Bauen(rechnung, rechnung.Beziehungen.front().Links,
+                                           rechnung.Beziehungen.front().Rechts, basis))
+            v->Spalten.push_back(std::move(*spalten));
     TrivialeWeglassen(*v);
     Ordnen(*v);
     return std::shared_ptr<const TVorbereiteteRechnung>(std::move(v));

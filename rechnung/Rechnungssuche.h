@@ -41,7 +41,9 @@
 // check prunes as soon as its variables have digits); the search gives digits in
 // that order depth first and runs each check right after its last variable got a
 // digit. A sum of three-letter words then costs about a hundredth of the 10!
-// assignments, a product of two three-letter words a few thousand nodes.
+// assignments, a product of two three-letter words a few thousand nodes. A
+// puzzle of one equation of sums and differences is ordered by its columns
+// instead, and its carries are checked after every digit (see below).
 //
 // What each method costs and where it applies (one node: one digit tried):
 // - Congruence of a linear relation (column with carries): a digit filter at the
@@ -76,6 +78,27 @@
 //   the relation can be completed). About 200 to 500 cycles a depth;
 //   A/BC + D/EF + G/HI = 1 (132 solutions) takes about 11,000 nodes, 1.9 ms (the
 //   range checks took 51,000 nodes, 4.5 ms).
+//
+// - Column carries of one equation of sums and differences (Spalten.h; a
+//   puzzle of that one relation, every base, words on either side): the
+//   variables ordered column by column, each time the column with the fewest
+//   letters still free, the lowest and the highest open column counting half a
+//   letter fewer (the carry into the one is known once its letters are, the
+//   other is bounded by the leading letters), the same order whichever side a
+//   word stands on; after each digit that passed the other checks (but for the
+//   equation's last two letters, which its exact filter settles), the range of
+//   every column's carry from its neighbours, from the units up and from the
+//   top down, with the digits known and the free letters within their free
+//   digits (letters bound to distinct digits that share a column together):
+//   no carries, no deeper search. One or two passes over the equation's cells
+//   and a few over its columns, most of a node's cost; a depth where 256 runs
+//   cut less than one in eight goes without it for the next 4096. UGLINESS =
+//   IN + A + WAY + SUPERIOR + TO + BEAUTY + BECAUSE + IT + LASTS in base 16
+//   (1,451 solutions) takes 4.4 million nodes at about 110 ns, 0.5 s, written
+//   either way round (5.5 billion nodes, 103 s, before; 226 s the other way
+//   round). Among several relations the checks' order stays and the carries
+//   are not checked: they cut about what the next depth's filters cut, at more
+//   cost.
 //
 // Order of solutions: ascending by the digits of the variables, read as a string
 // in the order symbols (in order of first appearance), then the "?" cells. The

@@ -249,13 +249,14 @@ TEST(Bericht, MillionenLoesungenInBegrenztemSpeicher)
 }
 
 // On a terminal (standard error and output both, through script(1)), a count that
-// runs longer than a second shows its progress on one line, then clears it.
+// runs longer than a second shows its progress on one line, then clears it. (30
+// million solutions take the engine a few seconds; 12 million took just about one.)
 TEST(Bericht, FortschrittAufDemTerminal)
 {
     if (std::system("command -v script >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "script(1) fehlt";
     const std::string befehl = "script -qec \"" + std::string(ALPHAMETIK)
-        + " --nur-anzahl --hoechstens 12000000 '?\?\?\?+?\?\?\?=1?\?\?\?'\" /dev/null";
+        + " --nur-anzahl --hoechstens 30000000 '?\?\?\?+?\?\?\?=1?\?\?\?'\" /dev/null";
     FILE* rohr = ::popen(befehl.c_str(), "r");
     std::string aus;
     char puffer[4096];
@@ -266,8 +267,8 @@ TEST(Bericht, FortschrittAufDemTerminal)
     ASSERT_NE(zeile, std::string::npos) << aus;
     EXPECT_EQ(aus.rfind('\r', zeile), aus.rfind("\r", zeile));
     EXPECT_NE(aus.find("\r\033[K", zeile), std::string::npos);
-    EXPECT_NE(aus.find("Angehalten nach 12000000 Lösungen"), std::string::npos);
+    EXPECT_NE(aus.find("Angehalten nach 30000000 Lösungen"), std::string::npos);
     // Not without a terminal: the same run's standard error holds the message alone.
-    EXPECT_EQ(Aufrufen("--nur-anzahl --hoechstens 12000000 '?\?\?\?+?\?\?\?=1?\?\?\?'").fehler,
-              "Angehalten nach 12000000 Lösungen (--hoechstens)!\nEs gibt mehr als 12000000 Lösungen.\n");
+    EXPECT_EQ(Aufrufen("--nur-anzahl --hoechstens 30000000 '?\?\?\?+?\?\?\?=1?\?\?\?'").fehler,
+              "Angehalten nach 30000000 Lösungen (--hoechstens)!\nEs gibt mehr als 30000000 Lösungen.\n");
 }

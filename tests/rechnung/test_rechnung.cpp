@@ -450,6 +450,40 @@ INSTANTIATE_TEST_SUITE_P(Bruchsummen, GegenBruteforce, ::testing::Values(
     TVergleichsFall{"VorgabeImNenner", U"A/BC+D/EF=1", MitVorgaben({{U'B', 1}}), Einige},
     TVergleichsFall{"OhneLoesung", U"A/B+C/D=E/F+G/H+5", ZurBasis(8), Keine}),
     TFallName{});
+
+// Sums and differences of words in every base, the words on either side: the
+// search by columns (its order and its carries from the units up and from the
+// top down) against the brute force. Letters that cancel in a column, letters
+// twice in a column, a long word against many short ones either way round,
+// literal digits, "?", leading zeros and equal digits.
+INSTANTIATE_TEST_SUITE_P(SpaltenInAllenBasen, GegenBruteforce, ::testing::Values(
+    TVergleichsFall{"Basis2WoerterRechts", U"ABA=A+B+BA", ZurBasis(2, false, true), Einige},
+    TVergleichsFall{"Basis2OhneLoesung", U"AB+AB=BAA", ZurBasis(2), Keine},
+    TVergleichsFall{"Basis3Beidseitig", U"AB+C=CA+B", ZurBasis(3, false), Einige},
+    TVergleichsFall{"Basis3LangesWort", U"ABC=AC+AA+C", ZurBasis(3), Einige},
+    TVergleichsFall{"Basis4UebertragZuGross", U"A+B=CDE", ZurBasis(4, false), Keine},
+    TVergleichsFall{"Basis5DreiGegenEins", U"AB+BC+CA=ABA", ZurBasis(5), Einige},
+    TVergleichsFall{"Basis6SechsSummanden", U"A+B+C+D+E=FA", ZurBasis(6, false), Einige},
+    TVergleichsFall{"Basis7LangesWortLinks", U"CDCB=D+DCB+AA+BCA+A", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis7LangesWortRechts", U"D+DCB+AA+BCA+A=CDCB", ZurBasis(7), Einige},
+    TVergleichsFall{"Basis8Differenz", U"ABC-CB=BA+DA", ZurBasis(8), Einige},
+    TVergleichsFall{"Basis9NegativeSummanden", U"-AB+CD=-BA+E", ZurBasis(9), Einige},
+    TVergleichsFall{"Basis10HebtSichAuf", U"AB+C=C+AB", ZurBasis(10), Einige},
+    TVergleichsFall{"Basis11MitLiteral", U"1AB=BA+AB+C", ZurBasis(11), Einige},
+    TVergleichsFall{"Basis12DreimalInDerSpalte", U"AB+AB+AB=CAD", ZurBasis(12, false), Einige},
+    TVergleichsFall{"Basis13Unbekannte", U"A?+B=?A", ZurBasis(13), Einige},
+    TVergleichsFall{"Basis14FuehrendeNullen", U"ABC=CB+BA+DA+CD", ZurBasis(14, true, true), Einige},
+    TVergleichsFall{"Basis16VieleKurzeLinks", U"D+A+A+DB+EA=ECC", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis16VieleKurzeRechts", U"ECC=D+A+A+DB+EA", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis16MehrfachInSpalten", U"BDC=DD+C+DC+AC+DC+D", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis16Fuenf", U"AB+CD+E=EDC", ZurBasis(16), Einige},
+    TVergleichsFall{"Basis20", U"ABC=CB+BA+AD+D", ZurBasis(20), Einige},
+    TVergleichsFall{"Basis27GleicheZiffern", U"ABA=BA+BA+BA+C", ZurBasis(27, false), Einige},
+    TVergleichsFall{"Basis36LangesWortLinks", U"CCC=C+AB+BB+BA", ZurBasis(36), Einige},
+    TVergleichsFall{"Basis36LangesWortRechts", U"C+AB+BB+BA=CCC", ZurBasis(36), Einige},
+    TVergleichsFall{"Basis36Beidseitig", U"AB+BC=CBA-AC", ZurBasis(36), Einige},
+    TVergleichsFall{"Basis36OhneLoesung", U"AB+BA=CCB", ZurBasis(36), Keine}),
+    TFallName{});
 // clang-format on
 
 namespace {
@@ -693,6 +727,65 @@ TEST(GegenBruteforceZufall, SummenVonBruechen)
     }
     EXPECT_EQ(verglichen, 300);
     EXPECT_GE(mitLoesungen, 60);
+}
+
+// Random sums and differences of words in bases 2 to 36, each word on a random
+// side of the "=" and with a random sign, under random rules: the column
+// search's order and carries find exactly the brute force's solutions.
+TEST(GegenBruteforceZufall, SummenVonWoertern)
+{
+    std::mt19937 zufall(20270105);
+    const auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    int verglichen = 0;
+    int mitLoesungen = 0;
+    for (int versuch = 0; versuch < 50000 && verglichen < 1200; ++versuch) {
+        TRegeln regeln;
+        regeln.Basis = zahl(2, 36);
+        regeln.Verschieden = zahl(0, 2) != 0;
+        regeln.FuehrendeNullen = zahl(0, 3) == 0;
+        int buchstaben = zahl(2, 5);
+        if (regeln.Verschieden)
+            buchstaben = std::min(buchstaben, regeln.Basis);
+        const auto zelle = [&]() -> std::u32string {
+            const int art = zahl(0, 24);
+            if (art == 0)
+                return U"?";
+            if (art == 1)
+                return std::u32string(1, static_cast<char32_t>(U'0' + zahl(0, std::min(regeln.Basis, 10) - 1)));
+            return std::u32string(1, static_cast<char32_t>(U'A' + zahl(0, buchstaben - 1)));
+        };
+        // Short words on random sides, and one longer word (their sum's length)
+        // on a random side, which gives a fair share of them solutions.
+        std::u32string seiten[2];
+        int laengste = 1;
+        const auto wort = [&](std::u32string& seite, int laenge, bool minus) {
+            if (!seite.empty() || minus)
+                seite += minus ? U"-" : U"+";
+            for (; laenge > 0; --laenge)
+                seite += zelle();
+        };
+        for (int n = zahl(2, 6); n > 0; --n) {
+            const int laenge = zahl(1, 4);
+            laengste = std::max(laengste, laenge);
+            wort(seiten[zahl(0, 1)], laenge, zahl(0, 5) == 0);
+        }
+        wort(seiten[zahl(0, 1)], laengste + zahl(0, 1), false);
+        if (seiten[0].empty() || seiten[1].empty())
+            continue;
+        const std::u32string text = seiten[0] + U"=" + seiten[1];
+        const auto aufwand = OrakelAufwand(text, regeln);
+        ASSERT_TRUE(aufwand.has_value()) << "generated text not a puzzle: " << Utf8(text);
+        if (*aufwand > 200000)
+            continue;
+        ++verglichen;
+        if (MitOrakelVergleichen(text, regeln) > 0)
+            ++mitLoesungen;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_EQ(verglichen, 1200);
+    // The comparison means something only if a fair share of them has solutions.
+    EXPECT_GE(mitLoesungen, 80);
 }
 
 // Random powers in bases over 10 whose exponents are differences, sums that cancel,

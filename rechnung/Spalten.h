@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Rechnung.h"
+
+// A linear equation (numbers joined by + and -, unary minus, on both sides of one
+// "=") read as written columns with carries, in any base b: the left side minus
+// the right side is, column by column from the units on, a signed sum of cells
+// S_j (a letter standing twice in a column counts twice, one on both sides not at
+// all), and the equation holds exactly when there are integer carries c_0 = 0,
+// c_1, ..., c_n = 0 with S_j + c_j = b·c_(j+1) for every column j. A carry is
+// bounded by the columns below it (from the units up) and by the columns above
+// it (from the top down, where the leading letters stand): with some digits
+// known and the others within their free ranges, a range of every carry follows
+// from its neighbours, and an empty range means that no digits of the free
+// letters can make the equation hold. That catches what the congruences mod b^k
+// (a complete low part) and the range of the whole sum (every place at once)
+// each miss: a column whose carry in is known within a few values bounds its
+// letters, however many columns above it are still open.
+//
+// A column's range: its known digits, each free letter between its smallest and
+// its largest free digit, and where several free letters of one sign are bound
+// to distinct digits, at least what the smallest free digits give them together
+// (the largest factor the smallest digit) and at most what the largest give.
+//
+// Cost: one pass over the cells of the equation for the columns' ranges (two
+// where letters bound to distinct digits share a column), then passes over the
+// columns until the carries' ranges stay put (one or two), in 64-bit integers;
+// for UGLINESS = IN + A + ... + LASTS (40 cells, 8 columns) about 80 ns.
+
+// A letter of a column and how often it stands there (negative: on the right).
+struct TSpaltenTerm {
+    int Variable = 0;
+    std::int32_t Faktor = 0;
+};
+
+class TSpalten {
+public:
+    // The columns of the equation links = rechts (the roots of its two sides) in
+    // the base; nullopt where a side is not linear or its numbers are too long
+    // for 64-bit carries.
+    static std::optional<TSpalten> Bauen(const TRechnung& rechnung, int links, int rechts, int basis);
+
+    int SpaltenZahl() const { return static_cast<int>(spalten_.size()); }
+    const std::vector<TSpaltenTerm>& Spalte(int j) const { return spalten_[static_cast<std::size_t>(j)]; }
+    // Whether the variable stands in some column (where it does not cancel out).
+    bool Liest(int variable) const;
+    // The variables that stand in some column, ascending.
+    const std::vector<int>& Variablen() const { return variablen_; }
+
+    // Whether carries can still be found: the variables marked in gesetzt have the
+    // digits z, each other one lies between the smallest and the largest of its
+    // allowed digits (erlaubt, per variable), without the digits of `belegt` for
+    // the variables below `gebundenBis` (symbols bound to distinct digits) where
+    // that leaves any.
+    bool Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, const std::uint64_t* erlaubt,
+                  std::uint64_t belegt, int gebundenBis) const;
+
+    // An order of the variables for a search of this equation alone, whichever
+    // side a word stands on: column by column, each time the column with the
+    // fewest letters still free, the lowest and the highest column still open
+    // counting half a letter fewer (the lower of two alike), its letters with
+    // fewer allowed digits first (erlaubt, per variable), then those standing in
+    // more columns. So the top column, with the leading letters that bound the
+    // carries from the top down, comes early, and the columns from the units up
+    // are completed (their carries known) as soon as can be. Variables it does
+    // not read come last, in their order.
+    std::vector<int> Reihenfolge(int variablen, const std::uint64_t* erlaubt) const;
+
+private:
+    int basis_ = 10;
+    std::vector<std::vector<TSpaltenTerm>> spalten_;  // from the units on
+    std::vector<std::int64_t> konstante_;             // per column: its literal digits, signed
+    std::vector<int> variablen_;                      // the variables read, ascending
+};
