@@ -43,6 +43,32 @@ struct TLaufende {
 // of the variables, compared bytewise.
 void LoesungenSortieren(TRechnungsLoesungen& loesungen);
 
+// The solutions as a search finds them, each packed into at most four 64-bit
+// keys (the bits of a digit in the base, the first variable in the highest
+// ones), so that the engine's order is the order of the keys: a radix sort of
+// one pass per byte that varies, the digits unpacked once into the rows at the
+// end. Without any comparison the cost is linear in the solutions times their
+// digits. Wider solutions (more than 64 variables in base 10) are kept as rows
+// and sorted by comparison.
+class TLoesungsablage {
+public:
+    TLoesungsablage(int variablen, int basis);
+
+    void Aufnehmen(const std::uint8_t* ziffern);
+
+    // The rows into `loesungen` (whose count the search keeps), in the
+    // engine's order when `sortieren`, else as found.
+    void Abgeben(TRechnungsLoesungen& loesungen, bool sortieren);
+
+private:
+    std::size_t breite_;
+    unsigned bits_;    // per digit
+    std::size_t je_;   // digits per key
+    std::size_t worte_;  // keys per solution; 0: kept as rows
+    std::vector<std::uint64_t> schluessel_;
+    std::vector<std::uint8_t> zeilen_;
+};
+
 // The counting hook that a hook of the engine's kind stands behind.
 TZaehlFortschritt Zaehlend(const TRechnungsFortschritt& fortschritt);
 
@@ -60,7 +86,8 @@ class TZiffernstand {
 protected:
     TZiffernstand(const TVorbereiteteRechnung& v, int symbole, std::size_t stellen, const TZaehlFortschritt& fortschritt,
                   TLaufart art)
-        : fortschritt_(fortschritt), art_(art), basis_(Basis(v)), symbole_(symbole), verschieden_(SymboleVerschieden(v))
+        : fortschritt_(fortschritt), art_(art), basis_(Basis(v)), symbole_(symbole), verschieden_(SymboleVerschieden(v)),
+          ablage_(VariablenZahl(v), Basis(v))
     {
         const int variablen = VariablenZahl(v);
         ergebnis_.Loesungen.VariablenZahl = variablen;
@@ -74,9 +101,12 @@ protected:
 
     static constexpr std::uint8_t Frei = 0xFF;
 
+    // The end of the run: the solutions kept, sorted unless cut off.
     TLaufende Ende()
     {
         ergebnis_.Loesungen.Knoten = knoten_;
+        if (!art_.Zaehlen)
+            ablage_.Abgeben(ergebnis_.Loesungen, !ergebnis_.Ueberlauf);
         return std::move(ergebnis_);
     }
 
@@ -228,7 +258,7 @@ protected:
                 return;
         }
         if (!art_.Zaehlen)
-            l.Ziffern.insert(l.Ziffern.end(), ziffern_.begin(), ziffern_.end());
+            ablage_.Aufnehmen(ziffern_.data());
     }
 
     const TZaehlFortschritt& fortschritt_;
@@ -244,6 +274,7 @@ protected:
     std::uint64_t knoten_ = 0;
     bool halt_ = false;
     TLaufende ergebnis_;
+    TLoesungsablage ablage_;
 };
 
 // Runs the search TSucher<TWert, FesteBasis>(aufriss, vorbereitet, symbole,
@@ -278,8 +309,6 @@ std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, const std::v
         ende = TSucher<TGrossU, 0>(aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
     else
         return std::nullopt;
-    if (!art.Zaehlen && !ende.Ueberlauf)
-        LoesungenSortieren(ende.Loesungen);
     return ende;
 }
 
