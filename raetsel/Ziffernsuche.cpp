@@ -107,16 +107,16 @@ void SchluesselSortieren(std::uint64_t* eintraege, std::uint64_t* hilfe, std::si
         std::array<std::size_t, 257> anfang{};
         for (std::size_t v = 0; v < 256; ++v)
             anfang[v + 1] = anfang[v] + anzahl[v];
-        std::array<std::size_t, 256> naechste{};
-        std::copy_n(anfang.begin(), 256, naechste.begin());
+        // The counts become the places where each run's next entry goes.
+        std::copy_n(anfang.begin(), 256, anzahl.begin());
         for (std::size_t e = 0; e < n; ++e) {
             const std::uint64_t* von = eintraege + e * W;
-            std::copy_n(von, W, hilfe + naechste[von[wort] >> schieben & 0xFF]++ * W);
+            std::copy_n(von, W, hilfe + anzahl[von[wort] >> schieben & 0xFF]++ * W);
         }
         std::copy_n(hilfe, n * W, eintraege);
         for (std::size_t v = 0; v < 256; ++v)
-            if (anzahl[v] > 1)
-                SchluesselSortieren<W>(eintraege + anfang[v] * W, hilfe + anfang[v] * W, anzahl[v], byte + 1);
+            if (const std::size_t lauf = anfang[v + 1] - anfang[v]; lauf > 1)
+                SchluesselSortieren<W>(eintraege + anfang[v] * W, hilfe + anfang[v] * W, lauf, byte + 1);
         return;
     }
 }
