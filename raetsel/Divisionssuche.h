@@ -45,9 +45,11 @@
 // nodes, ???? : ?? = ?? with 810,000 pairs 359,000 nodes, a few nanoseconds each);
 // letters cut that down to the divisors and quotient digits whose products match
 // the subtrahends' letters (WGVKW : WJD = KS 760 nodes, about 11 µs). The
-// solutions are collected and sorted as the engine sorts them (ascending by the
-// digits of the variables, symbols then "?"), about 60 ns a solution with the
-// sort, so the result is the engine's, digit for digit and in order; the
+// solutions are kept as packed keys and sorted by radix as the engine sorts them
+// (ascending by the digits of the variables, symbols then "?"; TLoesungsablage),
+// about 70 ns a solution with the search, the sort and the rows written (the
+// cost grows with the solutions, 36 times the solutions about 38 times the
+// time), so the result is the engine's, digit for digit and in order; the
 // engine's preparation of the puzzle (RechnungVorbereiten, about 20 µs for a
 // division), which the caller makes, gives the rules of each variable.
 //

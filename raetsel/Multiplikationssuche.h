@@ -42,8 +42,9 @@
 // letters cut a's units digit and each of b's digits down to those whose last
 // digits match the rows' last cells, and every further digit of a to those whose
 // rows' digits match (ABC · BA 113 nodes, a four-digit by three-digit factor of
-// ten letters 202). The solutions are collected and sorted as the engine sorts
-// them (about a third of the time of ??? · ???), so the result is the engine's,
+// ten letters 202). The solutions are kept as packed keys and sorted by radix as
+// the engine sorts them (TLoesungsablage; with the rows written about 40 ns a
+// solution, a third of the 35 ms of ??? · ???), so the result is the engine's,
 // digit for digit and in order; the engine's preparation of the puzzle
 // (RechnungVorbereiten, about 20 µs), which the caller makes, gives the rules of
 // each variable.

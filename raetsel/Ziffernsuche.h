@@ -43,6 +43,37 @@ struct TLaufende {
 // of the variables, compared bytewise.
 void LoesungenSortieren(TRechnungsLoesungen& loesungen);
 
+// The solutions as a search finds them, each packed into at most four 64-bit
+// keys (bit_width(base - 1) bits a digit, the first variable in the highest
+// ones), so that the engine's order is the order of the keys. They are sorted by
+// radix, most significant byte first: a byte that every solution of a run
+// shares costs a count, one that differs a counting pass that spreads the run,
+// runs of at most 32 sorted by insertion; then the digits are unpacked once into
+// the rows. Each solution is touched at most once for each byte of its keys, so
+// the cost grows with the solutions times their digits, not with n log n, and
+// the rows are written once, not copied in the search and again in the sort
+// (???? : ?? = ?? with 239,265 solutions of 22 digits: about 25 ns a solution
+// kept, sorted and written). Wider solutions (more than 64 variables in base
+// 10, 40 in base 36) are kept as rows and sorted by comparison.
+class TLoesungsablage {
+public:
+    TLoesungsablage(int variablen, int basis);
+
+    void Aufnehmen(const std::uint8_t* ziffern);
+
+    // The rows into `loesungen` (whose count the search keeps), in the
+    // engine's order when `sortieren`, else as found.
+    void Abgeben(TRechnungsLoesungen& loesungen, bool sortieren);
+
+private:
+    std::size_t breite_;
+    unsigned bits_;    // per digit
+    std::size_t je_;   // digits per key
+    std::size_t worte_;  // keys per solution; 0: kept as rows
+    std::vector<std::uint64_t> schluessel_;
+    std::vector<std::uint8_t> zeilen_;
+};
+
 // The counting hook that a hook of the engine's kind stands behind.
 TZaehlFortschritt Zaehlend(const TRechnungsFortschritt& fortschritt);
 
@@ -60,7 +91,8 @@ class TZiffernstand {
 protected:
     TZiffernstand(const TVorbereiteteRechnung& v, int symbole, std::size_t stellen, const TZaehlFortschritt& fortschritt,
                   TLaufart art)
-        : fortschritt_(fortschritt), art_(art), basis_(Basis(v)), symbole_(symbole), verschieden_(SymboleVerschieden(v))
+        : fortschritt_(fortschritt), art_(art), basis_(Basis(v)), symbole_(symbole), verschieden_(SymboleVerschieden(v)),
+          ablage_(VariablenZahl(v), Basis(v))
     {
         const int variablen = VariablenZahl(v);
         ergebnis_.Loesungen.VariablenZahl = variablen;
@@ -74,9 +106,12 @@ protected:
 
     static constexpr std::uint8_t Frei = 0xFF;
 
+    // The end of the run: the solutions kept, sorted unless cut off.
     TLaufende Ende()
     {
         ergebnis_.Loesungen.Knoten = knoten_;
+        if (!art_.Zaehlen)
+            ablage_.Abgeben(ergebnis_.Loesungen, !ergebnis_.Ueberlauf);
         return std::move(ergebnis_);
     }
 
@@ -228,7 +263,7 @@ protected:
                 return;
         }
         if (!art_.Zaehlen)
-            l.Ziffern.insert(l.Ziffern.end(), ziffern_.begin(), ziffern_.end());
+            ablage_.Aufnehmen(ziffern_.data());
     }
 
     const TZaehlFortschritt& fortschritt_;
@@ -244,6 +279,7 @@ protected:
     std::uint64_t knoten_ = 0;
     bool halt_ = false;
     TLaufende ergebnis_;
+    TLoesungsablage ablage_;
 };
 
 // Runs the search TSucher<TWert, FesteBasis>(aufriss, vorbereitet, symbole,
@@ -278,8 +314,6 @@ std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, const std::v
         ende = TSucher<TGrossU, 0>(aufriss, vorbereitet, symbole, fortschritt, art).Suchen();
     else
         return std::nullopt;
-    if (!art.Zaehlen && !ende.Ueberlauf)
-        LoesungenSortieren(ende.Loesungen);
     return ende;
 }
 
