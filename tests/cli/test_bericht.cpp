@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -16,12 +17,22 @@
 
 namespace {
 
-// A grid of nine symbols with 126 solutions under --gleiche-ziffern.
+// A grid of nine symbols with 126 solutions under --gleiche-ziffern, written
+// once per test program and removed when it ends.
 std::string GitterDatei()
 {
-    const auto datei = std::filesystem::temp_directory_path() / ("alphametik_gitter_" + std::to_string(::getpid()));
-    std::ofstream(datei) << "A + B = C\n+   +   +\nD + E = F\n=   =   =\nG + H = I\n";
-    return datei.string();
+    struct TDatei {
+        std::filesystem::path pfad =
+            std::filesystem::temp_directory_path() / ("alphametik_gitter_" + std::to_string(::getpid()));
+        TDatei() { std::ofstream(pfad) << "A + B = C\n+   +   +\nD + E = F\n=   =   =\nG + H = I\n"; }
+        ~TDatei()
+        {
+            std::error_code fehler;
+            std::filesystem::remove(pfad, fehler);
+        }
+    };
+    static const TDatei datei;
+    return datei.pfad.string();
 }
 
 // A puzzle of more than 3 solutions; the job (and its rule), then the puzzle.
