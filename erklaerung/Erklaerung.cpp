@@ -36,6 +36,12 @@ constexpr int HoechsteProbeSchritte = 8;
 constexpr int HoechsteGenannteZiffern = 4;
 // Solutions listed at most where they are listed.
 constexpr std::size_t GezeigteLoesungen = 10;
+// The scale of difficulty (Erklaerung.h): the rows of a short table, and the
+// effort (cases followed to a contradiction, two rows of a table as one) at
+// most for 3 and for 4.
+constexpr int KurzeTabelle = 6;
+constexpr int AufwandStufe3 = 8;
+constexpr int AufwandStufe4 = 36;
 
 
 // A place a step looks at.
@@ -66,6 +72,26 @@ struct TKandidat {
 
 // Thrown when the explanation is known to be rated above the limit it was given.
 struct TZuSchwer {};
+
+// The scale of the header: from the highest rank of the deductions used, the
+// splits, how deep they nest, the cases followed to a contradiction and the
+// rows of tables; gelistet when solutions were left to the search.
+int Schwierigkeit(const TErklaerung& e, bool gelistet)
+{
+    const int aufwand = e.VerfolgteAnnahmen + e.Tabellenzeilen / 2;
+    int stufe = 5;
+    if (e.Fallunterscheidungen == 0)
+        stufe = e.HoechsterRang <= 2 ? 1 : e.HoechsterRang <= 3 ? 2 : 3;
+    else if (e.Tiefe <= 1 && e.VerfolgteAnnahmen == 0 && e.Tabellenzeilen <= KurzeTabelle && e.HoechsterRang <= 3)
+        stufe = 2;
+    else if (e.Tiefe <= 1 && aufwand <= AufwandStufe3)
+        stufe = 3;
+    else if (e.Tiefe <= 3 && aufwand <= AufwandStufe4)
+        stufe = 4;
+    // Solutions left to the search are not found by reasoning: a puzzle that
+    // needs a hint to be unique, or one a person would have to try out.
+    return gelistet ? std::max(stufe, 4) : stufe;
+}
 
 class TErklaerer {
 public:
@@ -534,10 +560,7 @@ private:
         s.Text = text;
         if (ort.Art != TSchrittArt::Annahme)
             erg_.HoechsterRang = std::max(erg_.HoechsterRang, SchrittRang(ort.Art));
-        // A deduction above rank 2 (for 1) or 3 (for 2) rates the puzzle 3 at
-        // least, with or without a case split.
-        if (grenze_ <= 2 && erg_.HoechsterRang > grenze_ + 1)
-            throw TZuSchwer{};
+        GrenzePruefen();
         Zeile(tiefe, text);
         if (!widerspruch && !s.Folgerungen.empty())
             Zeile(tiefe + 1, d_.Gezeichnet(nachher.Ziffern));
@@ -696,6 +719,8 @@ private:
     {
         TSchritt s;
         s.Art = TSchrittArt::Loesungsliste;
+        gelistet_ = true;
+        GrenzePruefen();
         s.Annahmen = annahmen;
         s.Bekannt = st.Ziffern;
         s.Loesungszahl = welche.size();
@@ -769,10 +794,12 @@ private:
     // describes the solutions and does not count for the difficulty.
     int Aufteilen(const TStand& st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        // With one solution at most, every split refutes a case and counts: one
-        // rates the puzzle 3 at least, two 4 at least.
-        if (alle_.Anzahl() <= 1 && ++aufgeteilt_ > (grenze_ <= 2 ? 0 : grenze_ == 3 ? 1 : INT_MAX))
-            throw TZuSchwer{};
+        // With one solution at most every split refutes a case and counts, so a
+        // split begun inside k cases nests the splits k + 1 deep.
+        if (alle_.Anzahl() <= 1) {
+            tiefeMindestens_ = std::max(tiefeMindestens_, static_cast<int>(annahmen.size()) + 1);
+            GrenzePruefen();
+        }
         const int wahl = Aufteilungsbuchstabe(st);
         const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
         const std::size_t kopfzeile = erg_.Zeilen.size();
@@ -805,11 +832,17 @@ private:
             for (std::size_t i = schritt; i < erg_.Schritte.size(); ++i)
                 loesungen += erg_.Schritte[i].Loesungszahl;
             widerlegt += loesungen == 0 ? 1 : 0;
-            if (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
-                && erg_.Zeilen.size() <= zeile + 3) {
+            const bool zeileDerTabelle = !moeglich
+                || (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
+                    && erg_.Zeilen.size() <= zeile + 3);
+            if (moeglich && zeileDerTabelle) {
                 const std::string grund = erg_.Schritte.back().Text;
                 erg_.Zeilen.resize(zeile);
                 Zeile(tiefe + 1, fall + ": " + grund);
+            }
+            if (loesungen == 0) {
+                ++(zeileDerTabelle ? erg_.Tabellenzeilen : erg_.VerfolgteAnnahmen);
+                GrenzePruefen();
             }
             annahmen.pop_back();
         }
@@ -823,6 +856,23 @@ private:
         return innen + 1;
     }
 
+    // Stops the explanation (TZuSchwer) once what it has used so far rates it
+    // above the limit: every count below only grows, so the rating of the whole
+    // explanation is at least the one of its part so far.
+    void GrenzePruefen() const
+    {
+        if (grenze_ >= 5)
+            return;
+        TErklaerung bisher;
+        bisher.HoechsterRang = erg_.HoechsterRang;
+        bisher.Fallunterscheidungen = std::max(erg_.Fallunterscheidungen, tiefeMindestens_);
+        bisher.Tiefe = tiefeMindestens_;
+        bisher.VerfolgteAnnahmen = erg_.VerfolgteAnnahmen;
+        bisher.Tabellenzeilen = erg_.Tabellenzeilen;
+        if (Schwierigkeit(bisher, gelistet_) > grenze_)
+            throw TZuSchwer{};
+    }
+
     void Abschliessen()
     {
         for (const TSchritt& s : erg_.Schritte)
@@ -830,20 +880,7 @@ private:
         Zeile(0, erg_.Loesungen == 0 ? "Es gibt keine Lösung."
                  : erg_.Loesungen == 1 ? "Es gibt genau eine Lösung."
                                        : "Es gibt " + std::to_string(erg_.Loesungen) + " Lösungen.");
-        const int f = erg_.Fallunterscheidungen;
-        if (f == 0)
-            erg_.Schwierigkeit = erg_.HoechsterRang <= 2 ? 1 : erg_.HoechsterRang <= 3 ? 2 : 3;
-        else if (f == 1)
-            erg_.Schwierigkeit = 3;
-        else if (f <= 3 && erg_.Tiefe <= 2)
-            erg_.Schwierigkeit = 4;
-        else
-            erg_.Schwierigkeit = 5;
-        // Solutions left to the search are not found by reasoning: a puzzle that
-        // needs a hint to be unique, or one a person would have to try out.
-        if (std::any_of(erg_.Schritte.begin(), erg_.Schritte.end(),
-                        [](const TSchritt& s) { return s.Art == TSchrittArt::Loesungsliste; }))
-            erg_.Schwierigkeit = std::max(erg_.Schwierigkeit, 4);
+        erg_.Schwierigkeit = Schwierigkeit(erg_, gelistet_);
         Zeile(0, "Schwierigkeit: " + std::to_string(erg_.Schwierigkeit));
     }
 
@@ -862,8 +899,9 @@ private:
     std::vector<TMaske> anfang_;  // the digits each variable may take by the rules
     std::vector<int> rest_;  // relations that are not linear equations in columns
     TErklaerung erg_;
-    int grenze_ = 5;      // the rating above which the explanation stops
-    int aufgeteilt_ = 0;  // case splits begun
+    int grenze_ = 5;           // the rating above which the explanation stops
+    int tiefeMindestens_ = 0;  // how deep the splits nest at least, known before they end
+    bool gelistet_ = false;    // solutions left to the search
 };
 
 }  // namespace

@@ -238,6 +238,9 @@ TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
         const auto gelesen = datei.starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
         aufgaben.push_back({datei, std::get<TZahlenraetsel>(gelesen).Rechnung, TRegeln{}});
     }
+    // Rated 5 for the cases followed, and for splits nested four deep.
+    for (const std::u32string text : {U"THE+UNDER=WORLD", U"BUT+ITS+STILL=FUNNY"})
+        aufgaben.push_back({NachUtf8(text), std::get<TRechnung>(RechnungLesen(text)), TRegeln{}});
     std::map<int, int> stufen;
     for (const TAufgabe& a : aufgaben) {
         const auto ganz = ErklaerungFinden(a.rechnung, a.regeln);
@@ -249,6 +252,25 @@ TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
     // Every level occurs, so every way of stopping is tried.
     for (int b = 1; b <= 5; ++b)
         EXPECT_GT(stufen[b], 0) << b;
+}
+
+// Where people's ratings place puzzles: a short table is easy, the puzzles
+// printed with a hint (or famous for being hard) are hard.
+TEST(Erklaerung, SchwierigkeitWieMenschenUrteilen)
+{
+    const struct {
+        std::u32string Text;
+        int Von;
+        int Bis;
+    } faelle[] = {
+        {U"SEND+MORE=MONEY", 1, 2},     {U"TEN+TEN+FORTY=SIXTY", 1, 2},   {U"DONALD+GERALD=ROBERT", 4, 5},
+        {U"KARIN+KLAUS=SPIELE", 4, 5},  {U"EINS+EINS=ZWEI", 4, 5},        {U"CROSS+ROADS=DANGER", 3, 4},
+    };
+    for (const auto& fall : faelle) {
+        const TErklaerung e = ErklaerungPruefen(fall.Text);
+        EXPECT_GE(e.Schwierigkeit, fall.Von) << NachUtf8(fall.Text);
+        EXPECT_LE(e.Schwierigkeit, fall.Bis) << NachUtf8(fall.Text);
+    }
 }
 
 // Many solutions: reasoned until no step is left, then counted and the first ones
