@@ -30,6 +30,19 @@ std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffer
     return zeile;
 }
 
+void ErklaerungSchreiben(const std::optional<TErklaerung>& erklaerung, TAusgabe& bericht)
+{
+    if (!erklaerung)
+        return;
+    std::string zeilen = "\n";
+    for (const std::string& zeile : erklaerung->Zeilen) {
+        zeilen += zeile;
+        zeilen += '\n';
+    }
+    bericht.Schreiben(zeilen);
+    bericht.Leeren();
+}
+
 }  // namespace
 
 void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht)
@@ -51,21 +64,12 @@ void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
 {
     const auto gelesen = RechnungLesen(text);
     if (std::holds_alternative<TRechnung>(gelesen))
-        LoesungswegBerichten(std::get<TRechnung>(gelesen), regeln, bericht);
+        ErklaerungSchreiben(ErklaerungFinden(std::get<TRechnung>(gelesen), regeln), bericht);
 }
 
-void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht)
+void LoesungswegBerichten(const TZahlenraetsel& raetsel, const TRegeln& regeln, TAusgabe& bericht)
 {
-    const auto erklaerung = ErklaerungFinden(rechnung, regeln);
-    if (!erklaerung)
-        return;
-    std::string zeilen = "\n";
-    for (const std::string& zeile : erklaerung->Zeilen) {
-        zeilen += zeile;
-        zeilen += '\n';
-    }
-    bericht.Schreiben(zeilen);
-    bericht.Leeren();
+    ErklaerungSchreiben(ErklaerungFinden(raetsel, regeln), bericht);
 }
 
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht,

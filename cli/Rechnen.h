@@ -19,6 +19,7 @@
 #include "Regelwahl.h"
 
 class TAusgabe;
+struct TZahlenraetsel;
 
 // A solution on one line, as the hints name it.
 using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
@@ -72,5 +73,6 @@ void VorschlaegeBerichten(std::u32string_view text, const TRegeln& regeln, TAusg
 // After the report: how a person solves the puzzle, step by step, and its
 // difficulty; for a text the reader refuses, nothing.
 void LoesungswegBerichten(std::u32string_view text, const TRegeln& regeln, TAusgabe& bericht);
-// The same for a puzzle already read (a grid or a written calculation).
-void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TAusgabe& bericht);
+// The same for a layout of paper (a grid or a written calculation), redrawn in
+// its own form after each step.
+void LoesungswegBerichten(const TZahlenraetsel& raetsel, const TRegeln& regeln, TAusgabe& bericht);

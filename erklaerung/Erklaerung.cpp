@@ -96,8 +96,8 @@ int Schwierigkeit(const TErklaerung& e, bool gelistet)
 class TErklaerer {
 public:
     TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet,
-               const TRechnungsFortschritt& fortschritt = {})
-        : r_(r), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
+               const TRechnungsFortschritt& fortschritt = {}, const TZahlenraetsel* layout = nullptr)
+        : r_(r), layout_(layout), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
           vorbereitet_(std::move(vorbereitet)), d_{r, regeln.Basis},
           spaltenregeln_{regeln.Basis, regeln.Verschieden, r.SymbolZahl(), HoechsteKombinationen}
     {
@@ -563,7 +563,7 @@ private:
         GrenzePruefen();
         Zeile(tiefe, text);
         if (!widerspruch && !s.Folgerungen.empty())
-            Zeile(tiefe + 1, d_.Gezeichnet(nachher.Ziffern));
+            Zeichnen(tiefe + 1, nachher.Ziffern);
         erg_.Schritte.push_back(std::move(s));
     }
 
@@ -654,6 +654,30 @@ private:
         return zahl;
     }
 
+    // The puzzle redrawn with the digits known, indented: a layout of paper in
+    // its own form, line by line, else its equations on one line.
+    void Zeichnen(int tiefe, const std::vector<TMaske>& bekannt)
+    {
+        if (!layout_) {
+            Zeile(tiefe, d_.Gezeichnet(bekannt));
+            return;
+        }
+        std::vector<std::u32string> zahlen;
+        for (const TZahlenraetsel::TStelle& stelle : layout_->Stellen) {
+            std::u32string zahl;
+            for (const TZelle& z : stelle.Zellen) {
+                const TMaske m = z.IstZiffer ? 0 : bekannt[static_cast<std::size_t>(z.Wert)];
+                zahl.push_back(z.IstZiffer ? ZiffernZeichen(z.Wert)
+                                   : Anzahl(m) == 1 ? ZiffernZeichen(Erste(m))
+                                   : z.Wert < m_   ? r_.Symbole[static_cast<std::size_t>(z.Wert)]
+                                                   : U'?');
+            }
+            zahlen.push_back(std::move(zahl));
+        }
+        for (const std::u32string& zeile : RaetselMitZahlen(*layout_, zahlen))
+            Zeile(tiefe, NachUtf8(zeile));
+    }
+
     std::string LoesungsText(const std::uint8_t* z) const
     {
         std::string namen;
@@ -665,7 +689,8 @@ private:
         std::vector<TMaske> fest(static_cast<std::size_t>(n_));
         for (int v = 0; v < n_; ++v)
             fest[static_cast<std::size_t>(v)] = Bit(z[v]);
-        return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + d_.Gezeichnet(fest) + ".";
+        const std::string gezeichnet = layout_ ? NachUtf8(RaetselEinzeilig(*layout_, z)) : d_.Gezeichnet(fest);
+        return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + gezeichnet + ".";
     }
 
     // Follows a branch to its end; returns how deep the case splits in it are
@@ -885,6 +910,7 @@ private:
     }
 
     const TRechnung& r_;
+    const TZahlenraetsel* layout_;  // the layout of paper the puzzle was read from, if any
     const TRegeln& regeln_;
     int b_;
     int n_;
@@ -977,6 +1003,14 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
     if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
         return std::nullopt;
     return TErklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet))).Erklaeren();
+}
+
+std::optional<TErklaerung> ErklaerungFinden(const TZahlenraetsel& raetsel, const TRegeln& regeln)
+{
+    auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
+    if (vorbereitet.index() != 0 || raetsel.Rechnung.VariablenZahl() == 0)
+        return std::nullopt;
+    return TErklaerer(raetsel.Rechnung, regeln, std::get<0>(std::move(vorbereitet)), {}, &raetsel).Erklaeren();
 }
 
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln,

@@ -11,6 +11,7 @@
 #include "Rechnung.h"
 #include "Regeln.h"
 #include "Rechnungssuche.h"
+#include "Zahlenraetsel.h"
 
 // How it reasons. Every relation "=" whose sides are sums and differences of
 // numbers (each possibly times a constant) is read as a linear equation and
@@ -148,6 +149,13 @@ struct TErklaerung {
 // The explanation of a puzzle under the rules; nullopt when the rules refuse the
 // puzzle (RechnungVorbereiten) or the puzzle has no variables.
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln);
+
+// The same for a layout of paper (a grid, a written division or multiplication):
+// after each step that fixes digits the layout itself is redrawn, indented under
+// the step, with the digits known put in and the other cells as their symbols or
+// "?", and each solution is written on one line as the layout reads
+// (RaetselEinzeilig).
+std::optional<TErklaerung> ErklaerungFinden(const TZahlenraetsel& raetsel, const TRegeln& regeln);
 
 // The same, the engine's search for the solutions (the only part whose cost grows
 // with the puzzle's search space) under a progress hook (Rechnungssuche.h): nullopt

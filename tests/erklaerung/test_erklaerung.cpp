@@ -140,16 +140,21 @@ TEST(Erklaerung, GitterUndSchriftlich)
 {
     const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
     ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
-    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben");
+    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter), {}, "gitter-buchstaben");
     EXPECT_EQ(e.Fallunterscheidungen, 0) << Text(e);
-    EXPECT_LE(e.Zeilen.size(), 25U) << Text(e);
+    // Short: at most 25 lines besides the grid redrawn (five lines, indented)
+    // after each step that fixes a digit.
+    const auto gezeichnet = static_cast<std::size_t>(
+        std::count_if(e.Zeilen.begin(), e.Zeilen.end(), [](const std::string& z) { return z.starts_with("  "); }));
+    EXPECT_LE(e.Zeilen.size() - gezeichnet, 25U) << Text(e);
+    EXPECT_EQ(gezeichnet % 5, 0U) << Text(e);
     ASSERT_GE(e.Schritte.size(), 2U);
     EXPECT_EQ(e.Schritte[0].Art, TSchrittArt::FuehrendeZiffer);  // D = 1 from the longer sum
     EXPECT_LE(e.Schwierigkeit, 2);
     for (const char* datei : {"/division-buchstaben.txt", "/division-unbekannt.txt", "/multiplikation-buchstaben.txt"}) {
         const auto schriftlich = SchriftlichLesen(*AusUtf8(Lesen(std::string(BEISPIELE) + datei)));
         ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(schriftlich)) << datei;
-        const TErklaerung weg = ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich).Rechnung, {}, datei);
+        const TErklaerung weg = ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich), {}, datei);
         // The layout's way of letting a number begin with 0, (1S - 10), is
         // written as the number itself.
         const std::string text = Text(weg);
@@ -285,13 +290,19 @@ TEST(Erklaerung, VieleLoesungenBegrenzt)
 }
 
 // Whole texts, read as a reader reads them: the entry puzzle, a hinted puzzle
-// with a case split, janko.at's grid. A change of wording shows here first.
+// with a case split, janko.at's grid, a lettered and a skeleton division and a
+// multiplication, each layout redrawn in its own form. A change of wording shows
+// here first.
 TEST(Erklaerung, GoldeneTexte)
 {
     EXPECT_EQ(Text(ErklaerungPruefen(U"SEND+MORE=MONEY")), Lesen(GOLDEN "/send-more-money.txt"));
     EXPECT_EQ(Text(ErklaerungPruefen(U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0))), Lesen(GOLDEN "/wrong-wrong-right-o0.txt"));
-    const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
-    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
-    EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben")),
-              Lesen(GOLDEN "/gitter-buchstaben.txt"));
+    for (const std::string name :
+         {"gitter-buchstaben", "division-buchstaben", "division-unbekannt", "multiplikation-buchstaben"}) {
+        const std::u32string text = *AusUtf8(Lesen(BEISPIELE "/" + name + ".txt"));
+        const auto gelesen = name.starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
+        ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gelesen)) << name;
+        EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gelesen), {}, name)), Lesen(GOLDEN "/" + name + ".txt"))
+            << name;
+    }
 }
