@@ -770,19 +770,10 @@ private:
     // steps that follow at once, and then the fewest steps.
     int Aufteilungsbuchstabe(const TStand& st) const
     {
-        int wenigste = INT_MAX;
-        for (const TMaske z : st.Ziffern)
-            if (Anzahl(z) > 1)
-                wenigste = std::min(wenigste, Anzahl(z));
         int wahl = -1;
         std::pair<int, int> beste{INT_MAX, INT_MAX};
-        int versucht = 0;
-        for (int v = 0; v < n_ && versucht < HoechsteProbeBuchstaben; ++v) {
+        for (const int v : ProbeBuchstaben(st)) {
             const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(v)];
-            const int a = Anzahl(ziffern);
-            if (a < 2 || a > std::max(wenigste, HoechsteGenannteZiffern))
-                continue;
-            ++versucht;
             std::pair<int, int> wert{0, 0};
             for (TMaske m = ziffern; m != 0; m &= m - 1) {
                 TStand zweig = st;
@@ -798,6 +789,23 @@ private:
             }
         }
         return wahl;
+    }
+
+    // The letters Aufteilungsbuchstabe tries: the first few with the fewest
+    // digits left (or four at most).
+    std::vector<int> ProbeBuchstaben(const TStand& st) const
+    {
+        int wenigste = INT_MAX;
+        for (const TMaske z : st.Ziffern)
+            if (Anzahl(z) > 1)
+                wenigste = std::min(wenigste, Anzahl(z));
+        std::vector<int> buchstaben;
+        for (int v = 0; v < n_ && static_cast<int>(buchstaben.size()) < HoechsteProbeBuchstaben; ++v) {
+            const int a = Anzahl(st.Ziffern[static_cast<std::size_t>(v)]);
+            if (a >= 2 && a <= std::max(wenigste, HoechsteGenannteZiffern))
+                buchstaben.push_back(v);
+        }
+        return buchstaben;
     }
 
     // The steps that follow without writing them, up to a few; false on a contradiction.
@@ -825,6 +833,8 @@ private:
             tiefeMindestens_ = std::max(tiefeMindestens_, static_cast<int>(annahmen.size()) + 1);
             GrenzePruefen();
         }
+        if (grenze_ <= 2)
+            TabelleMoeglich(st);
         const int wahl = Aufteilungsbuchstabe(st);
         const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
         const std::size_t kopfzeile = erg_.Zeilen.size();
@@ -851,15 +861,18 @@ private:
             const std::size_t schritt = erg_.Schritte.size();
             Aufschreiben(TOrt{TSchrittArt::Annahme, -1, -1, -1, false}, st, ungestrichen, zweig, !moeglich, {}, annahmen,
                          tiefe + 1, "Annahme: " + fall + ". ");
+            if (moeglich && grenze_ <= 2)
+                NurEineZeileDerTabelle(zweig);
             if (moeglich)
                 innen = std::max(innen, Verfolgen(zweig, annahmen, tiefe + 2));
             std::size_t loesungen = 0;
             for (std::size_t i = schritt; i < erg_.Schritte.size(); ++i)
                 loesungen += erg_.Schritte[i].Loesungszahl;
             widerlegt += loesungen == 0 ? 1 : 0;
+            // Refuted by the assumption itself or by the one step after it (its
+            // lines, the puzzle redrawn among them, make one row).
             const bool zeileDerTabelle = !moeglich
-                || (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
-                    && erg_.Zeilen.size() <= zeile + 3);
+                || (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch);
             if (moeglich && zeileDerTabelle) {
                 const std::string grund = erg_.Schritte.back().Text;
                 erg_.Zeilen.resize(zeile);
@@ -879,6 +892,44 @@ private:
         }
         ++erg_.Fallunterscheidungen;
         return innen + 1;
+    }
+
+    // With the limit 2: a case without solutions that its first step does not
+    // refute is an assumption followed, which rates the puzzle 3 at least; known
+    // before it is followed (TZuSchwer), and before the letter of a split is
+    // chosen when no letter it may choose makes a table.
+    static bool Alle(const TStand& st)
+    {
+        return std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
+    }
+
+    bool ZeileDerTabelle(const TStand& zweig) const
+    {
+        if (LoesungenIn(zweig, nullptr) > 0 || Alle(zweig))
+            return true;
+        const auto k = NaechsterSchritt(zweig);
+        return k && k->Widerspruch;
+    }
+
+    void NurEineZeileDerTabelle(const TStand& zweig) const
+    {
+        if (!ZeileDerTabelle(zweig))
+            throw TZuSchwer{};
+    }
+
+    void TabelleMoeglich(const TStand& st) const
+    {
+        for (const int v : ProbeBuchstaben(st)) {
+            bool tabelle = true;
+            for (TMaske m = st.Ziffern[static_cast<std::size_t>(v)]; m != 0 && tabelle; m &= m - 1) {
+                TStand zweig = st;
+                zweig.Ziffern[static_cast<std::size_t>(v)] = m & (~m + 1);
+                tabelle = !Streichen(zweig) || ZeileDerTabelle(zweig);
+            }
+            if (tabelle)
+                return;
+        }
+        throw TZuSchwer{};
     }
 
     // Stops the explanation (TZuSchwer) once what it has used so far rates it
