@@ -159,6 +159,7 @@ private:
     void Zeile(int tiefe, const std::string& text)
     {
         erg_.Zeilen.push_back(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + text);
+        ++zeilen_;
     }
 
     TStand Anfang() const
@@ -562,8 +563,10 @@ private:
             erg_.HoechsterRang = std::max(erg_.HoechsterRang, SchrittRang(ort.Art));
         GrenzePruefen();
         Zeile(tiefe, text);
+        if (ort.Art == TSchrittArt::Annahme)
+            letzteZeichnung_.clear();
         if (!widerspruch && !s.Folgerungen.empty())
-            Zeichnen(tiefe + 1, nachher.Ziffern);
+            Zeichnen(tiefe + 1, nachher.Ziffern, !annahmen.empty());
         erg_.Schritte.push_back(std::move(s));
     }
 
@@ -655,8 +658,10 @@ private:
     }
 
     // The puzzle redrawn with the digits known, indented: a layout of paper in
-    // its own form, line by line, else its equations on one line.
-    void Zeichnen(int tiefe, const std::vector<TMaske>& bekannt)
+    // its own form, line by line, and inside a case (where the steps are many
+    // and the layout would fill pages) on the one line of the layout; else its
+    // equations on one line.
+    void Zeichnen(int tiefe, const std::vector<TMaske>& bekannt, bool imFall)
     {
         if (!layout_) {
             Zeile(tiefe, d_.Gezeichnet(bekannt));
@@ -674,8 +679,20 @@ private:
             }
             zahlen.push_back(std::move(zahl));
         }
+        if (imFall) {
+            // Within a case a line that shows nothing new (the digit fixed
+            // stands in a line the one line leaves out) is not written again.
+            std::string zeile = NachUtf8(RaetselEinzeilig(*layout_, zahlen));
+            if (zeile != letzteZeichnung_)
+                Zeile(tiefe, zeile);
+            else
+                ++zeilen_;  // counted as the equations' line would be
+            letzteZeichnung_ = std::move(zeile);
+            return;
+        }
         for (const std::u32string& zeile : RaetselMitZahlen(*layout_, zahlen))
-            Zeile(tiefe, NachUtf8(zeile));
+            erg_.Zeilen.push_back(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + NachUtf8(zeile));
+        ++zeilen_;
     }
 
     std::string LoesungsText(const std::uint8_t* z) const
@@ -732,7 +749,7 @@ private:
         }
         std::vector<std::size_t> welche;
         const std::size_t zahl = LoesungenIn(st, &welche);
-        if (zahl > HoechsteFaelle || erg_.Zeilen.size() > HoechsteZeilen) {
+        if (zahl > HoechsteFaelle || zeilen_ > HoechsteZeilen) {
             Auflisten(st, welche, annahmen, tiefe);
             return 0;
         }
@@ -858,6 +875,7 @@ private:
             const bool moeglich = Streichen(zweig);
             annahmen.emplace_back(wahl, d);
             const std::size_t zeile = erg_.Zeilen.size();
+            const std::size_t gezaehlt = zeilen_;
             const std::size_t schritt = erg_.Schritte.size();
             Aufschreiben(TOrt{TSchrittArt::Annahme, -1, -1, -1, false}, st, ungestrichen, zweig, !moeglich, {}, annahmen,
                          tiefe + 1, "Annahme: " + fall + ". ");
@@ -876,6 +894,7 @@ private:
             if (moeglich && zeileDerTabelle) {
                 const std::string grund = erg_.Schritte.back().Text;
                 erg_.Zeilen.resize(zeile);
+                zeilen_ = gezaehlt;
                 Zeile(tiefe + 1, fall + ": " + grund);
             }
             if (loesungen == 0) {
@@ -976,6 +995,10 @@ private:
     std::vector<TMaske> anfang_;  // the digits each variable may take by the rules
     std::vector<int> rest_;  // relations that are not linear equations in columns
     TErklaerung erg_;
+    // The lines written, a redrawn layout counted as one (as its equations on
+    // one line), so that where the text stops splitting does not depend on it.
+    std::size_t zeilen_ = 0;
+    std::string letzteZeichnung_;  // the layout's one line drawn last in the current case
     int grenze_ = 5;           // the rating above which the explanation stops
     int tiefeMindestens_ = 0;  // how deep the splits nest at least, known before they end
     bool gelistet_ = false;    // solutions left to the search

@@ -83,7 +83,8 @@
 // Over the built-in collection the levels hold 6, 70, 123, 185 and 85 puzzles.
 // A puzzle with many solutions is followed until no step is left; then its
 // solutions are counted and the first ten listed (the text stays a few hundred
-// lines at most: after 250 lines no case is split any more).
+// lines at most: after 250 lines, a redrawn layout counted as one, no case is
+// split any more).
 //
 // Cost: the engine's solutions are computed once (RechnungLoesen), to count and
 // list those of a branch; a place tries at most 20,000 combinations, and a place
@@ -153,8 +154,8 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
 // The same for a layout of paper (a grid, a written division or multiplication):
 // after each step that fixes digits the layout itself is redrawn, indented under
 // the step, with the digits known put in and the other cells as their symbols or
-// "?", and each solution is written on one line as the layout reads
-// (RaetselEinzeilig).
+// "?" (inside a case of a split on the layout's one line, RaetselEinzeilig), and
+// each solution is written on that one line.
 std::optional<TErklaerung> ErklaerungFinden(const TZahlenraetsel& raetsel, const TRegeln& regeln);
 
 // The same, the engine's search for the solutions (the only part whose cost grows

@@ -993,7 +993,11 @@ std::vector<std::u32string> RaetselMitZahlen(const TZahlenraetsel& raetsel, cons
 
 std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern)
 {
-    const std::vector<std::u32string> zahlen = ZellenMitZiffern(raetsel, ziffern);
+    return RaetselEinzeilig(raetsel, ZellenMitZiffern(raetsel, ziffern));
+}
+
+std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen)
+{
     std::u32string zeile;
     if (raetsel.Form == TRaetselForm::Schriftlich && TMultiplikationsleser::IstMalzeichen(raetsel.Rechenzeichen))
         return zahlen[0] + U" " + raetsel.Rechenzeichen + U" " + zahlen[1] + U" = " + zahlen.back();

@@ -170,6 +170,8 @@ std::vector<std::u32string> ZellenMitZiffern(const TZahlenraetsel& raetsel, cons
 // The solution on one line, for the hints after a report: a grid's rows joined
 // by "; ", a division as "dividend : divisor = quotient Rest remainder".
 std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
+// The same with the numbers written as given (as for RaetselMitZahlen).
+std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen);
 
 // The report block of one solution: the filled layout, an empty line, the
 // symbols, their digits, "k-te Lösung" and an empty line, as in every report.

@@ -163,6 +163,21 @@ TEST(Erklaerung, GitterUndSchriftlich)
     }
 }
 
+// A skeleton division of deep case splits: the layout is drawn in full on the
+// main line of reasoning and on its one line inside the cases, so that the text
+// stays as long as the equations' and its steps and rating are the same
+// (ErklaerungPruefen holds them against those of the equations).
+TEST(Erklaerung, SchriftlichMitFallunterscheidungen)
+{
+    const auto gelesen = SchriftlichLesen(U" ??6?? : 1? = ???\n-???\n ---\n  ??2\n -???\n  ---\n   ??7\n  -???\n   ---\n    ??\n");
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gelesen));
+    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gelesen), {}, "tiefe Division");
+    EXPECT_GE(e.Fallunterscheidungen, 2) << Text(e);
+    EXPECT_TRUE(Enthaelt(e, "        1?627 : 1? = 6?? Rest 1?")) << Text(e);  // in the case ?₁ = 1, ?₆ = 6
+    EXPECT_TRUE(Enthaelt(e, "  -1??")) << Text(e);                            // the full layout before the split
+    EXPECT_LE(e.Zeilen.size(), 400U);
+}
+
 TEST(Erklaerung, ZahlenDieMitNullBeginnenDuerfen)
 {
     for (const auto& [roh, gelesen] : std::initializer_list<std::pair<std::string, std::string>>{
