@@ -710,24 +710,27 @@ private:
         return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + gezeichnet + ".";
     }
 
+    // Whether every variable has one digit left.
+    static bool Alle(const TStand& st)
+    {
+        return std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
+    }
+
     // Follows a branch to its end; returns how deep the case splits in it are
     // nested (counting those that refute a case).
     int Verfolgen(TStand st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        const auto alleFest = [](const TStand& s) {
-            return std::all_of(s.Ziffern.begin(), s.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
-        };
         for (;;) {
             auto k = NaechsterSchritt(st);
             // With every digit known only a column that does not add up is worth a line.
-            if (!k || (alleFest(st) && !k->Widerspruch))
+            if (!k || (Alle(st) && !k->Widerspruch))
                 break;
             Aufschreiben(k->Ort, st, k->Ungestrichen, k->Neu, k->Widerspruch, k->Verknuepfung, annahmen, tiefe, Begruendung(*k, st));
             if (k->Widerspruch)
                 return 0;
             st = std::move(k->Neu);
         }
-        if (alleFest(st)) {
+        if (Alle(st)) {
             std::vector<std::uint8_t> z;
             for (const TMaske m : st.Ziffern)
                 z.push_back(static_cast<std::uint8_t>(Erste(m)));
@@ -917,11 +920,6 @@ private:
     // refute is an assumption followed, which rates the puzzle 3 at least; known
     // before it is followed (TZuSchwer), and before the letter of a split is
     // chosen when no letter it may choose makes a table.
-    static bool Alle(const TStand& st)
-    {
-        return std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
-    }
-
     bool ZeileDerTabelle(const TStand& zweig) const
     {
         if (LoesungenIn(zweig, nullptr) > 0 || Alle(zweig))
