@@ -1,7 +1,8 @@
 // The explanation (erklaerung/) over the whole built-in collection, as
 // `alphametik --liste | alphametik --loesungsweg` asks for it (reading and the
 // engine's search for the solutions included), and of single puzzles: the entry
-// puzzle, a hinted one, a product and janko.at's grid.
+// puzzle, a hinted one, a product, and the layouts of paper redrawn in their own
+// form: janko.at's grid, a lettered and a skeleton division, a multiplication.
 //   bench_erklaerung --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -55,17 +56,22 @@ BENCHMARK_CAPTURE(Einzeln, SendMoreMoney, U"SEND+MORE=MONEY", TRegeln{})->Unit(b
 BENCHMARK_CAPTURE(Einzeln, WrongMitO0, U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Einzeln, HipHipHurray, U"HIP*HIP=HURRAY", TRegeln{})->Unit(benchmark::kMicrosecond);
 
-void Gitter(benchmark::State& state)
+// A layout of paper, explained and redrawn in its own form.
+void Layout(benchmark::State& state, const char* datei)
 {
-    std::ifstream datei(BEISPIELE "/gitter-buchstaben.txt");
+    std::ifstream ein(std::string(BEISPIELE "/") + datei);
     std::stringstream inhalt;
-    inhalt << datei.rdbuf();
-    const auto gitter = GitterLesen(*AusUtf8(inhalt.str()));
-    const TRechnung& rechnung = std::get<TZahlenraetsel>(gitter).Rechnung;
+    inhalt << ein.rdbuf();
+    const std::u32string text = *AusUtf8(inhalt.str());
+    const auto gelesen = std::string(datei).starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
+    const TZahlenraetsel& raetsel = std::get<TZahlenraetsel>(gelesen);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ErklaerungFinden(rechnung, TRegeln{}));
+        benchmark::DoNotOptimize(ErklaerungFinden(raetsel, TRegeln{}));
 }
-BENCHMARK(Gitter)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Layout, Gitter, "gitter-buchstaben.txt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Layout, Division, "division-buchstaben.txt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Layout, DivisionFragezeichen, "division-unbekannt.txt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Layout, Multiplikation, "multiplikation-buchstaben.txt")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

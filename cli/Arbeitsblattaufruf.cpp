@@ -10,10 +10,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <unordered_set>
 #include <variant>
 
-#include "Darstellung.h"
 #include "Erklaerung.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
@@ -22,24 +20,28 @@
 
 extern char** environ;
 
-std::vector<TWegzeile> Wegzeilen(const TRechnung& rechnung, const TRegeln& regeln)
+namespace {
+
+std::vector<TWegzeile> Wegzeilen(const std::optional<TErklaerung>& erklaerung)
 {
     std::vector<TWegzeile> zeilen;
-    const auto erklaerung = ErklaerungFinden(rechnung, regeln);
     if (!erklaerung)
         return zeilen;
-    // A step that concludes a digit is followed by the puzzle as it then reads,
-    // indented one level deeper than the step.
-    const TDarstellung darstellung{rechnung, regeln.Basis};
-    std::unordered_set<std::string> gezeichnet;
-    for (const TSchritt& schritt : erklaerung->Schritte)
-        if (!schritt.Bekannt.empty())
-            gezeichnet.insert(darstellung.Gezeichnet(schritt.Bekannt));
-    for (const std::string& zeile : erklaerung->Zeilen) {
-        const std::size_t text = std::min(zeile.find_first_not_of(' '), zeile.size());
-        zeilen.push_back({zeile, text > 0 && gezeichnet.contains(zeile.substr(text))});
-    }
+    for (std::size_t i = 0; i < erklaerung->Zeilen.size(); ++i)
+        zeilen.push_back({erklaerung->Zeilen[i], erklaerung->Gezeichnet[i]});
     return zeilen;
+}
+
+}  // namespace
+
+std::vector<TWegzeile> Wegzeilen(const TRechnung& rechnung, const TRegeln& regeln)
+{
+    return Wegzeilen(ErklaerungFinden(rechnung, regeln));
+}
+
+std::vector<TWegzeile> Wegzeilen(const TZahlenraetsel& raetsel, const TRegeln& regeln)
+{
+    return Wegzeilen(ErklaerungFinden(raetsel, regeln));
 }
 
 TBlattEintrag Wortblatteintrag(std::u32string_view aufgabe, bool loesungsweg)
@@ -123,7 +125,7 @@ TBlattEintrag FormBlatteintrag(const std::u32string& text, TForm form, const TRe
     for (const std::u32string& zeile : AusgefuelltesRaetsel(geloest.Raetsel, geloest.Loesung.Loesung(0)))
         eintrag.Loesung.push_back(NachUtf8(zeile));
     if (loesungsweg)
-        eintrag.Loesungsweg = Wegzeilen(geloest.Raetsel.Rechnung, regeln);
+        eintrag.Loesungsweg = Wegzeilen(geloest.Raetsel, regeln);
     return eintrag;
 }
 

@@ -13,6 +13,7 @@
 #include "Formoptionen.h"
 
 struct TRechnung;
+struct TZahlenraetsel;
 
 // A line of an explanation: a sentence, or the puzzle redrawn with the digits
 // known so far (set monospaced on the sheet).
@@ -30,6 +31,8 @@ struct TBlattEintrag {
 // The explanation of the puzzle under the rules, the lines that --loesungsweg
 // prints, each marked whether it redraws the puzzle; empty where there is none.
 std::vector<TWegzeile> Wegzeilen(const TRechnung& rechnung, const TRegeln& regeln);
+// The same for a layout of paper, redrawn in its own form.
+std::vector<TWegzeile> Wegzeilen(const TZahlenraetsel& raetsel, const TRegeln& regeln);
 
 // A puzzle of words in list notation (W1+W2=S, as the inventor writes them) as a
 // written addition: the summands right-aligned, "+" before all but the first, a

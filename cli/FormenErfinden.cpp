@@ -331,7 +331,7 @@ int FormenErfinden(const TArgumente& argumente)
             aus.Schreiben(NachUtf8(*raetsel));
             // The explanation as --gitter and --schriftlich print it after the report.
             if (regeln.Loesungsweg)
-                LoesungswegBerichten(FormLesen(*raetsel, optionen.Form).Rechnung, optionen.Regeln, aus);
+                LoesungswegBerichten(FormLesen(*raetsel, optionen.Form), optionen.Regeln, aus);
         }
         if (aus.IstTerminal())
             aus.Leeren();

@@ -68,7 +68,7 @@ int RaetselLoesen(const TArgumente& argumente, std::string_view job, TLeser lese
                                    Fehlerausgabe(), lauf.Vorschlag, "alphametik: ", lauf.Bericht, *text))
         return StatusAbgelehnt;
     if (lauf.Loesungsweg)
-        LoesungswegBerichten(raetsel.Rechnung, lauf.Regeln, Standardausgabe());
+        LoesungswegBerichten(raetsel, lauf.Regeln, Standardausgabe());
     return StatusErfolg;
 }
 

@@ -30,6 +30,19 @@ std::u32string Gleichungen(const TRechnung& rechnung, const std::uint8_t* ziffer
     return zeile;
 }
 
+void ErklaerungSchreiben(const std::optional<TErklaerung>& erklaerung, TDateiausgabe& bericht)
+{
+    if (!erklaerung)
+        return;
+    std::string zeilen = "\n";
+    for (const std::string& zeile : erklaerung->Zeilen) {
+        zeilen += zeile;
+        zeilen += '\n';
+    }
+    bericht.Schreiben(zeilen);
+    bericht.Leeren();
+}
+
 }  // namespace
 
 void VorschlaegeBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht)
@@ -45,16 +58,12 @@ void VorschlaegeBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDat
 
 void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht)
 {
-    const auto erklaerung = ErklaerungFinden(rechnung, regeln);
-    if (!erklaerung)
-        return;
-    std::string zeilen = "\n";
-    for (const std::string& zeile : erklaerung->Zeilen) {
-        zeilen += zeile;
-        zeilen += '\n';
-    }
-    bericht.Schreiben(zeilen);
-    bericht.Leeren();
+    ErklaerungSchreiben(ErklaerungFinden(rechnung, regeln), bericht);
+}
+
+void LoesungswegBerichten(const TZahlenraetsel& raetsel, const TRegeln& regeln, TDateiausgabe& bericht)
+{
+    ErklaerungSchreiben(ErklaerungFinden(raetsel, regeln), bericht);
 }
 
 bool RechnungLoesenUndBerichten(std::u32string_view text, const TRegeln& regeln, TDateiausgabe& bericht,

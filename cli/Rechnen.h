@@ -20,6 +20,7 @@
 #include "Regelwahl.h"
 
 class TDateiausgabe;
+struct TZahlenraetsel;
 
 // A solution on one line, as the hints name it.
 using TEinzeilig = std::function<std::u32string(const std::uint8_t* ziffern)>;
@@ -81,3 +82,6 @@ void VorschlaegeBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDat
 // After the report: how a person solves the puzzle, step by step, and its
 // difficulty.
 void LoesungswegBerichten(const TRechnung& rechnung, const TRegeln& regeln, TDateiausgabe& bericht);
+// The same for a layout of paper (a grid or a written calculation), redrawn in
+// its own form after each step.
+void LoesungswegBerichten(const TZahlenraetsel& raetsel, const TRegeln& regeln, TDateiausgabe& bericht);

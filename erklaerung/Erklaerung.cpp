@@ -36,6 +36,12 @@ constexpr int HoechsteProbeSchritte = 8;
 constexpr int HoechsteGenannteZiffern = 4;
 // Solutions listed at most where they are listed.
 constexpr std::size_t GezeigteLoesungen = 10;
+// The scale of difficulty (Erklaerung.h): the rows of a short table, and the
+// effort (cases followed to a contradiction, two rows of a table as one) at
+// most for 3 and for 4.
+constexpr int KurzeTabelle = 6;
+constexpr int AufwandStufe3 = 8;
+constexpr int AufwandStufe4 = 36;
 
 
 // A place a step looks at.
@@ -67,11 +73,31 @@ struct TKandidat {
 // Thrown when the explanation is known to be rated above the limit it was given.
 struct TZuSchwer {};
 
+// The scale of the header: from the highest rank of the deductions used, the
+// splits, how deep they nest, the cases followed to a contradiction and the
+// rows of tables; gelistet when solutions were left to the search.
+int Schwierigkeit(const TErklaerung& e, bool gelistet)
+{
+    const int aufwand = e.VerfolgteAnnahmen + e.Tabellenzeilen / 2;
+    int stufe = 5;
+    if (e.Fallunterscheidungen == 0)
+        stufe = e.HoechsterRang <= 2 ? 1 : e.HoechsterRang <= 3 ? 2 : 3;
+    else if (e.Tiefe <= 1 && e.VerfolgteAnnahmen == 0 && e.Tabellenzeilen <= KurzeTabelle && e.HoechsterRang <= 3)
+        stufe = 2;
+    else if (e.Tiefe <= 1 && aufwand <= AufwandStufe3)
+        stufe = 3;
+    else if (e.Tiefe <= 3 && aufwand <= AufwandStufe4)
+        stufe = 4;
+    // Solutions left to the search are not found by reasoning: a puzzle that
+    // needs a hint to be unique, or one a person would have to try out.
+    return gelistet ? std::max(stufe, 4) : stufe;
+}
+
 class TErklaerer {
 public:
     TErklaerer(const TRechnung& r, const TRegeln& regeln, std::shared_ptr<const TVorbereiteteRechnung> vorbereitet,
-               const TRechnungsFortschritt& fortschritt = {})
-        : r_(r), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
+               const TRechnungsFortschritt& fortschritt = {}, const TZahlenraetsel* layout = nullptr)
+        : r_(r), layout_(layout), regeln_(regeln), b_(regeln.Basis), n_(r.VariablenZahl()), m_(r.SymbolZahl()),
           vorbereitet_(std::move(vorbereitet)), d_{r, regeln.Basis},
           spaltenregeln_{regeln.Basis, regeln.Verschieden, r.SymbolZahl(), HoechsteKombinationen}
     {
@@ -130,9 +156,11 @@ public:
 private:
     bool IstSymbol(int v) const { return v < m_; }
 
-    void Zeile(int tiefe, const std::string& text)
+    void Zeile(int tiefe, const std::string& text, bool gezeichnet = false)
     {
         erg_.Zeilen.push_back(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + text);
+        erg_.Gezeichnet.push_back(gezeichnet);
+        ++zeilen_;
     }
 
     TStand Anfang() const
@@ -534,13 +562,12 @@ private:
         s.Text = text;
         if (ort.Art != TSchrittArt::Annahme)
             erg_.HoechsterRang = std::max(erg_.HoechsterRang, SchrittRang(ort.Art));
-        // A deduction above rank 2 (for 1) or 3 (for 2) rates the puzzle 3 at
-        // least, with or without a case split.
-        if (grenze_ <= 2 && erg_.HoechsterRang > grenze_ + 1)
-            throw TZuSchwer{};
+        GrenzePruefen();
         Zeile(tiefe, text);
+        if (ort.Art == TSchrittArt::Annahme)
+            letzteZeichnung_.clear();
         if (!widerspruch && !s.Folgerungen.empty())
-            Zeile(tiefe + 1, d_.Gezeichnet(nachher.Ziffern));
+            Zeichnen(tiefe + 1, nachher.Ziffern, !annahmen.empty());
         erg_.Schritte.push_back(std::move(s));
     }
 
@@ -631,6 +658,46 @@ private:
         return zahl;
     }
 
+    // The puzzle redrawn with the digits known, indented: a layout of paper in
+    // its own form, line by line, and inside a case (where the steps are many
+    // and the layout would fill pages) on the one line of the layout; else its
+    // equations on one line.
+    void Zeichnen(int tiefe, const std::vector<TMaske>& bekannt, bool imFall)
+    {
+        if (!layout_) {
+            Zeile(tiefe, d_.Gezeichnet(bekannt), true);
+            return;
+        }
+        std::vector<std::u32string> zahlen;
+        for (const TZahlenraetsel::TStelle& stelle : layout_->Stellen) {
+            std::u32string zahl;
+            for (const TZelle& z : stelle.Zellen) {
+                const TMaske m = z.IstZiffer ? 0 : bekannt[static_cast<std::size_t>(z.Wert)];
+                zahl.push_back(z.IstZiffer ? ZiffernZeichen(z.Wert)
+                                   : Anzahl(m) == 1 ? ZiffernZeichen(Erste(m))
+                                   : z.Wert < m_   ? r_.Symbole[static_cast<std::size_t>(z.Wert)]
+                                                   : U'?');
+            }
+            zahlen.push_back(std::move(zahl));
+        }
+        if (imFall) {
+            // Within a case a line that shows nothing new (the digit fixed
+            // stands in a line the one line leaves out) is not written again.
+            std::string zeile = NachUtf8(RaetselEinzeilig(*layout_, zahlen));
+            if (zeile != letzteZeichnung_)
+                Zeile(tiefe, zeile, true);
+            else
+                ++zeilen_;  // counted as the equations' line would be
+            letzteZeichnung_ = std::move(zeile);
+            return;
+        }
+        for (const std::u32string& zeile : RaetselMitZahlen(*layout_, zahlen)) {
+            erg_.Zeilen.push_back(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + NachUtf8(zeile));
+            erg_.Gezeichnet.push_back(true);
+        }
+        ++zeilen_;
+    }
+
     std::string LoesungsText(const std::uint8_t* z) const
     {
         std::string namen;
@@ -642,27 +709,31 @@ private:
         std::vector<TMaske> fest(static_cast<std::size_t>(n_));
         for (int v = 0; v < n_; ++v)
             fest[static_cast<std::size_t>(v)] = Bit(z[v]);
-        return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + d_.Gezeichnet(fest) + ".";
+        const std::string gezeichnet = layout_ ? NachUtf8(RaetselEinzeilig(*layout_, z)) : d_.Gezeichnet(fest);
+        return "Lösung: " + (m_ > 0 ? namen + " = " + ziffern + ", also " : std::string()) + gezeichnet + ".";
+    }
+
+    // Whether every variable has one digit left.
+    static bool Alle(const TStand& st)
+    {
+        return std::all_of(st.Ziffern.begin(), st.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
     }
 
     // Follows a branch to its end; returns how deep the case splits in it are
     // nested (counting those that refute a case).
     int Verfolgen(TStand st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        const auto alleFest = [](const TStand& s) {
-            return std::all_of(s.Ziffern.begin(), s.Ziffern.end(), [](TMaske z) { return Anzahl(z) == 1; });
-        };
         for (;;) {
             auto k = NaechsterSchritt(st);
             // With every digit known only a column that does not add up is worth a line.
-            if (!k || (alleFest(st) && !k->Widerspruch))
+            if (!k || (Alle(st) && !k->Widerspruch))
                 break;
             Aufschreiben(k->Ort, st, k->Ungestrichen, k->Neu, k->Widerspruch, k->Verknuepfung, annahmen, tiefe, Begruendung(*k, st));
             if (k->Widerspruch)
                 return 0;
             st = std::move(k->Neu);
         }
-        if (alleFest(st)) {
+        if (Alle(st)) {
             std::vector<std::uint8_t> z;
             for (const TMaske m : st.Ziffern)
                 z.push_back(static_cast<std::uint8_t>(Erste(m)));
@@ -684,7 +755,7 @@ private:
         }
         std::vector<std::size_t> welche;
         const std::size_t zahl = LoesungenIn(st, &welche);
-        if (zahl > HoechsteFaelle || erg_.Zeilen.size() > HoechsteZeilen) {
+        if (zahl > HoechsteFaelle || zeilen_ > HoechsteZeilen) {
             Auflisten(st, welche, annahmen, tiefe);
             return 0;
         }
@@ -696,6 +767,8 @@ private:
     {
         TSchritt s;
         s.Art = TSchrittArt::Loesungsliste;
+        gelistet_ = true;
+        GrenzePruefen();
         s.Annahmen = annahmen;
         s.Bekannt = st.Ziffern;
         s.Loesungszahl = welche.size();
@@ -720,19 +793,10 @@ private:
     // steps that follow at once, and then the fewest steps.
     int Aufteilungsbuchstabe(const TStand& st) const
     {
-        int wenigste = INT_MAX;
-        for (const TMaske z : st.Ziffern)
-            if (Anzahl(z) > 1)
-                wenigste = std::min(wenigste, Anzahl(z));
         int wahl = -1;
         std::pair<int, int> beste{INT_MAX, INT_MAX};
-        int versucht = 0;
-        for (int v = 0; v < n_ && versucht < HoechsteProbeBuchstaben; ++v) {
+        for (const int v : ProbeBuchstaben(st)) {
             const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(v)];
-            const int a = Anzahl(ziffern);
-            if (a < 2 || a > std::max(wenigste, HoechsteGenannteZiffern))
-                continue;
-            ++versucht;
             std::pair<int, int> wert{0, 0};
             for (TMaske m = ziffern; m != 0; m &= m - 1) {
                 TStand zweig = st;
@@ -748,6 +812,23 @@ private:
             }
         }
         return wahl;
+    }
+
+    // The letters Aufteilungsbuchstabe tries: the first few with the fewest
+    // digits left (or four at most).
+    std::vector<int> ProbeBuchstaben(const TStand& st) const
+    {
+        int wenigste = INT_MAX;
+        for (const TMaske z : st.Ziffern)
+            if (Anzahl(z) > 1)
+                wenigste = std::min(wenigste, Anzahl(z));
+        std::vector<int> buchstaben;
+        for (int v = 0; v < n_ && static_cast<int>(buchstaben.size()) < HoechsteProbeBuchstaben; ++v) {
+            const int a = Anzahl(st.Ziffern[static_cast<std::size_t>(v)]);
+            if (a >= 2 && a <= std::max(wenigste, HoechsteGenannteZiffern))
+                buchstaben.push_back(v);
+        }
+        return buchstaben;
     }
 
     // The steps that follow without writing them, up to a few; false on a contradiction.
@@ -769,10 +850,14 @@ private:
     // describes the solutions and does not count for the difficulty.
     int Aufteilen(const TStand& st, std::vector<std::pair<int, int>>& annahmen, int tiefe)
     {
-        // With one solution at most, every split refutes a case and counts: one
-        // rates the puzzle 3 at least, two 4 at least.
-        if (alle_.Anzahl() <= 1 && ++aufgeteilt_ > (grenze_ <= 2 ? 0 : grenze_ == 3 ? 1 : INT_MAX))
-            throw TZuSchwer{};
+        // With one solution at most every split refutes a case and counts, so a
+        // split begun inside k cases nests the splits k + 1 deep.
+        if (alle_.Anzahl() <= 1) {
+            tiefeMindestens_ = std::max(tiefeMindestens_, static_cast<int>(annahmen.size()) + 1);
+            GrenzePruefen();
+        }
+        if (grenze_ <= 2)
+            TabelleMoeglich(st);
         const int wahl = Aufteilungsbuchstabe(st);
         const TMaske ziffern = st.Ziffern[static_cast<std::size_t>(wahl)];
         const std::size_t kopfzeile = erg_.Zeilen.size();
@@ -796,20 +881,32 @@ private:
             const bool moeglich = Streichen(zweig);
             annahmen.emplace_back(wahl, d);
             const std::size_t zeile = erg_.Zeilen.size();
+            const std::size_t gezaehlt = zeilen_;
             const std::size_t schritt = erg_.Schritte.size();
             Aufschreiben(TOrt{TSchrittArt::Annahme, -1, -1, -1, false}, st, ungestrichen, zweig, !moeglich, {}, annahmen,
                          tiefe + 1, "Annahme: " + fall + ". ");
+            if (moeglich && grenze_ <= 2)
+                NurEineZeileDerTabelle(zweig);
             if (moeglich)
                 innen = std::max(innen, Verfolgen(zweig, annahmen, tiefe + 2));
             std::size_t loesungen = 0;
             for (std::size_t i = schritt; i < erg_.Schritte.size(); ++i)
                 loesungen += erg_.Schritte[i].Loesungszahl;
             widerlegt += loesungen == 0 ? 1 : 0;
-            if (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch
-                && erg_.Zeilen.size() <= zeile + 3) {
+            // Refuted by the assumption itself or by the one step after it (its
+            // lines, the puzzle redrawn among them, make one row).
+            const bool zeileDerTabelle = !moeglich
+                || (erg_.Schritte.size() == schritt + 2 && erg_.Schritte.back().Art == TSchrittArt::Widerspruch);
+            if (moeglich && zeileDerTabelle) {
                 const std::string grund = erg_.Schritte.back().Text;
                 erg_.Zeilen.resize(zeile);
+                erg_.Gezeichnet.resize(zeile);
+                zeilen_ = gezaehlt;
                 Zeile(tiefe + 1, fall + ": " + grund);
+            }
+            if (loesungen == 0) {
+                ++(zeileDerTabelle ? erg_.Tabellenzeilen : erg_.VerfolgteAnnahmen);
+                GrenzePruefen();
             }
             annahmen.pop_back();
         }
@@ -823,6 +920,56 @@ private:
         return innen + 1;
     }
 
+    // With the limit 2: a case without solutions that its first step does not
+    // refute is an assumption followed, which rates the puzzle 3 at least; known
+    // before it is followed (TZuSchwer), and before the letter of a split is
+    // chosen when no letter it may choose makes a table.
+    bool ZeileDerTabelle(const TStand& zweig) const
+    {
+        if (LoesungenIn(zweig, nullptr) > 0 || Alle(zweig))
+            return true;
+        const auto k = NaechsterSchritt(zweig);
+        return k && k->Widerspruch;
+    }
+
+    void NurEineZeileDerTabelle(const TStand& zweig) const
+    {
+        if (!ZeileDerTabelle(zweig))
+            throw TZuSchwer{};
+    }
+
+    void TabelleMoeglich(const TStand& st) const
+    {
+        for (const int v : ProbeBuchstaben(st)) {
+            bool tabelle = true;
+            for (TMaske m = st.Ziffern[static_cast<std::size_t>(v)]; m != 0 && tabelle; m &= m - 1) {
+                TStand zweig = st;
+                zweig.Ziffern[static_cast<std::size_t>(v)] = m & (~m + 1);
+                tabelle = !Streichen(zweig) || ZeileDerTabelle(zweig);
+            }
+            if (tabelle)
+                return;
+        }
+        throw TZuSchwer{};
+    }
+
+    // Stops the explanation (TZuSchwer) once what it has used so far rates it
+    // above the limit: every count below only grows, so the rating of the whole
+    // explanation is at least the one of its part so far.
+    void GrenzePruefen() const
+    {
+        if (grenze_ >= 5)
+            return;
+        TErklaerung bisher;
+        bisher.HoechsterRang = erg_.HoechsterRang;
+        bisher.Fallunterscheidungen = std::max(erg_.Fallunterscheidungen, tiefeMindestens_);
+        bisher.Tiefe = tiefeMindestens_;
+        bisher.VerfolgteAnnahmen = erg_.VerfolgteAnnahmen;
+        bisher.Tabellenzeilen = erg_.Tabellenzeilen;
+        if (Schwierigkeit(bisher, gelistet_) > grenze_)
+            throw TZuSchwer{};
+    }
+
     void Abschliessen()
     {
         for (const TSchritt& s : erg_.Schritte)
@@ -830,24 +977,12 @@ private:
         Zeile(0, erg_.Loesungen == 0 ? "Es gibt keine Lösung."
                  : erg_.Loesungen == 1 ? "Es gibt genau eine Lösung."
                                        : "Es gibt " + std::to_string(erg_.Loesungen) + " Lösungen.");
-        const int f = erg_.Fallunterscheidungen;
-        if (f == 0)
-            erg_.Schwierigkeit = erg_.HoechsterRang <= 2 ? 1 : erg_.HoechsterRang <= 3 ? 2 : 3;
-        else if (f == 1)
-            erg_.Schwierigkeit = 3;
-        else if (f <= 3 && erg_.Tiefe <= 2)
-            erg_.Schwierigkeit = 4;
-        else
-            erg_.Schwierigkeit = 5;
-        // Solutions left to the search are not found by reasoning: a puzzle that
-        // needs a hint to be unique, or one a person would have to try out.
-        if (std::any_of(erg_.Schritte.begin(), erg_.Schritte.end(),
-                        [](const TSchritt& s) { return s.Art == TSchrittArt::Loesungsliste; }))
-            erg_.Schwierigkeit = std::max(erg_.Schwierigkeit, 4);
+        erg_.Schwierigkeit = Schwierigkeit(erg_, gelistet_);
         Zeile(0, "Schwierigkeit: " + std::to_string(erg_.Schwierigkeit));
     }
 
     const TRechnung& r_;
+    const TZahlenraetsel* layout_;  // the layout of paper the puzzle was read from, if any
     const TRegeln& regeln_;
     int b_;
     int n_;
@@ -862,8 +997,13 @@ private:
     std::vector<TMaske> anfang_;  // the digits each variable may take by the rules
     std::vector<int> rest_;  // relations that are not linear equations in columns
     TErklaerung erg_;
-    int grenze_ = 5;      // the rating above which the explanation stops
-    int aufgeteilt_ = 0;  // case splits begun
+    // The lines written, a redrawn layout counted as one (as its equations on
+    // one line), so that where the text stops splitting does not depend on it.
+    std::size_t zeilen_ = 0;
+    std::string letzteZeichnung_;  // the layout's one line drawn last in the current case
+    int grenze_ = 5;           // the rating above which the explanation stops
+    int tiefeMindestens_ = 0;  // how deep the splits nest at least, known before they end
+    bool gelistet_ = false;    // solutions left to the search
 };
 
 }  // namespace
@@ -939,6 +1079,14 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
     if (vorbereitet.index() != 0 || rechnung.VariablenZahl() == 0)
         return std::nullopt;
     return TErklaerer(rechnung, regeln, std::get<0>(std::move(vorbereitet))).Erklaeren();
+}
+
+std::optional<TErklaerung> ErklaerungFinden(const TZahlenraetsel& raetsel, const TRegeln& regeln)
+{
+    auto vorbereitet = RechnungVorbereiten(raetsel.Rechnung, regeln);
+    if (vorbereitet.index() != 0 || raetsel.Rechnung.VariablenZahl() == 0)
+        return std::nullopt;
+    return TErklaerer(raetsel.Rechnung, regeln, std::get<0>(std::move(vorbereitet)), {}, &raetsel).Erklaeren();
 }
 
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln,

@@ -11,6 +11,7 @@
 #include "Rechnung.h"
 #include "Regeln.h"
 #include "Rechnungssuche.h"
+#include "Zahlenraetsel.h"
 
 // How it reasons. Every relation "=" whose sides are sums and differences of
 // numbers (each possibly times a constant) is read as a linear equation and
@@ -61,18 +62,29 @@
 // such step is left. A letter narrowed to more than four digits keeps them all
 // (nothing is used that the text does not say).
 //
-// Difficulty ("Schwierigkeit", 1 to 5), from the steps used and the case splits:
-//   1  no case split, steps of rank 2 at most (single columns)
-//   2  no case split, steps of rank 3 at most (relations substituted, two columns)
-//   3  no case split but bounds or computed relations; or one letter split (a
-//      split in which no case is refuted only tells the solutions apart and
-//      does not count)
-//   4  at most three letters split, nested at most two deep; or solutions left
-//      to the search (listed below), as for a puzzle printed only with a hint
-//   5  more
+// Difficulty ("Schwierigkeit", 1 to 5), from the ranks of the deductions used and
+// the case splits: how many cases had to be followed to a contradiction, how deep
+// the splits nest. Only splits that refute a case count (a split in which every
+// case has solutions only tells the solutions apart); a refuted case is a row of
+// a table when one step refutes it, else an assumption followed; the effort is
+// the assumptions followed plus half the rows of tables.
+//   1  no case split, single columns only (rank 2 at most): janko.at's grid
+//   2  no case split, relations substituted, two columns at once, the last
+//      digits of a product (rank 3): SEND + MORE = MONEY; or one short table
+//      (at most six rows, nothing nested, rank 3 at most): TEN + TEN + FORTY =
+//      SIXTY
+//   3  no case split but bounds or computed relations (rank 4); or splits that
+//      do not nest, with an effort of 8 at most
+//   4  splits nested at most three deep, an effort of 36 at most: DONALD +
+//      GERALD = ROBERT, KARIN + KLAUS = SPIELE; or solutions left to the search
+//      (listed below), as for a puzzle printed only with a hint (EINS + EINS =
+//      ZWEI without W = 9 has eleven solutions)
+//   5  more: splits nested four deep, or an effort above 36
+// Over the built-in collection the levels hold 6, 70, 123, 185 and 85 puzzles.
 // A puzzle with many solutions is followed until no step is left; then its
 // solutions are counted and the first ten listed (the text stays a few hundred
-// lines at most: after 250 lines no case is split any more).
+// lines at most: after 250 lines, a redrawn layout counted as one, no case is
+// split any more).
 //
 // Cost: the engine's solutions are computed once (RechnungLoesen), to count and
 // list those of a branch; a place tries at most 20,000 combinations, and a place
@@ -126,9 +138,12 @@ struct TSchritt {
 struct TErklaerung {
     std::vector<TSchritt> Schritte;
     std::vector<std::string> Zeilen;  // the German text, line by line (UTF-8)
+    std::vector<bool> Gezeichnet;     // per line: whether it redraws the puzzle with the digits known
     int Schwierigkeit = 1;
-    int Fallunterscheidungen = 0;  // letters split
-    int Tiefe = 0;                 // deepest nesting of case splits
+    int Fallunterscheidungen = 0;  // letters split (in splits that refute a case)
+    int Tiefe = 0;                 // deepest nesting of those splits
+    int VerfolgteAnnahmen = 0;     // refuted cases followed over more than one step
+    int Tabellenzeilen = 0;        // refuted cases of one step (a row of a table)
     int HoechsterRang = 0;         // of the deductions used
     std::size_t Loesungen = 0;
 };
@@ -136,6 +151,13 @@ struct TErklaerung {
 // The explanation of a puzzle under the rules; nullopt when the rules refuse the
 // puzzle (RechnungVorbereiten) or the puzzle has no variables.
 std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRegeln& regeln);
+
+// The same for a layout of paper (a grid, a written division or multiplication):
+// after each step that fixes digits the layout itself is redrawn, indented under
+// the step, with the digits known put in and the other cells as their symbols or
+// "?" (inside a case of a split on the layout's one line, RaetselEinzeilig), and
+// each solution is written on that one line.
+std::optional<TErklaerung> ErklaerungFinden(const TZahlenraetsel& raetsel, const TRegeln& regeln);
 
 // The same, the engine's search for the solutions (the only part whose cost grows
 // with the puzzle's search space) under a progress hook (Rechnungssuche.h): nullopt
@@ -145,8 +167,9 @@ std::optional<TErklaerung> ErklaerungFinden(const TRechnung& rechnung, const TRe
 
 // Whether the explanation is rated at most `hoechstens`: the answer of
 // ErklaerungFinden's Schwierigkeit <= hoechstens (false where it gives nullopt),
-// found sooner where it can stop: with 1 or 2 at the first deduction of a rank
-// too high, and for a puzzle of one solution at most (every split then refutes
-// a case) at the first case split, with 3 at the second. For the inventor,
+// found sooner where it can stop: as soon as what was used so far rates it
+// higher (a deduction of a rank too high, too many cases refuted, solutions
+// left to the search, and for a puzzle of one solution at most, where every
+// split refutes a case, a split begun or nested too deep). For the inventor,
 // which rates every unique puzzle it finds.
 bool SchwierigkeitHoechstens(const TRechnung& rechnung, const TRegeln& regeln, int hoechstens);

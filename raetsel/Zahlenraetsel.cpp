@@ -875,13 +875,12 @@ private:
     }
 };
 
-// The filled grid: cells padded to their column's width, operators centred
-// under the gaps, trailing blanks cut.
-std::vector<std::u32string> GitterAusgefuellt(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern)
+// The grid with its cells written as given: padded to their column's width,
+// operators centred under the gaps, trailing blanks cut.
+std::vector<std::u32string> GitterAusgefuellt(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zellen)
 {
     const auto zeilen = static_cast<std::size_t>(raetsel.Zeilen);
     const auto spalten = static_cast<std::size_t>(raetsel.Spalten);
-    const std::vector<std::u32string> zellen = ZellenMitZiffern(raetsel, ziffern);
     std::vector<std::size_t> breite(spalten, 0);
     for (std::size_t i = 0; i < zellen.size(); ++i)
         breite[i % spalten] = std::max(breite[i % spalten], zellen[i].size());
@@ -976,20 +975,29 @@ std::vector<std::u32string> ZellenMitZiffern(const TZahlenraetsel& raetsel, cons
 
 std::vector<std::u32string> AusgefuelltesRaetsel(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern)
 {
+    return RaetselMitZahlen(raetsel, ZellenMitZiffern(raetsel, ziffern));
+}
+
+std::vector<std::u32string> RaetselMitZahlen(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen)
+{
     if (raetsel.Form == TRaetselForm::Gitter)
-        return GitterAusgefuellt(raetsel, ziffern);
+        return GitterAusgefuellt(raetsel, zahlen);
     std::vector<std::u32string> zeilen = raetsel.Vorlage;
-    for (const TStelle& stelle : raetsel.Stellen) {
-        const std::u32string zahl = MitZiffern(stelle.Zellen, ziffern);
-        zeilen[static_cast<std::size_t>(stelle.Zeile)].replace(static_cast<std::size_t>(stelle.Spalte), zahl.size(),
-                                                               zahl);
+    for (std::size_t i = 0; i < raetsel.Stellen.size(); ++i) {
+        const TStelle& stelle = raetsel.Stellen[i];
+        zeilen[static_cast<std::size_t>(stelle.Zeile)].replace(static_cast<std::size_t>(stelle.Spalte),
+                                                               stelle.Zellen.size(), zahlen[i]);
     }
     return zeilen;
 }
 
 std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern)
 {
-    const std::vector<std::u32string> zahlen = ZellenMitZiffern(raetsel, ziffern);
+    return RaetselEinzeilig(raetsel, ZellenMitZiffern(raetsel, ziffern));
+}
+
+std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen)
+{
     std::u32string zeile;
     if (raetsel.Form == TRaetselForm::Schriftlich && TMultiplikationsleser::IstMalzeichen(raetsel.Rechenzeichen))
         return zahlen[0] + U" " + raetsel.Rechenzeichen + U" " + zahlen[1] + U" = " + zahlen.back();

@@ -158,12 +158,20 @@ std::variant<TZahlenraetsel, TRaetselfehler> SchriftlichLesen(std::u32string_vie
 // the engine's solutions give them), line by line as it looks on paper.
 std::vector<std::u32string> AusgefuelltesRaetsel(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
 
+// The layout with its numbers written as given, one text per number of Stellen
+// (each of one code point per cell), line by line as it looks on paper: the
+// writer of AusgefuelltesRaetsel, also for a layout filled only in part (a cell
+// still open written as its symbol or "?").
+std::vector<std::u32string> RaetselMitZahlen(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen);
+
 // The number of each grid cell with the digits put in, row by row (as Zellen).
 std::vector<std::u32string> ZellenMitZiffern(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
 
 // The solution on one line, for the hints after a report: a grid's rows joined
 // by "; ", a division as "dividend : divisor = quotient Rest remainder".
 std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::uint8_t* ziffern);
+// The same with the numbers written as given (as for RaetselMitZahlen).
+std::u32string RaetselEinzeilig(const TZahlenraetsel& raetsel, const std::vector<std::u32string>& zahlen);
 
 // The report block of one solution: the filled layout, an empty line, the
 // symbols, their digits, "k-te Lösung" and an empty line, as in every report.

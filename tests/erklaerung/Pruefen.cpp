@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <variant>
 
@@ -16,9 +17,11 @@
 #pragma GCC diagnostic ignored "-Wrestrict"
 #endif
 
-TErklaerung ErklaerungPruefen(const TRechnung& r, const TRegeln& regeln, const std::string& name)
+namespace {
+
+TErklaerung Pruefen(const std::optional<TErklaerung>& erklaerung, const TRechnung& r, const TRegeln& regeln,
+                    const std::string& name)
 {
-    const auto erklaerung = ErklaerungFinden(r, regeln);
     EXPECT_TRUE(erklaerung.has_value()) << name;
     if (!erklaerung)
         return {};
@@ -68,6 +71,31 @@ TErklaerung ErklaerungPruefen(const TRechnung& r, const TRegeln& regeln, const s
     EXPECT_LE(erklaerung->Zeilen.size(), 400U) << name;
     EXPECT_EQ(erklaerung->Zeilen.back(), "Schwierigkeit: " + std::to_string(erklaerung->Schwierigkeit)) << name;
     return *erklaerung;
+}
+
+}  // namespace
+
+TErklaerung ErklaerungPruefen(const TRechnung& r, const TRegeln& regeln, const std::string& name)
+{
+    return Pruefen(ErklaerungFinden(r, regeln), r, regeln, name);
+}
+
+TErklaerung ErklaerungPruefen(const TZahlenraetsel& raetsel, const TRegeln& regeln, const std::string& name)
+{
+    const TErklaerung erklaerung = Pruefen(ErklaerungFinden(raetsel, regeln), raetsel.Rechnung, regeln, name);
+    // The layout changes the redrawn lines only: the steps and the rating are
+    // those of the equations the layout stands for.
+    const auto ohne = ErklaerungFinden(raetsel.Rechnung, regeln);
+    EXPECT_TRUE(ohne.has_value()) << name;
+    if (ohne) {
+        EXPECT_EQ(erklaerung.Schwierigkeit, ohne->Schwierigkeit) << name;
+        EXPECT_EQ(erklaerung.Schritte.size(), ohne->Schritte.size()) << name;
+        for (std::size_t i = 0; i < std::min(erklaerung.Schritte.size(), ohne->Schritte.size()); ++i) {
+            EXPECT_EQ(erklaerung.Schritte[i].Art, ohne->Schritte[i].Art) << name << ": " << erklaerung.Schritte[i].Text;
+            EXPECT_EQ(erklaerung.Schritte[i].Bekannt, ohne->Schritte[i].Bekannt) << name << ": " << erklaerung.Schritte[i].Text;
+        }
+    }
+    return erklaerung;
 }
 
 TErklaerung ErklaerungPruefen(std::u32string_view text, const TRegeln& regeln)

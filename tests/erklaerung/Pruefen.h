@@ -7,6 +7,7 @@
 #include "Erklaerung.h"
 #include "Rechnung.h"
 #include "Regeln.h"
+#include "Zahlenraetsel.h"
 
 // Explains the puzzle under the rules and holds every step against all its
 // solutions (RechnungLoesen): a value it concludes, a relation it finds and the
@@ -15,4 +16,7 @@
 // solutions stated or counted at the ends of the branches are all. Adds a
 // failure per fault, named by name; returns the explanation.
 TErklaerung ErklaerungPruefen(const TRechnung& rechnung, const TRegeln& regeln, const std::string& name);
+// The same for a layout of paper, redrawn in its own form: its steps and rating
+// are also those of the equations it stands for.
+TErklaerung ErklaerungPruefen(const TZahlenraetsel& raetsel, const TRegeln& regeln, const std::string& name);
 TErklaerung ErklaerungPruefen(std::u32string_view text, const TRegeln& regeln = {});

@@ -140,22 +140,42 @@ TEST(Erklaerung, GitterUndSchriftlich)
 {
     const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
     ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
-    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben");
+    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gitter), {}, "gitter-buchstaben");
     EXPECT_EQ(e.Fallunterscheidungen, 0) << Text(e);
-    EXPECT_LE(e.Zeilen.size(), 25U) << Text(e);
+    // Short: at most 25 lines besides the grid redrawn (five lines, indented)
+    // after each step that fixes a digit.
+    const auto gezeichnet = static_cast<std::size_t>(
+        std::count_if(e.Zeilen.begin(), e.Zeilen.end(), [](const std::string& z) { return z.starts_with("  "); }));
+    EXPECT_LE(e.Zeilen.size() - gezeichnet, 25U) << Text(e);
+    EXPECT_EQ(gezeichnet % 5, 0U) << Text(e);
     ASSERT_GE(e.Schritte.size(), 2U);
     EXPECT_EQ(e.Schritte[0].Art, TSchrittArt::FuehrendeZiffer);  // D = 1 from the longer sum
     EXPECT_LE(e.Schwierigkeit, 2);
     for (const char* datei : {"/division-buchstaben.txt", "/division-unbekannt.txt", "/multiplikation-buchstaben.txt"}) {
         const auto schriftlich = SchriftlichLesen(*AusUtf8(Lesen(std::string(BEISPIELE) + datei)));
         ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(schriftlich)) << datei;
-        const TErklaerung weg = ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich).Rechnung, {}, datei);
+        const TErklaerung weg = ErklaerungPruefen(std::get<TZahlenraetsel>(schriftlich), {}, datei);
         // The layout's way of letting a number begin with 0, (1S - 10), is
         // written as the number itself.
         const std::string text = Text(weg);
         EXPECT_EQ(text.find(" - 10)"), std::string::npos) << text;
         EXPECT_EQ(text.find(" − 10)"), std::string::npos) << text;
     }
+}
+
+// A skeleton division of deep case splits: the layout is drawn in full on the
+// main line of reasoning and on its one line inside the cases, so that the text
+// stays as long as the equations' and its steps and rating are the same
+// (ErklaerungPruefen holds them against those of the equations).
+TEST(Erklaerung, SchriftlichMitFallunterscheidungen)
+{
+    const auto gelesen = SchriftlichLesen(U" ??6?? : 1? = ???\n-???\n ---\n  ??2\n -???\n  ---\n   ??7\n  -???\n   ---\n    ??\n");
+    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gelesen));
+    const TErklaerung e = ErklaerungPruefen(std::get<TZahlenraetsel>(gelesen), {}, "tiefe Division");
+    EXPECT_GE(e.Fallunterscheidungen, 2) << Text(e);
+    EXPECT_TRUE(Enthaelt(e, "        1?627 : 1? = 6?? Rest 1?")) << Text(e);  // in the case ?₁ = 1, ?₆ = 6
+    EXPECT_TRUE(Enthaelt(e, "  -1??")) << Text(e);                            // the full layout before the split
+    EXPECT_LE(e.Zeilen.size(), 400U);
 }
 
 TEST(Erklaerung, ZahlenDieMitNullBeginnenDuerfen)
@@ -238,6 +258,9 @@ TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
         const auto gelesen = datei.starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
         aufgaben.push_back({datei, std::get<TZahlenraetsel>(gelesen).Rechnung, TRegeln{}});
     }
+    // Rated 5 for the cases followed, and for splits nested four deep.
+    for (const std::u32string text : {U"THE+UNDER=WORLD", U"BUT+ITS+STILL=FUNNY"})
+        aufgaben.push_back({NachUtf8(text), std::get<TRechnung>(RechnungLesen(text)), TRegeln{}});
     std::map<int, int> stufen;
     for (const TAufgabe& a : aufgaben) {
         const auto ganz = ErklaerungFinden(a.rechnung, a.regeln);
@@ -249,6 +272,25 @@ TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
     // Every level occurs, so every way of stopping is tried.
     for (int b = 1; b <= 5; ++b)
         EXPECT_GT(stufen[b], 0) << b;
+}
+
+// Where people's ratings place puzzles: a short table is easy, the puzzles
+// printed with a hint (or famous for being hard) are hard.
+TEST(Erklaerung, SchwierigkeitWieMenschenUrteilen)
+{
+    const struct {
+        std::u32string Text;
+        int Von;
+        int Bis;
+    } faelle[] = {
+        {U"SEND+MORE=MONEY", 1, 2},     {U"TEN+TEN+FORTY=SIXTY", 1, 2},   {U"DONALD+GERALD=ROBERT", 4, 5},
+        {U"KARIN+KLAUS=SPIELE", 4, 5},  {U"EINS+EINS=ZWEI", 4, 5},        {U"CROSS+ROADS=DANGER", 3, 4},
+    };
+    for (const auto& fall : faelle) {
+        const TErklaerung e = ErklaerungPruefen(fall.Text);
+        EXPECT_GE(e.Schwierigkeit, fall.Von) << NachUtf8(fall.Text);
+        EXPECT_LE(e.Schwierigkeit, fall.Bis) << NachUtf8(fall.Text);
+    }
 }
 
 // Many solutions: reasoned until no step is left, then counted and the first ones
@@ -263,13 +305,19 @@ TEST(Erklaerung, VieleLoesungenBegrenzt)
 }
 
 // Whole texts, read as a reader reads them: the entry puzzle, a hinted puzzle
-// with a case split, janko.at's grid. A change of wording shows here first.
+// with a case split, janko.at's grid, a lettered and a skeleton division and a
+// multiplication, each layout redrawn in its own form. A change of wording shows
+// here first.
 TEST(Erklaerung, GoldeneTexte)
 {
     EXPECT_EQ(Text(ErklaerungPruefen(U"SEND+MORE=MONEY")), Lesen(GOLDEN "/send-more-money.txt"));
     EXPECT_EQ(Text(ErklaerungPruefen(U"WRONG+WRONG=RIGHT", Vorgabe(U'O', 0))), Lesen(GOLDEN "/wrong-wrong-right-o0.txt"));
-    const auto gitter = GitterLesen(*AusUtf8(Lesen(BEISPIELE "/gitter-buchstaben.txt")));
-    ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gitter));
-    EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gitter).Rechnung, {}, "gitter-buchstaben")),
-              Lesen(GOLDEN "/gitter-buchstaben.txt"));
+    for (const std::string name :
+         {"gitter-buchstaben", "division-buchstaben", "division-unbekannt", "multiplikation-buchstaben"}) {
+        const std::u32string text = *AusUtf8(Lesen(BEISPIELE "/" + name + ".txt"));
+        const auto gelesen = name.starts_with("gitter") ? GitterLesen(text) : SchriftlichLesen(text);
+        ASSERT_TRUE(std::holds_alternative<TZahlenraetsel>(gelesen)) << name;
+        EXPECT_EQ(Text(ErklaerungPruefen(std::get<TZahlenraetsel>(gelesen), {}, name)), Lesen(GOLDEN "/" + name + ".txt"))
+            << name;
+    }
 }

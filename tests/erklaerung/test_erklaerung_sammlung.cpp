@@ -21,10 +21,19 @@ TEST(Erklaerung, JedeAufgabeDerSammlung)
         const int stufe = ErklaerungPruefen(eintrag).Schwierigkeit;
         stufen[stufe]++;
         const TRechnung rechnung = std::get<TRechnung>(RechnungLesen(eintrag));
-        // Above 3 nothing stops early.
-        for (int b = 1; b <= 3; ++b)
+        // At 5 nothing stops early.
+        for (int b = 1; b <= 4; ++b)
             EXPECT_EQ(SchwierigkeitHoechstens(rechnung, {}, b), stufe <= b) << NachUtf8(eintrag) << " bis " << b;
     }
-    for (const auto& [stufe, anzahl] : stufen)
+    int alle = 0;
+    for (const auto& [stufe, anzahl] : stufen) {
         std::printf("Schwierigkeit %d: %d Aufgaben\n", stufe, anzahl);
+        alle += anzahl;
+    }
+    // The scale spreads the collection: every level occurs, the middle levels
+    // hold most, 5 is kept for the few that need many or deep case splits.
+    for (int b = 1; b <= 5; ++b)
+        EXPECT_GT(stufen[b], 0) << b;
+    EXPECT_GT(stufen[3] + stufen[4], alle / 2);
+    EXPECT_LT(stufen[5], alle / 4);
 }
