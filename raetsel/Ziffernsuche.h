@@ -5,13 +5,13 @@
 // nodes and the progress hook, the solutions kept or counted and their order.
 
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "Gleitkomma.h"
 #include "Rechnungssuche.h"
 #include "Zahlenraetsel.h"
 
@@ -304,7 +304,7 @@ std::optional<TLaufende> SchriftlichLaufen(const TAufriss& aufriss, const std::v
         return keine;
     }
     const int basis = Basis(vorbereitet);
-    const double bits = static_cast<double>(stellen) * std::log2(static_cast<double>(basis));
+    const double bits = static_cast<double>(stellen) * GleitLog2(static_cast<double>(basis));
     const int symbole = raetsel.Rechnung.SymbolZahl();
     TLaufende ende;
     if (bits < 63)

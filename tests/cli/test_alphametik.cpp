@@ -60,6 +60,36 @@ TEST(Alphametik, AblehnungenUndFehlbedienung)
     }
 }
 
+#ifdef ALPHAMETIK_NUR_LIBC
+// Scripts start the companion once per puzzle, and loading a shared library costs
+// about a tenth of the start of a small puzzle: with the C++ runtime linked in,
+// the C library is the only one it loads. One call of <cmath> that the compiler
+// does not turn into an instruction would bring in the maths library unseen.
+TEST(Alphametik, LaedtNurDieCBibliothek)
+{
+    // The dynamic loader lists what it loads and stops before the program runs.
+    FILE* rohr = ::popen(("LD_TRACE_LOADED_OBJECTS=1 " + std::string(ALPHAMETIK)).c_str(), "r");
+    ASSERT_NE(rohr, nullptr);
+    std::string liste;
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;)
+        liste.append(puffer, n);
+    EXPECT_EQ(::pclose(rohr), 0);
+    std::istringstream zeilen(liste);
+    int bibliotheken = 0;
+    for (std::string name; zeilen >> name;) {
+        zeilen.ignore(4096, '\n');
+        const std::string datei = name.substr(name.rfind('/') + 1);
+        // The kernel's vDSO and the loader itself stand in the list as well.
+        if (datei.starts_with("linux-") || datei.starts_with("ld-"))
+            continue;
+        ++bibliotheken;
+        EXPECT_TRUE(datei.starts_with("libc.so")) << datei << " in\n" << liste;
+    }
+    EXPECT_EQ(bibliotheken, 1) << liste;
+}
+#endif
+
 TEST(Alphametik, HilfeVersionUndListe)
 {
     const TAufruf hilfe = Aufrufen("--help");
