@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "Additionssicht.h"
 #include "Berichten.h"
 #include "Berichtsblock.h"
 #include "EinAus.h"
@@ -24,28 +25,42 @@ void ZeileSchreiben(TDateiausgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-// The addition's search on the entry, blanks between the words and the operators
-// dropped. A refusal gets the companion's line that says what to fix after it. The
-// hints and the explanation come from the engine's model of the same words, read
-// once for both.
+// The addition's search and report for the run state prepared from `aufgabe`
+// (the entry without blanks, as --json names it).
+bool VorbereiteteAufgabeLoesen(TLoeser& lauf, std::u32string_view aufgabe,
+                               std::chrono::steady_clock::time_point startzeit, TDateiausgabe& bericht,
+                               TDateiausgabe& meldungen, const TBerichtsweise& weise);
+
+// An exact addition of words, read once: the addition's search runs on the view of
+// the engine's model, from which the hints and the explanation come as well. What
+// the model or the addition's tables cannot hold (more summands than the reader
+// chains, more than ten symbols, a word of more than 15 letters) goes to the
+// addition's search on the words of the entry, which solves or refuses it as the
+// window does; a refusal gets the companion's line that says what to fix after it.
 bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
-    const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
-    const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-    if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe(), lauf.Bericht)) {
-        if (const auto ort = AblehnungsOrt(eintrag))
-            Melden(NachUtf8(*ort) + "\n");
-        return false;
+    const auto startzeit = std::chrono::steady_clock::now();
+    const auto gelesen = RechnungLesen(eintrag);
+    const auto* rechnung = std::get_if<TRechnung>(&gelesen);
+    const auto sicht = rechnung == nullptr ? std::nullopt : AdditionsSicht(*rechnung);
+    if (sicht) {
+        TLoeser loeser;
+        loeser.AdditionUebernehmen(rechnung->Symbole, sicht->Woerter);
+        VorbereiteteAufgabeLoesen(loeser, lauf.Bericht.Json ? OhneLeerzeichen(eintrag) : std::u32string(), startzeit,
+                                  Standardausgabe(), Fehlerausgabe(), lauf.Bericht);
+    } else {
+        const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
+        const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+        if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe(), lauf.Bericht)) {
+            if (const auto ort = AblehnungsOrt(eintrag))
+                Melden(NachUtf8(*ort) + "\n");
+            return false;
+        }
     }
-    if (!lauf.Vorschlag && !lauf.Loesungsweg)
-        return true;
-    const auto gelesen = RechnungLesen(ohneLeerzeichen);
-    if (const auto* rechnung = std::get_if<TRechnung>(&gelesen)) {
-        if (lauf.Vorschlag)
-            VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
-        if (lauf.Loesungsweg)
-            LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
-    }
+    if (rechnung != nullptr && lauf.Vorschlag)
+        VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
+    if (rechnung != nullptr && lauf.Loesungsweg)
+        LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
     return true;
 }
 
@@ -160,6 +175,15 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
         Melden(meldung, bericht, meldungen);
         return false;
     }
+    return VorbereiteteAufgabeLoesen(lauf, aufgabe, startzeit, bericht, meldungen, weise);
+}
+
+namespace {
+
+bool VorbereiteteAufgabeLoesen(TLoeser& lauf, std::u32string_view aufgabe,
+                               std::chrono::steady_clock::time_point startzeit, TDateiausgabe& bericht,
+                               TDateiausgabe& meldungen, const TBerichtsweise& weise)
+{
     lauf.LoesungenBehalten = false;
     lauf.LaufBeginnen();
     const bool bloecke = !weise.NurAnzahl && !weise.Json;
@@ -225,6 +249,8 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     bericht.Leeren();
     return true;
 }
+
+}  // namespace
 
 int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
 {
