@@ -59,6 +59,5 @@ std::optional<TAdditionsSicht> AdditionsSicht(const TRechnung& rechnung)
         for (std::size_t j = 0; j < zellen.size(); ++j)
             woerter[i].Stelle[j] = static_cast<std::uint8_t>(zellen[j].Wert + 1);
     }
-    TGleichung gleichung(woerter, rechnung.SymbolZahl());
-    return TAdditionsSicht{std::move(woerter), std::move(gleichung)};
+    return TAdditionsSicht{std::move(woerter), rechnung.SymbolZahl()};
 }

@@ -10,10 +10,13 @@
 
 // An exact addition of words, read from the model: the word tables, each letter
 // referring to slot v + 1 for the variable v of its symbol (so the symbols keep
-// the model's order, summands before the sum), and the equation built from them.
+// the model's order, summands before the sum), which the addition's searches take,
+// and the equation built from them when asked (the searches build their own).
 struct TAdditionsSicht {
     std::vector<TWort> Woerter;  // the summands in order, then the sum
-    TGleichung Gleichung;
+    int SymbolZahl = 0;
+
+    TGleichung Gleichung() const { return TGleichung(Woerter, SymbolZahl); }
 };
 
 // Whether the puzzle is an addition of words and nothing else: one equation, summand

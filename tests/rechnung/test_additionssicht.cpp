@@ -99,15 +99,17 @@ TEST_P(AdditionsSichtWieDieWoerter, GleichtDemVorbereitetenLauf)
     ASSERT_FALSE(lauf.WortTabellenBauen());
 
     EXPECT_EQ(NachUtf8(rechnung.Symbole), NachUtf8(lauf.Symbole));
+    EXPECT_EQ(sicht->SymbolZahl, lauf.SymbolZahl());
     EXPECT_EQ(Tabellen(sicht->Woerter), Tabellen(lauf.Woerter));
-    EXPECT_EQ(Beschreibung(sicht->Gleichung), Beschreibung(TGleichung(lauf.Woerter, lauf.SymbolZahl())));
+    const TGleichung gleichung = sicht->Gleichung();
+    EXPECT_EQ(Beschreibung(gleichung), Beschreibung(TGleichung(lauf.Woerter, lauf.SymbolZahl())));
     // The leading letters, which no digit 0 may take, and only those.
     for (std::size_t s = 0; s < rechnung.Symbole.size(); ++s) {
         bool fuehrt = false;
         for (const std::u32string_view wort : teile.Summanden)
             fuehrt = fuehrt || wort.front() == rechnung.Symbole[s];
         fuehrt = fuehrt || teile.Summe.front() == rechnung.Symbole[s];
-        EXPECT_EQ((sicht->Gleichung.Erlaubt[s] & 1U) == 0, fuehrt) << NachUtf8(text) << " symbol " << s;
+        EXPECT_EQ((gleichung.Erlaubt[s] & 1U) == 0, fuehrt) << NachUtf8(text) << " symbol " << s;
     }
 
     // The run state taken from the view is the one the words prepare, and solves alike.
