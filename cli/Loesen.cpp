@@ -31,35 +31,44 @@ bool VorbereiteteAufgabeLoesen(TLoeser& lauf, std::u32string_view aufgabe,
                                std::chrono::steady_clock::time_point startzeit, TDateiausgabe& bericht,
                                TDateiausgabe& meldungen, const TBerichtsweise& weise);
 
+// The addition's search on the words of the entry, blanks between the words and
+// the operators dropped, as the window reads them. A refusal gets the companion's
+// line that says what to fix after it.
+bool WoerterDesEintragsLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+{
+    const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
+    const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
+    if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe(), lauf.Bericht)) {
+        if (const auto ort = AblehnungsOrt(eintrag))
+            Melden(NachUtf8(*ort) + "\n");
+        return false;
+    }
+    return true;
+}
+
 // An exact addition of words, read once: the addition's search runs on the view of
 // the engine's model, from which the hints and the explanation come as well. What
-// the model or the addition's tables cannot hold (more summands than the reader
-// chains, more than ten symbols, a word of more than 15 letters) goes to the
-// addition's search on the words of the entry, which solves or refuses it as the
-// window does; a refusal gets the companion's line that says what to fix after it.
+// the addition's tables cannot hold (more than ten symbols, a word of more than 15
+// letters), told from the text at a look so that a line of a million symbols is
+// refused without reading it, and what the model cannot (more summands than the
+// reader chains) go to the words of the entry, refused or solved as the window does.
 bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
     const auto startzeit = std::chrono::steady_clock::now();
+    if (AblehnungsOrt(eintrag))
+        return WoerterDesEintragsLoesen(eintrag, lauf);
     const auto gelesen = RechnungLesen(eintrag);
     const auto* rechnung = std::get_if<TRechnung>(&gelesen);
     const auto sicht = rechnung == nullptr ? std::nullopt : AdditionsSicht(*rechnung);
-    if (sicht) {
-        TLoeser loeser;
-        loeser.AdditionUebernehmen(rechnung->Symbole, sicht->Woerter);
-        VorbereiteteAufgabeLoesen(loeser, lauf.Bericht.Json ? OhneLeerzeichen(eintrag) : std::u32string(), startzeit,
-                                  Standardausgabe(), Fehlerausgabe(), lauf.Bericht);
-    } else {
-        const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
-        const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
-        if (!AufgabeLoesen(teile.Summanden, teile.Summe, Standardausgabe(), Fehlerausgabe(), lauf.Bericht)) {
-            if (const auto ort = AblehnungsOrt(eintrag))
-                Melden(NachUtf8(*ort) + "\n");
-            return false;
-        }
-    }
-    if (rechnung != nullptr && lauf.Vorschlag)
+    if (!sicht)
+        return WoerterDesEintragsLoesen(eintrag, lauf);
+    TLoeser loeser;
+    loeser.AdditionUebernehmen(rechnung->Symbole, sicht->Woerter);
+    VorbereiteteAufgabeLoesen(loeser, lauf.Bericht.Json ? OhneLeerzeichen(eintrag) : std::u32string(), startzeit,
+                              Standardausgabe(), Fehlerausgabe(), lauf.Bericht);
+    if (lauf.Vorschlag)
         VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
-    if (rechnung != nullptr && lauf.Loesungsweg)
+    if (lauf.Loesungsweg)
         LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
     return true;
 }

@@ -194,8 +194,8 @@ TEST(Weg, TextUndModellErkennenDieselbeAddition)
     };
     for (const std::u32string text :
          {U"A+B=C+D", U"A+B=B+A", U"A+=B", U"+A=B", U"A++B=C", U"A+B=C+", U"SEND+MORE", U"SEND+MORE=MONEY",
-          U" SEND + MORE = MONEY ", U"A=B", U"A=A", U"A+B=C=D", U"A!+B=C", U"A!=B", U"ÄÖ+Ü=ÄÄ", U"A\tB=C", U"(A)+B=C",
-          U"A+B=(C)", U"A-B=C", U"A+1=B", U"A+?=B", U"A+B≠C", U"A+B<=C", U"A×B=C", U"ABCDE+FGHIJ=K", U"x+X=xX"})
+          U" SEND + MORE = MONEY ", U"A=B", U"A=A", U"A+B=C=D", U"A!+B=C", U"A!=B", U"ÄÖ+Ü=ÄÄ", U"A\tB=C",
+          U"(A)+B=C", U"A+B=(C)", U"A-B=C", U"A+1=B", U"A+?=B", U"A+B≠C", U"A+B<=C", U"A×B=C", U"ABCDE+FGHIJ=K", U"x+X=xX"})
         pruefen(text);
 
     std::mt19937 zufall(20270105);
@@ -214,11 +214,17 @@ TEST(Weg, TextUndModellErkennenDieselbeAddition)
     }
     EXPECT_GT(genaue, 100);
 
-    // More summands than the reader chains: an addition that only the text tells.
-    std::u32string lang = U"A";
-    for (int i = 0; i < 2500; ++i)
-        lang += U"+A";
-    lang += U"=BCDE";
+    // More summands than the reader chains: an addition that only the text tells,
+    // which the companion solves as the window does.
+    std::u32string lang = U"AB";
+    for (int i = 1; i < 2003; ++i)
+        lang += U"+AB";
+    lang += U"=CDEFG";
     EXPECT_TRUE(IstGenaueWortaddition(lang));
     EXPECT_TRUE(std::holds_alternative<TLesefehler>(RechnungLesen(lang)));
+    const std::int64_t zahl = ZahlDerAddition(lang);
+    EXPECT_GT(zahl, 0);
+    const TAufruf aufruf = Aufrufen("--nur-anzahl", NachUtf8(lang) + "\n");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, AbschlussVon(zahl));
 }
