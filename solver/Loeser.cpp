@@ -198,6 +198,14 @@ std::optional<std::u32string> TLoeser::WortTabellenBauen()
 
 void TLoeser::AdditionUebernehmen(std::u32string_view symbole, std::span<const TWort> woerter)
 {
+    const auto gut = [&symbole](const TWort& w) {
+        return w.Laenge >= 1 && w.Laenge <= MaxBuchstaben
+            && std::all_of(w.Stelle.begin(), w.Stelle.begin() + w.Laenge,
+                           [&symbole](std::uint8_t stelle) { return stelle >= 1 && stelle <= symbole.size(); });
+    };
+    if (symbole.empty() || symbole.size() > static_cast<std::size_t>(MaxSymbole) || woerter.size() < 2
+        || !std::all_of(woerter.begin(), woerter.end(), gut))
+        throw std::invalid_argument("AdditionUebernehmen: keine vorbereitete Addition");
     Symbole = symbole;
     Woerter.assign(woerter.begin(), woerter.end());
     std::u32string text;

@@ -106,7 +106,8 @@ public:
     // an addition from the engine's model: fills Summanden, Summe, Symbole and
     // Woerter as the two steps would from the words. The puzzle must pass their
     // checks (at least one summand, 1 to 10 symbols, words of 1 to 15 letters, each
-    // slot naming a symbol); nothing is checked here.
+    // slot naming a symbol); otherwise it throws std::invalid_argument and keeps
+    // nothing of it.
     void AdditionUebernehmen(std::u32string_view symbole, std::span<const TWort> woerter);
 
     // Starts a run's report: zero LoesungsZahl and Zaehler, fresh Loesungen and a

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -184,6 +186,21 @@ TEST(AdditionsSicht, NichtFuerAndereFormen)
     const auto getrennt = RechnungLesen(U"A+B=C;");
     ASSERT_TRUE(std::holds_alternative<TRechnung>(getrennt));
     EXPECT_TRUE(AdditionsSicht(std::get<TRechnung>(getrennt)).has_value());
+}
+
+// The run state takes no tables that its own preparation would not give.
+TEST(AdditionsSicht, LaufNimmtNurGueltigeTabellen)
+{
+    TLoeser lauf;
+    const auto sicht = AdditionsSicht(std::get<TRechnung>(RechnungLesen(U"AB+BC=CA")));
+    ASSERT_TRUE(sicht.has_value());
+    EXPECT_THROW(lauf.AdditionUebernehmen(U"AB", sicht->Woerter), std::invalid_argument);  // C has no symbol
+    EXPECT_THROW(lauf.AdditionUebernehmen(U"ABC", std::span<const TWort>(sicht->Woerter).first(1)),
+                 std::invalid_argument);
+    EXPECT_THROW(lauf.AdditionUebernehmen(U"", {}), std::invalid_argument);
+    EXPECT_TRUE(lauf.Symbole.empty());
+    EXPECT_NO_THROW(lauf.AdditionUebernehmen(U"ABC", sicht->Woerter));
+    EXPECT_EQ(NachUtf8(lauf.Summe), "CA");
 }
 
 }  // namespace
