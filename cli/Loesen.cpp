@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "Additionssicht.h"
 #include "Berichten.h"
 #include "Berichtsblock.h"
 #include "EinAus.h"
@@ -24,11 +25,16 @@ void ZeileSchreiben(TDateiausgabe& aus, std::u32string_view zeile)
     aus.Schreiben("\n");
 }
 
-// The addition's search on the entry, blanks between the words and the operators
-// dropped. A refusal gets the companion's line that says what to fix after it. The
-// hints and the explanation come from the engine's model of the same words, read
-// once for both.
-bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+// The addition's search and report for the run state prepared from `aufgabe`
+// (the entry without blanks, as --json names it).
+bool VorbereiteteAufgabeLoesen(TLoeser& lauf, std::u32string_view aufgabe,
+                               std::chrono::steady_clock::time_point startzeit, TDateiausgabe& bericht,
+                               TDateiausgabe& meldungen, const TBerichtsweise& weise);
+
+// The addition's search on the words of the entry, blanks between the words and
+// the operators dropped, as the window reads them. A refusal gets the companion's
+// line that says what to fix after it.
+bool WoerterDesEintragsLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
 {
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(eintrag);
     const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
@@ -37,15 +43,33 @@ bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
             Melden(NachUtf8(*ort) + "\n");
         return false;
     }
-    if (!lauf.Vorschlag && !lauf.Loesungsweg)
-        return true;
-    const auto gelesen = RechnungLesen(ohneLeerzeichen);
-    if (const auto* rechnung = std::get_if<TRechnung>(&gelesen)) {
-        if (lauf.Vorschlag)
-            VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
-        if (lauf.Loesungsweg)
-            LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
-    }
+    return true;
+}
+
+// An exact addition of words, read once: the addition's search runs on the view of
+// the engine's model, from which the hints and the explanation come as well. What
+// the addition's tables cannot hold (more than ten symbols, a word of more than 15
+// letters), told from the text at a look so that a line of a million symbols is
+// refused without reading it, and what the model cannot (more summands than the
+// reader chains) go to the words of the entry, refused or solved as the window does.
+bool AdditionLoesen(std::u32string_view eintrag, const TLaufRegeln& lauf)
+{
+    const auto startzeit = std::chrono::steady_clock::now();
+    if (AblehnungsOrt(eintrag))
+        return WoerterDesEintragsLoesen(eintrag, lauf);
+    const auto gelesen = RechnungLesen(eintrag);
+    const auto* rechnung = std::get_if<TRechnung>(&gelesen);
+    const auto sicht = rechnung == nullptr ? std::nullopt : AdditionsSicht(*rechnung);
+    if (!sicht)
+        return WoerterDesEintragsLoesen(eintrag, lauf);
+    TLoeser loeser;
+    loeser.AdditionUebernehmen(rechnung->Symbole, sicht->Woerter);
+    VorbereiteteAufgabeLoesen(loeser, lauf.Bericht.Json ? OhneLeerzeichen(eintrag) : std::u32string(), startzeit,
+                              Standardausgabe(), Fehlerausgabe(), lauf.Bericht);
+    if (lauf.Vorschlag)
+        VorschlaegeBerichten(*rechnung, lauf.Regeln, Standardausgabe());
+    if (lauf.Loesungsweg)
+        LoesungswegBerichten(*rechnung, lauf.Regeln, Standardausgabe());
     return true;
 }
 
@@ -160,6 +184,15 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
         Melden(meldung, bericht, meldungen);
         return false;
     }
+    return VorbereiteteAufgabeLoesen(lauf, aufgabe, startzeit, bericht, meldungen, weise);
+}
+
+namespace {
+
+bool VorbereiteteAufgabeLoesen(TLoeser& lauf, std::u32string_view aufgabe,
+                               std::chrono::steady_clock::time_point startzeit, TDateiausgabe& bericht,
+                               TDateiausgabe& meldungen, const TBerichtsweise& weise)
+{
     lauf.LoesungenBehalten = false;
     lauf.LaufBeginnen();
     const bool bloecke = !weise.NurAnzahl && !weise.Json;
@@ -225,6 +258,8 @@ bool AufgabeLoesen(std::span<const std::u32string_view> summanden, std::u32strin
     bericht.Leeren();
     return true;
 }
+
+}  // namespace
 
 int AufgabenLoesen(const TArgumente& argumente, const TLaufRegeln& lauf)
 {

@@ -18,7 +18,9 @@ bool IstWortaddition(std::u32string_view text);
 // Whether the text is an addition that the addition's own search solves exactly as
 // the engine of every shape would: summand words joined by single "+", one "=",
 // one word after it, every word non-empty. "A+B=C+D" is not: that search would read
-// "C+D" as one word with "+" a symbol.
+// "C+D" as one word with "+" a symbol. The same question as IstGenaueWortaddition of
+// the text's model (Additionssicht.h), asked before reading: it is also answered
+// for more summands than the reader chains.
 bool IstGenaueWortaddition(std::u32string_view text);
 
 // The companion's own line after the addition's search refused an exact addition

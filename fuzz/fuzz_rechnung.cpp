@@ -27,6 +27,7 @@
 #include "Eintrag.h"
 #include "Loeser.h"
 #include "Weg.h"
+#include "Additionssicht.h"
 #include "Rechnung.h"
 #include "Rechnungssuche.h"
 #include "Fuzzzeichen.h"
@@ -45,8 +46,21 @@ void WegPruefen(std::u32string_view text)
     const std::u32string ohneLeerzeichen = OhneLeerzeichen(text);
     const TEintragAnsicht teile = EintragAnsehen(ohneLeerzeichen);
     TLoeser loeser;
-    if (loeser.Vorbereiten(teile.Summanden, teile.Summe) || loeser.WortTabellenBauen() || loeser.SymbolZahl() > 6
-        || teile.Summanden.size() > 200)
+    const bool bereit = !loeser.Vorbereiten(teile.Summanden, teile.Summe) && !loeser.WortTabellenBauen();
+    // The view of the model is the run state's own preparation of the words.
+    const auto sicht = AdditionsSicht(std::get<TRechnung>(gelesen));
+    if (sicht.has_value() != bereit)
+        std::abort();
+    if (sicht) {
+        if (sicht->Woerter.size() != loeser.Woerter.size() || sicht->SymbolZahl != loeser.SymbolZahl())
+            std::abort();
+        for (std::size_t i = 0; i < loeser.Woerter.size(); ++i) {
+            const TWort& wort = sicht->Woerter[i];
+            if (wort.Laenge != loeser.Woerter[i].Laenge || wort.Stelle != loeser.Woerter[i].Stelle)
+                std::abort();
+        }
+    }
+    if (!bereit || loeser.SymbolZahl() > 6 || teile.Summanden.size() > 200)
         return;
     const auto vorbereitet = RechnungVorbereiten(std::get<TRechnung>(gelesen), TRegeln{});
     if (vorbereitet.index() != 0)

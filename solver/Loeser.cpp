@@ -196,6 +196,35 @@ std::optional<std::u32string> TLoeser::WortTabellenBauen()
     return std::nullopt;
 }
 
+void TLoeser::AdditionUebernehmen(std::u32string_view symbole, std::span<const TWort> woerter)
+{
+    const auto gut = [&symbole](const TWort& w) {
+        return w.Laenge >= 1 && w.Laenge <= MaxBuchstaben
+            && std::all_of(w.Stelle.begin(), w.Stelle.begin() + w.Laenge,
+                           [&symbole](std::uint8_t stelle) { return stelle >= 1 && stelle <= symbole.size(); });
+    };
+    if (symbole.empty() || symbole.size() > static_cast<std::size_t>(MaxSymbole) || woerter.size() < 2
+        || !std::all_of(woerter.begin(), woerter.end(), gut))
+        throw std::invalid_argument("AdditionUebernehmen: keine vorbereitete Addition");
+    Symbole = symbole;
+    Woerter.assign(woerter.begin(), woerter.end());
+    std::u32string text;
+    const auto wort = [this, &text](const TWort& w) -> std::u32string_view {
+        text.resize(static_cast<std::size_t>(w.Laenge));
+        for (std::size_t j = 0; j < text.size(); ++j)
+            text[j] = Symbole[w.Stelle[j] - 1U];
+        return text;
+    };
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i)
+        zeichen += static_cast<std::size_t>(Woerter[i].Laenge);
+    Summanden.clear();
+    Summanden.reserve(Woerter.size() - 1, zeichen);
+    for (std::size_t i = 0; i + 1 < Woerter.size(); ++i)
+        Summanden.push_back(wort(Woerter[i]));
+    Summe = wort(Woerter.back());
+}
+
 void TLoeser::LaufBeginnen()
 {
     LoesungsZahl = 0;

@@ -101,6 +101,15 @@ public:
     // may run.
     std::optional<std::u32string> WortTabellenBauen();
 
+    // In place of both steps, a puzzle whose word tables are already built (the
+    // summands, then the sum, over the symbols in their order), such as the view of
+    // an addition from the engine's model: fills Summanden, Summe, Symbole and
+    // Woerter as the two steps would from the words. The puzzle must pass their
+    // checks (at least one summand, 1 to 10 symbols, words of 1 to 15 letters, each
+    // slot naming a symbol); otherwise it throws std::invalid_argument and keeps
+    // nothing of it.
+    void AdditionUebernehmen(std::u32string_view symbole, std::span<const TWort> woerter);
+
     // Starts a run's report: zero LoesungsZahl and Zaehler, fresh Loesungen and a
     // fresh Protokoll for the prepared puzzle. Called after WortTabellenBauen.
     void LaufBeginnen();

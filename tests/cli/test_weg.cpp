@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "Additionssicht.h"
 #include "Aufrufen.h"
 #include "Eintrag.h"
 #include "Loeser.h"
@@ -172,4 +173,58 @@ TEST(Weg, JederWegGibtDieZahlDerRechnung)
     // Both roads are taken often enough to be held against each other.
     EXPECT_GT(genaue, 40);
     EXPECT_LT(genaue, 360);
+}
+
+// The companion tells an exact addition by its text before reading it; the view of
+// the model answers the same question for every text that the reader takes and
+// that has no ";" (after which the addition's search would read the rest as
+// letters). A table of the shapes at the border, then random texts of words with
+// operators, digits, "?", parentheses and blanks.
+TEST(Weg, TextUndModellErkennenDieselbeAddition)
+{
+    const auto pruefen = [](const std::u32string& text) {
+        const auto gelesen = RechnungLesen(text);
+        const auto* rechnung = std::get_if<TRechnung>(&gelesen);
+        if (rechnung == nullptr) {
+            // Only a chain longer than the reader's bound is an addition it refuses.
+            EXPECT_FALSE(IstGenaueWortaddition(text)) << NachUtf8(text);
+            return;
+        }
+        EXPECT_EQ(IstGenaueWortaddition(*rechnung), IstGenaueWortaddition(text)) << NachUtf8(text);
+    };
+    for (const std::u32string text :
+         {U"A+B=C+D", U"A+B=B+A", U"A+=B", U"+A=B", U"A++B=C", U"A+B=C+", U"SEND+MORE", U"SEND+MORE=MONEY",
+          U" SEND + MORE = MONEY ", U"A=B", U"A=A", U"A+B=C=D", U"A!+B=C", U"A!=B", U"ÄÖ+Ü=ÄÄ", U"A\tB=C",
+          U"(A)+B=C", U"A+B=(C)", U"A-B=C", U"A+1=B", U"A+?=B", U"A+B≠C", U"A+B<=C", U"A×B=C", U"ABCDE+FGHIJ=K", U"x+X=xX"})
+        pruefen(text);
+
+    std::mt19937 zufall(20270105);
+    const std::u32string zeichen = U"ABCDE+=+=  1?()-!";
+    int genaue = 0;
+    for (int i = 0; i < 6000; ++i) {
+        std::u32string text;
+        const std::size_t laenge = 1 + zufall() % 9;
+        for (std::size_t k = 0; k < laenge; ++k) {
+            // Letters most of the time, so that many texts are additions.
+            const std::size_t wahl = zufall() % 3 == 0 ? zufall() % zeichen.size() : zufall() % 5;
+            text.push_back(zeichen[wahl]);
+        }
+        genaue += IstGenaueWortaddition(text) ? 1 : 0;
+        pruefen(text);
+    }
+    EXPECT_GT(genaue, 100);
+
+    // More summands than the reader chains: an addition that only the text tells,
+    // which the companion solves as the window does.
+    std::u32string lang = U"AB";
+    for (int i = 1; i < 2003; ++i)
+        lang += U"+AB";
+    lang += U"=CDEFG";
+    EXPECT_TRUE(IstGenaueWortaddition(lang));
+    EXPECT_TRUE(std::holds_alternative<TLesefehler>(RechnungLesen(lang)));
+    const std::int64_t zahl = ZahlDerAddition(lang);
+    EXPECT_GT(zahl, 0);
+    const TAufruf aufruf = Aufrufen("--nur-anzahl", NachUtf8(lang) + "\n");
+    EXPECT_EQ(aufruf.status, 0);
+    EXPECT_EQ(aufruf.fehler, AbschlussVon(zahl));
 }
