@@ -158,6 +158,8 @@ TEST(FormenErfinden, SchwierigkeitWieDerLoesungsweg)
         {"--form division --symbole fragezeichen --schwierigkeit 4-5 --anzahl 2 --seed 9", "--schriftlich", 4, 5},
         {"--form multiplikation --schwierigkeit 1 --anzahl 3 --seed 10", "--schriftlich", 1, 1},
         {"--form gitter --symbole bilder --schwierigkeit=2-3 --anzahl 3 --seed 11", "--gitter", 2, 3},
+        {"--form gitter --schwierigkeit 4 --anzahl 2 --seed 12", "--gitter", 4, 4},
+        {"--form division --stellen 4-6,1-3 --schwierigkeit 4 --anzahl 2 --seed 13", "--schriftlich", 4, 4},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.argumente);
