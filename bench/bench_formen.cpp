@@ -21,7 +21,7 @@
 //   GitterStufe4, GitterGeruestStufe5, MultiplikationStufe4,
 //   DivisionGeruestStufe5, MultiplikationGeruestStufe5: the highest level each
 //   reaches, from short numbers (a grid of letters of two-digit numbers added
-//   and subtracted). Target: a second, so that three puzzles take a few.
+//   and subtracted). Target: two seconds, so that three puzzles take a few.
 //
 //   Arbeitsblatt/F: a worksheet of 20 puzzles of form F (0 grid, 1 lettered
 //     division, 2 skeleton division) as alphametik --arbeitsblatt makes it on one
