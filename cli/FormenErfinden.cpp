@@ -68,35 +68,6 @@ std::string Stufentext(const TStufen& stufen)
     return text;
 }
 
-// Why a range of difficulty starting above what the form reaches is refused
-// (HoechsteStufe): "Ein Gitter dieser Größe mit Buchstaben erreicht
-// Schwierigkeit 5 nicht; höchstens 4."; nullopt where the range is reached.
-std::optional<std::string> StufeUnerreichbar(const TFormOptionen& optionen)
-{
-    const int hoechstens = HoechsteStufe(optionen);
-    if (optionen.Schwierigkeit.Von <= hoechstens)
-        return std::nullopt;
-    std::string form = optionen.Form == TForm::Gitter     ? "Ein Gitter"
-                     : optionen.Form == TForm::Division ? "Eine Division"
-                                                        : "Eine Multiplikation";
-    if (optionen.Form == TForm::Gitter) {
-        // What of the grid's own options holds it down: its sizes, its operators.
-        TFormOptionen vorgabe = optionen;
-        FormGroessenVorgeben(vorgabe);
-        if (HoechsteStufe(vorgabe) > hoechstens)
-            form += " dieser Größe";
-        vorgabe = optionen;
-        vorgabe.Rechenzeichen = AlleGitterzeichen;
-        if (HoechsteStufe(vorgabe) > hoechstens)
-            form += " mit diesen Rechenzeichen";
-    }
-    form += optionen.Symbole == TSymbolart::Buchstaben ? " aus Buchstaben"
-          : optionen.Symbole == TSymbolart::Bilder     ? " aus Bildern"
-                                                       : " als Gerüst";
-    return form + " erreicht Schwierigkeit " + Stufentext(optionen.Schwierigkeit) + " nicht; höchstens "
-         + std::to_string(hoechstens) + ".";
-}
-
 // One invented puzzle as --json writes a solved one: "aufgabe" its layout, its one
 // solution in "loesungen", and the time reading it back and solving it took as
 // "laufzeit_ms".

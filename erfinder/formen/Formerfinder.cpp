@@ -13,6 +13,7 @@
 
 #include "Divisionserfinder.h"
 #include "Formbeschriftung.h"
+#include "Formnachrechnung.h"
 #include "Formzufall.h"
 #include "Gittererfinder.h"
 #include "Multiplikationserfinder.h"
@@ -34,6 +35,38 @@ int HoechsteStufe(const TFormOptionen& optionen)
     if (geruest)
         return optionen.Stellen.Von <= 2 ? 5 : 2;
     return optionen.Stellen.Bis >= 2 && (optionen.Rechenzeichen & (Plus | Minus)) != 0 ? 4 : 3;
+}
+
+std::optional<std::string> StufeUnerreichbar(const TFormOptionen& optionen)
+{
+    const int hoechstens = HoechsteStufe(optionen);
+    if (optionen.Schwierigkeit.Von <= hoechstens)
+        return std::nullopt;
+    const TStufen& s = optionen.Schwierigkeit;
+    std::string stufen = std::to_string(s.Von);
+    if (s.Bis != s.Von) {
+        stufen += '-';
+        stufen += std::to_string(s.Bis);
+    }
+    std::string form = optionen.Form == TForm::Gitter     ? "Ein Gitter"
+                     : optionen.Form == TForm::Division ? "Eine Division"
+                                                        : "Eine Multiplikation";
+    if (optionen.Form == TForm::Gitter) {
+        // What of the grid's own options holds it down: its sizes, its operators.
+        TFormOptionen vorgabe = optionen;
+        FormGroessenVorgeben(vorgabe);
+        if (HoechsteStufe(vorgabe) > hoechstens)
+            form += " dieser Größe";
+        vorgabe = optionen;
+        vorgabe.Rechenzeichen = AlleGitterzeichen;
+        if (HoechsteStufe(vorgabe) > hoechstens)
+            form += " mit diesen Rechenzeichen";
+    }
+    form += optionen.Symbole == TSymbolart::Buchstaben ? " aus Buchstaben"
+          : optionen.Symbole == TSymbolart::Bilder     ? " aus Bildern"
+                                                       : " als Gerüst";
+    return form + " erreicht Schwierigkeit " + stufen + " nicht; höchstens "
+         + std::to_string(hoechstens) + ".";
 }
 
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,

@@ -31,6 +31,12 @@ int FormBewertungen(const TStufen& stufen);
 // case splits do not come out of them.
 int HoechsteStufe(const TFormOptionen& optionen);
 
+// Why a range of difficulty starting above HoechsteStufe is refused, in German
+// (UTF-8), naming what holds a grid down: "Ein Gitter dieser Größe als Gerüst
+// erreicht Schwierigkeit 3-5 nicht; höchstens 2."; nullopt where the range is
+// reached.
+std::optional<std::string> StufeUnerreichbar(const TFormOptionen& optionen);
+
 // Puzzle `nummer` (from 0) of the seed: tries of the form's generator until one
 // makes a puzzle with exactly one solution (Formbeschriftung.h), rated inside
 // the range asked; nullopt after FormVersuche tries or FormBewertungen rated ones,
