@@ -18,6 +18,11 @@
 //     lettered division of the levels most of them have without help (1 to 3),
 //     a second for the others and for a skeleton.
 //
+//   GitterStufe4, GitterGeruestStufe5, MultiplikationStufe4,
+//   DivisionGeruestStufe5, MultiplikationGeruestStufe5: the highest level each
+//   reaches, from short numbers (a grid of letters of two-digit numbers added
+//   and subtracted). Target: two seconds, so that three puzzles take a few.
+//
 //   Arbeitsblatt/F: a worksheet of 20 puzzles of form F (0 grid, 1 lettered
 //     division, 2 skeleton division) as alphametik --arbeitsblatt makes it on one
 //     thread: invented, read back and solved for the filled layouts, set as PDF
@@ -122,6 +127,15 @@ BENCHMARK_CAPTURE(Erfinden, DivisionStufe4, TForm::Division, TSymbolart::Buchsta
 BENCHMARK_CAPTURE(Erfinden, DivisionGeruestStufe1bis2, TForm::Division, TSymbolart::Fragezeichen, 1, 2)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Erfinden, DivisionGeruestStufe4bis5, TForm::Division, TSymbolart::Fragezeichen, 4, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, GitterStufe4, TForm::Gitter, TSymbolart::Buchstaben, 4, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, GitterGeruestStufe5, TForm::Gitter, TSymbolart::Fragezeichen, 5, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, MultiplikationStufe4, TForm::Multiplikation, TSymbolart::Buchstaben, 4, 4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, DivisionGeruestStufe5, TForm::Division, TSymbolart::Fragezeichen, 5, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Erfinden, MultiplikationGeruestStufe5, TForm::Multiplikation, TSymbolart::Fragezeichen, 5, 5)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef MIT_ARBEITSBLATT

@@ -292,6 +292,9 @@ int FormenErfinden(const TArgumente& argumente)
         }
     }
 
+    if (const auto meldung = StufeUnerreichbar(optionen))
+        return Nutzungsfehler(*meldung);
+
     if (!startwert) {
         startwert = Uhrstartwert();
         Melden("alphametik: --seed " + std::to_string(*startwert) + " wiederholt diesen Lauf.\n");
@@ -310,7 +313,7 @@ int FormenErfinden(const TArgumente& argumente)
                          "--rechenzeichen helfen vielleicht.\n");
             else
                 Melden("alphametik: Rätsel " + std::to_string(nummer + 1) + " ließ sich in "
-                       + std::to_string(FormBewertungen) + " bewerteten Versuchen nicht mit Schwierigkeit "
+                       + std::to_string(FormBewertungen(optionen.Schwierigkeit)) + " bewerteten Versuchen nicht mit Schwierigkeit "
                        + Stufentext(optionen.Schwierigkeit)
                        + " erfinden; eine andere --schwierigkeit, andere --stellen oder --symbole helfen "
                          "vielleicht.\n");

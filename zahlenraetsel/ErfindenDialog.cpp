@@ -238,6 +238,11 @@ void TErfindenDialog::starten()
     if (lauf_)
         return;
     laufOptionen_ = optionen();
+    // A level the form never reaches is said at once, not tried.
+    if (const auto meldung = StufeUnerreichbar(laufOptionen_)) {
+        meldungZeigen(QString::fromStdString(*meldung));
+        return;
+    }
     laufAnzahl_ = static_cast<std::uint64_t>(anzahl_->value());
     raetsel_.clear();
     ersterUebernommen_ = false;

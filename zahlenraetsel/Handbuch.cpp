@@ -113,7 +113,9 @@ einer Lösung: wählbar sind die <b>Form</b> (Gitter, schriftliche Division oder
 Multiplikation), die <b>Schwierigkeit</b> (beliebig oder eine Stufe von 1 bis 5,
 wie der Lösungsweg sie nennt), die <b>Symbole</b> (beim Gitter Buchstaben oder
 Bilder wie ● ▲ ■ ★, bei Division und Multiplikation Buchstaben oder
-Fragezeichen mit wenigen gegebenen Ziffern) und die <b>Anzahl</b>.
+Fragezeichen mit wenigen gegebenen Ziffern) und die <b>Anzahl</b>. Stufe 5
+erreichen nur Fragezeichen, Buchstaben und Bilder höchstens Stufe 4; das sagt
+der Dialog gleich, statt es zu versuchen.
 <b>Erfinden</b> (auch Eingabe) startet; der Balken zählt die fertigen Rätsel,
 <b>Abbrechen</b> (auch Esc) hält an und übernimmt keines. Danach steht das erste
 Rätsel auf seiner Seite, als neue, noch nicht gespeicherte Datei. <b>Übrige als

@@ -106,8 +106,14 @@ TFormvorlage DivisionsVorlage(std::uint64_t dividend, std::uint64_t divisor, int
 std::optional<TFormvorlage> DivisionVorlage(const TFormOptionen& optionen, TFormzufall& zufall)
 {
     const int basis = optionen.Regeln.Basis;
-    const int stellen = zufall.Zwischen(optionen.Erste.Von, optionen.Erste.Bis);
-    const int divisorStellen = zufall.Zwischen(optionen.Zweite.Von, optionen.Zweite.Bis);
+    // Hard levels from short numbers, easy ones from long ones.
+    const TStufen& stufen = optionen.Schwierigkeit;
+    const TGroessenwahl wahl = stufen.Alle() ? TGroessenwahl::Beliebig
+                             : stufen.Von >= 4 ? TGroessenwahl::Klein
+                             : stufen.Bis <= 2 ? TGroessenwahl::Gross
+                                               : TGroessenwahl::Beliebig;
+    const int stellen = StellenZiehen(optionen.Erste, wahl, zufall);
+    const int divisorStellen = StellenZiehen(optionen.Zweite, wahl, zufall);
     if (stellen <= divisorStellen)
         return std::nullopt;
     const std::uint64_t divisor = zufall.Zwischen(std::max<std::uint64_t>(2, Potenz(basis, divisorStellen - 1)),

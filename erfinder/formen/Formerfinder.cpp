@@ -13,16 +13,74 @@
 
 #include "Divisionserfinder.h"
 #include "Formbeschriftung.h"
+#include "Formnachrechnung.h"
 #include "Formzufall.h"
 #include "Gittererfinder.h"
 #include "Multiplikationserfinder.h"
 
+int FormBewertungen(const TStufen& stufen)
+{
+    return stufen.Von >= 5 ? 2000 : stufen.Von >= 4 ? 1000 : 300;
+}
+
+int HoechsteStufe(const TFormOptionen& optionen)
+{
+    const bool geruest = optionen.Symbole == TSymbolart::Fragezeichen;
+    if (optionen.Form != TForm::Gitter)
+        return geruest ? 5 : 4;
+    // A grid's hard levels (Gittererfinder.cpp): a skeleton's from numbers of
+    // one and two digits, or two and three (of three digits and more one in
+    // a hundred is rated 3 or more); letters' from numbers of one
+    // length added and subtracted.
+    if (geruest)
+        return optionen.Stellen.Von <= 2 ? 5 : 2;
+    return optionen.Stellen.Bis >= 2 && (optionen.Rechenzeichen & (Plus | Minus)) != 0 ? 4 : 3;
+}
+
+std::optional<std::string> StufeUnerreichbar(const TFormOptionen& optionen)
+{
+    const int hoechstens = HoechsteStufe(optionen);
+    if (optionen.Schwierigkeit.Von <= hoechstens)
+        return std::nullopt;
+    const TStufen& s = optionen.Schwierigkeit;
+    std::string stufen = std::to_string(s.Von);
+    if (s.Bis != s.Von) {
+        stufen += '-';
+        stufen += std::to_string(s.Bis);
+    }
+    std::string form = optionen.Form == TForm::Gitter     ? "Ein Gitter"
+                     : optionen.Form == TForm::Division ? "Eine Division"
+                                                        : "Eine Multiplikation";
+    if (optionen.Form == TForm::Gitter) {
+        // What of the grid's own options holds it down: its sizes, its operators.
+        TFormOptionen vorgabe = optionen;
+        FormGroessenVorgeben(vorgabe);
+        if (HoechsteStufe(vorgabe) > hoechstens)
+            form += " dieser Größe";
+        vorgabe = optionen;
+        vorgabe.Rechenzeichen = AlleGitterzeichen;
+        if (HoechsteStufe(vorgabe) > hoechstens)
+            form += " mit diesen Rechenzeichen";
+    }
+    form += optionen.Symbole == TSymbolart::Buchstaben ? " aus Buchstaben"
+          : optionen.Symbole == TSymbolart::Bilder     ? " aus Bildern"
+                                                       : " als Gerüst";
+    return form + " erreicht Schwierigkeit " + stufen + " nicht; höchstens "
+         + std::to_string(hoechstens) + ".";
+}
+
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
                                            std::uint64_t nummer, const std::atomic<bool>* halt)
 {
+    if (optionen.Schwierigkeit.Von > HoechsteStufe(optionen))
+        return std::nullopt;
     TFormzufall zufall = TFormzufall::FuerRaetsel(startwert, nummer);
     int bewertet = 0;
-    for (int versuch = 0; versuch < FormVersuche && bewertet < FormBewertungen; ++versuch) {
+    const int bewertungen = FormBewertungen(optionen.Schwierigkeit);
+    // The tries grow with the rated ones: the sizes and operators of a high
+    // level make fewer unique puzzles per try.
+    const int versuche = FormVersuche / 300 * bewertungen;
+    for (int versuch = 0; versuch < versuche && bewertet < bewertungen; ++versuch) {
         if (halt && halt->load(std::memory_order_relaxed))
             return std::nullopt;
         std::optional<TFormvorlage> vorlage;

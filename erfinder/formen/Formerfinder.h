@@ -17,13 +17,31 @@
 inline constexpr int FormVersuche = 20000;
 
 // With a range of difficulty, rated tries per puzzle before a run gives up on it
-// (each costs an explanation, for a skeleton one per digit taken back).
-inline constexpr int FormBewertungen = 300;
+// (each costs an explanation, for a skeleton one per digit taken back): 300 up
+// to level 3, which most tries of a form hit; 1000 from level 4 and 2000 for
+// level 5 alone, which only a few in a hundred hit even with the sizes steered.
+int FormBewertungen(const TStufen& stufen);
+
+// The highest difficulty that the form, its symbols and sizes reach in a few
+// seconds for a handful of puzzles, as measured over many seeds: a skeleton
+// every level (a grid's only with numbers of two digits or fewer among its
+// sizes, else 2); letters and pictures 4 at most (a grid's only where + or −
+// and numbers of two digits or more are allowed, else 3). Lettered puzzles
+// leave no digit to take back and are rated 2 or 3 for the most part; nested
+// case splits do not come out of them.
+int HoechsteStufe(const TFormOptionen& optionen);
+
+// Why a range of difficulty starting above HoechsteStufe is refused, in German
+// (UTF-8), naming what holds a grid down: "Ein Gitter dieser Größe als Gerüst
+// erreicht Schwierigkeit 3-5 nicht; höchstens 2."; nullopt where the range is
+// reached.
+std::optional<std::string> StufeUnerreichbar(const TFormOptionen& optionen);
 
 // Puzzle `nummer` (from 0) of the seed: tries of the form's generator until one
 // makes a puzzle with exactly one solution (Formbeschriftung.h), rated inside
 // the range asked; nullopt after FormVersuche tries or FormBewertungen rated ones,
-// or as soon as `halt` (when given) is set, which is looked at before every try.
+// at once when the range starts above HoechsteStufe, or as soon as `halt` (when
+// given) is set, which is looked at before every try.
 std::optional<std::u32string> FormErfinden(const TFormOptionen& optionen, std::uint64_t startwert,
                                            std::uint64_t nummer, const std::atomic<bool>* halt = nullptr);
 

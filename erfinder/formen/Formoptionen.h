@@ -49,7 +49,8 @@ struct TFormOptionen {
     // Division: a quotient digit 0 gets a step of its own ("-0"), as German
     // schools write it; otherwise its dividend digit is brought down at once.
     bool NullSchritt = false;
-    // Only puzzles whose explanation is rated inside this range (Formbeschriftung.h
-    // says how the symbols steer towards it).
+    // Only puzzles whose explanation is rated inside this range: the sizes of
+    // the numbers steer towards it (TGroessenwahl, Formvorlage.h; a grid's in
+    // Gittererfinder.cpp), and so do the digits given (Formbeschriftung.h).
     TStufen Schwierigkeit;
 };

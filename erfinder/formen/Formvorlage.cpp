@@ -48,6 +48,13 @@ std::uint64_t Potenz(int basis, int n)
     return p;
 }
 
+int StellenZiehen(const TStellen& stellen, TGroessenwahl wahl, TFormzufall& zufall)
+{
+    if (wahl != TGroessenwahl::Beliebig && stellen.Von < stellen.Bis && zufall.Zwischen(0, 3) > 0)
+        return wahl == TGroessenwahl::Klein ? stellen.Von : stellen.Bis;
+    return zufall.Zwischen(stellen.Von, stellen.Bis);
+}
+
 std::u32string MarkenErsetzen(std::u32string_view text, const std::function<char32_t(int)>& zeichen)
 {
     std::u32string ergebnis;

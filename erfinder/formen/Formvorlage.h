@@ -41,6 +41,16 @@ int Stellenzahl(std::uint64_t wert, int basis);
 // base^n, for the small powers of the generators.
 std::uint64_t Potenz(int basis, int n);
 
+// How a generator draws the sizes of its numbers for a range of difficulty:
+// any size of the run's bounds, or mostly the smallest (three draws in four)
+// or mostly the largest. Smaller numbers give harder grids and divisions,
+// larger ones easier (a division of 6 digits by 3 is rated 2 six times as
+// often as one of 4 to 5 by 2, one of 3 by 1 is rated 4 three times as often).
+enum class TGroessenwahl : std::uint8_t { Beliebig, Klein, Gross };
+
+// The digits of a number, from `stellen` by `wahl`.
+int StellenZiehen(const TStellen& stellen, TGroessenwahl wahl, TFormzufall& zufall);
+
 // `text` with every mark replaced by zeichen(cell).
 std::u32string MarkenErsetzen(std::u32string_view text, const std::function<char32_t(int)>& zeichen);
 

@@ -34,8 +34,32 @@ public:
         for (int op = 0; op < 4; ++op)
             if (optionen.Rechenzeichen >> op & 1U)
                 erlaubt_.push_back(op);
-        kleinste_ = o_.Stellen.Von == 1 ? 1 : Potenz(basis_, o_.Stellen.Von - 1);
-        groesste_ = Potenz(basis_, o_.Stellen.Bis) - 1;
+        // Hard levels. Letters and pictures: every number of the grid of one
+        // length, the shortest of the bounds but two digits at least, with +
+        // and − alone (a product or quotient of numbers of one length has
+        // another length): of such grids half are rated 3 (of two digits) or
+        // a fifth (of three), one in forty to sixty 4, of two or three digits
+        // and every operator a sixth 3 and none 4; single digits hardly make
+        // a grid at all. A skeleton: numbers of the two shortest lengths,
+        // every operator; of one or two digits a quarter of the skeletons are
+        // rated 4 or 5, of two or three one in thirty, of two alone none.
+        // Easy levels come mostly from long numbers.
+        const TStufen& stufen = optionen.Schwierigkeit;
+        stellen_ = o_.Stellen;
+        const unsigned strich = optionen.Rechenzeichen & (Plus | Minus);
+        if (stufen.Alle()) {
+        } else if (optionen.Symbole == TSymbolart::Fragezeichen && stufen.Von >= 4) {
+            stellen_.Bis = std::min(stellen_.Bis, stellen_.Von + 1);
+        } else if (optionen.Symbole != TSymbolart::Fragezeichen && stufen.Von >= 3 && strich != 0
+                   && stellen_.Bis >= 2) {
+            const int laenge = std::max(stellen_.Von, 2);
+            stellen_ = {laenge, laenge};
+            std::erase_if(erlaubt_, [strich](int op) { return (strich >> op & 1U) == 0; });
+        } else if (stufen.Bis <= 1) {
+            wahl_ = TGroessenwahl::Gross;
+        }
+        kleinste_ = stellen_.Von == 1 ? 1 : Potenz(basis_, stellen_.Von - 1);
+        groesste_ = Potenz(basis_, stellen_.Bis) - 1;
     }
 
     std::optional<TFormvorlage> Versuch()
@@ -98,7 +122,7 @@ private:
 
     std::uint64_t Zufallszahl()
     {
-        const int stellen = zufall_.Zwischen(o_.Stellen.Von, o_.Stellen.Bis);
+        const int stellen = StellenZiehen(stellen_, wahl_, zufall_);
         return zufall_.Zwischen(stellen == 1 ? 1 : Potenz(basis_, stellen - 1), Potenz(basis_, stellen) - 1);
     }
 
@@ -165,6 +189,8 @@ private:
     TFormzufall& zufall_;
     int basis_;
     std::vector<int> erlaubt_;
+    TStellen stellen_;
+    TGroessenwahl wahl_ = TGroessenwahl::Beliebig;
     std::uint64_t kleinste_ = 1;
     std::uint64_t groesste_ = 1;
 };

@@ -158,6 +158,8 @@ TEST(FormenErfinden, SchwierigkeitWieDerLoesungsweg)
         {"--form division --symbole fragezeichen --schwierigkeit 4-5 --anzahl 2 --seed 9", "--schriftlich", 4, 5},
         {"--form multiplikation --schwierigkeit 1 --anzahl 3 --seed 10", "--schriftlich", 1, 1},
         {"--form gitter --symbole bilder --schwierigkeit=2-3 --anzahl 3 --seed 11", "--gitter", 2, 3},
+        {"--form gitter --schwierigkeit 4 --anzahl 2 --seed 12", "--gitter", 4, 4},
+        {"--form division --stellen 4-6,1-3 --schwierigkeit 4 --anzahl 2 --seed 13", "--schriftlich", 4, 4},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.argumente);
@@ -175,12 +177,32 @@ TEST(FormenErfinden, SchwierigkeitWieDerLoesungsweg)
             EXPECT_LE(stufe, fall.bis);
         }
     }
-    const TAufruf zuSchwer = Aufrufen("--erfinden --form gitter --schwierigkeit 5 --seed 1");
-    EXPECT_EQ(zuSchwer.status, 2);
-    EXPECT_EQ(zuSchwer.aus, "");
-    EXPECT_NE(zuSchwer.fehler.find("Rätsel 1 ließ sich in 300 bewerteten Versuchen nicht mit Schwierigkeit 5 erfinden"),
-              std::string::npos)
-        << zuSchwer.fehler;
+    // A level the form never reaches is refused before any try, saying how
+    // high it goes; one it may reach but did not within its tries, after them.
+    const struct {
+        std::string argumente;
+        std::string meldung;
+    } unerreichbar[] = {
+        {"--form gitter --schwierigkeit 5",
+         "alphametik: Ein Gitter aus Buchstaben erreicht Schwierigkeit 5 nicht; höchstens 4.\n"},
+        {"--form gitter --symbole fragezeichen --stellen 3-4 --schwierigkeit 3-5",
+         "alphametik: Ein Gitter dieser Größe als Gerüst erreicht Schwierigkeit 3-5 nicht; höchstens 2.\n"},
+        {"--form gitter --symbole bilder --rechenzeichen '*:' --schwierigkeit 4",
+         "alphametik: Ein Gitter mit diesen Rechenzeichen aus Bildern erreicht Schwierigkeit 4 nicht; höchstens 3.\n"},
+        {"--form division --schwierigkeit 5",
+         "alphametik: Eine Division aus Buchstaben erreicht Schwierigkeit 5 nicht; höchstens 4.\n"},
+        {"--form multiplikation --schwierigkeit 5-5",
+         "alphametik: Eine Multiplikation aus Buchstaben erreicht Schwierigkeit 5 nicht; höchstens 4.\n"},
+        {"--form gitter --rechenzeichen '*:' --schwierigkeit 3",
+         "alphametik: Rätsel 1 ließ sich in 300 bewerteten Versuchen nicht mit Schwierigkeit 3 erfinden"},
+    };
+    for (const auto& fall : unerreichbar) {
+        SCOPED_TRACE(fall.argumente);
+        const TAufruf aufruf = Aufrufen("--erfinden --seed 1 " + fall.argumente);
+        EXPECT_EQ(aufruf.status, 2);
+        EXPECT_EQ(aufruf.aus, "");
+        EXPECT_TRUE(aufruf.fehler.starts_with(fall.meldung)) << aufruf.fehler;
+    }
 }
 
 TEST(FormenErfinden, Ablehnungen)

@@ -438,6 +438,28 @@ TEST(Formen, SchwierigkeitHaeltUndWirdAngesteuert)
     EXPECT_GT(ziffern["Multiplikation, Buchstaben, 1"], 0);
     EXPECT_GT(ziffern["Division, Gerüst, 1-2"], ziffern["Division, Gerüst, 4-5"]);
 
-    // A level the options do not reach: the run gives up after its rated tries.
-    EXPECT_FALSE(FormErfinden(Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 5, 5), 20270104, 0));
+    // A level the options do not reach: no puzzle, at once; a range reaching
+    // down to the form's highest level is tried.
+    const struct {
+        const char* name;
+        TFormOptionen optionen;
+        int hoechstens;
+    } grenzen[] = {
+        {"Gitter, Buchstaben", Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 5, 5), 4},
+        {"Gitter, Bilder, nur mal und durch", Mit(Gestuft(TForm::Gitter, TSymbolart::Bilder, 4, 5),
+                                                 [](TFormOptionen& o) { o.Rechenzeichen = Mal | Durch; }), 3},
+        {"Gitter, Buchstaben, einstellig", Mit(Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 4, 4),
+                                              [](TFormOptionen& o) { o.Stellen = {1, 1}; }), 3},
+        {"Gitter, Gerüst, 3-5 Stellen", Mit(Gestuft(TForm::Gitter, TSymbolart::Fragezeichen, 3, 3),
+                                           [](TFormOptionen& o) { o.Stellen = {3, 5}; }), 2},
+        {"Division, Bilder", Gestuft(TForm::Division, TSymbolart::Bilder, 5, 5), 4},
+        {"Multiplikation, Buchstaben", Gestuft(TForm::Multiplikation, TSymbolart::Buchstaben, 5, 5), 4},
+    };
+    for (const auto& fall : grenzen) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(HoechsteStufe(fall.optionen), fall.hoechstens);
+        EXPECT_FALSE(FormErfinden(fall.optionen, 20270104, 0));
+    }
+    EXPECT_EQ(HoechsteStufe(Gestuft(TForm::Division, TSymbolart::Fragezeichen, 5, 5)), 5);
+    EXPECT_TRUE(FormErfinden(Gestuft(TForm::Gitter, TSymbolart::Buchstaben, 4, 5), 20270104, 0));
 }

@@ -250,9 +250,15 @@ void TErfindenTest::mitMausAbbrechen()
     QVERIFY(dialog->isVisible());
     QCOMPARE(status(dialog), QStringLiteral("Abgebrochen; kein Rätsel übernommen."));
 
+    // A level lettered divisions never reach is refused without a run.
+    MitMausWaehlen(Teil<QComboBox>(dialog, QStringLiteral("Symbole")), QStringLiteral("Buchstaben"));
+    QTest::mouseClick(Teil<QPushButton>(dialog, QStringLiteral("Starten")), Qt::LeftButton);
+    QVERIFY(!dialog->laufAktiv());
+    QCOMPARE(status(dialog), QStringLiteral("Eine Division aus Buchstaben erreicht Schwierigkeit 5 nicht; höchstens 4."));
+    QVERIFY(dialog->raetsel().empty());
+
     // A short run after it goes through: one lettered division, solved by the
     // window's own Lösen.
-    MitMausWaehlen(Teil<QComboBox>(dialog, QStringLiteral("Symbole")), QStringLiteral("Buchstaben"));
     MitMausWaehlen(Teil<QComboBox>(dialog, QStringLiteral("Schwierigkeit")), QStringLiteral("beliebig"));
     anzahl->setValue(1);
     dialog->setStartwert(7);
