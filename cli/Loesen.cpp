@@ -4,6 +4,7 @@
 #include <optional>
 #include <variant>
 
+#include "Bericht.h"
 #include "Berichten.h"
 #include "Berichtsblock.h"
 #include "EinAus.h"
