@@ -81,7 +81,8 @@ std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const st
 
 TBlockVorlage::TBlockVorlage(const TRechnung& rechnung, int basis)
     : nurZiffern(basis <= 10),
-      schluss(std::string(ZahlHoechstens - 1, '0') + "1" + NachUtf8(TextTeLoesung) + "\n\n" + std::string(Ueberhang, '\0'))
+      schluss(std::string(ZahlHoechstens - 1, '0') + "1" + NachUtf8(TextTeLoesung) + "\n\n"
+              + std::string(Ueberhang, '\0'))
 {
     const auto variable = [this](std::size_t var) {
         stellen.push_back({static_cast<std::uint32_t>(vorlage.size()), static_cast<std::uint32_t>(var)});
