@@ -11,19 +11,9 @@ std::u32string Abschlussmeldung(std::int64_t loesungsZahl)
     return U"Fertig mit der Arbeit!\rEs gibt " + Zahltext(loesungsZahl) + U" Lösungen.";
 }
 
-namespace {
-
-// The completion message of a search that ran to its end, its carriage return
-// replaced by `trenner`.
-std::string AbschlussmeldungMit(std::uint64_t anzahl, char trenner)
-{
-    std::string meldung = NachUtf8(Abschlussmeldung(static_cast<std::int64_t>(anzahl)));
-    std::replace(meldung.begin(), meldung.end(), '\r', trenner);
-    return meldung;
-}
-
-}  // namespace
-
+// Schlussmeldung runs at every start of the companion; it calls nothing that the
+// start's code order (cli/Startfolge.txt) does not list, so that the code of the
+// start stays together.
 std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig)
 {
     if (mehrUebrig) {
@@ -32,12 +22,16 @@ std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig)
         const std::string zahl = std::to_string(anzahl);
         return "Angehalten nach " + zahl + " Lösungen (--hoechstens)!\nEs gibt mehr als " + zahl + " Lösungen.\n";
     }
-    return AbschlussmeldungMit(anzahl, '\n') + "\n";
+    std::string meldung = NachUtf8(Abschlussmeldung(static_cast<std::int64_t>(anzahl)));
+    std::replace(meldung.begin(), meldung.end(), '\r', '\n');
+    return meldung + "\n";
 }
 
 std::string EinzeiligeAbschlussmeldung(std::uint64_t anzahl)
 {
-    return AbschlussmeldungMit(anzahl, ' ');
+    std::string meldung = NachUtf8(Abschlussmeldung(static_cast<std::int64_t>(anzahl)));
+    std::replace(meldung.begin(), meldung.end(), '\r', ' ');
+    return meldung;
 }
 
 std::u32string LaufzeitText(std::chrono::milliseconds dauer)

@@ -74,7 +74,7 @@ std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const st
     for (int s = 0; s < rechnung.SymbolZahl(); ++s)
         ziffernZeile.push_back(ZiffernZeichen(ziffern[s]));
     zeilen.push_back(std::move(ziffernZeile));
-    zeilen.push_back(Zahltext(static_cast<std::int64_t>(nummer)) + std::u32string(TextTeLoesung));
+    zeilen.push_back(Zahltext(static_cast<std::int64_t>(nummer)).append(TextTeLoesung));
     zeilen.emplace_back();
     return zeilen;
 }
