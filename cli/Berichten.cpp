@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "EinAus.h"
-#include "Loeser.h"
 #include "Text.h"
 
 namespace {
@@ -22,21 +21,6 @@ std::string Zahl(std::uint64_t zahl)
 }
 
 }  // namespace
-
-std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig)
-{
-    if (mehrUebrig) {
-        if (anzahl == 1)
-            return "Angehalten nach der ersten Lösung (--hoechstens)!\nEs gibt mehr als eine Lösung.\n";
-        return "Angehalten nach " + Zahl(anzahl) + " Lösungen (--hoechstens)!\nEs gibt mehr als " + Zahl(anzahl)
-            + " Lösungen.\n";
-    }
-    std::string meldung = NachUtf8(Abschlussmeldung(static_cast<std::int64_t>(anzahl)));
-    for (char& zeichen : meldung)
-        if (zeichen == '\r')
-            zeichen = '\n';
-    return meldung + "\n";
-}
 
 TJsonBericht::TJsonBericht(TDateiausgabe& ziel, std::u32string_view aufgabe, std::u32string_view symbolText,
                            int unbekannteZahl, bool loesungenSchreiben)

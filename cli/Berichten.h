@@ -1,7 +1,6 @@
 #pragma once
 
-// What the reports of every shape share: the closing message, and the report as
-// JSON (--json).
+// The report of every shape as JSON (--json); its texts come from Bericht.h.
 //
 // --json writes one object per puzzle on a line of its own (JSON Lines), UTF-8,
 // its keys in this order:
@@ -27,13 +26,6 @@
 #include <vector>
 
 class TDateiausgabe;
-
-// The completion message (UTF-8, its lines ended by line feeds): the window's for
-// a search that ran to its end; for one that --hoechstens stopped after n
-// solutions with more left, "Angehalten nach n Lösungen (--hoechstens)!" and
-// "Es gibt mehr als n Lösungen." ("der ersten Lösung", "mehr als eine Lösung"
-// for n = 1).
-std::string Schlussmeldung(std::uint64_t anzahl, bool mehrUebrig);
 
 // One puzzle's JSON object, written to `aus` while its solutions come.
 class TJsonBericht {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Additionssicht.h"
+#include "Bericht.h"
 #include "Berichten.h"
 #include "Berichtsblock.h"
 #include "EinAus.h"

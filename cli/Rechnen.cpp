@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Bericht.h"
 #include "Berichten.h"
 #include "EinAus.h"
 #include "Erklaerung.h"
@@ -183,8 +184,7 @@ bool GeleseneRechnungBerichten(const TRechnung& rechnung, const TRegeln& regeln,
     }
 
     Melden(Schlussmeldung(anzahl, mehrUebrig), bericht, meldungen);
-    bericht.Schreiben(NachUtf8(LaufzeitText(dauer)));
-    bericht.Schreiben("\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n");
+    bericht.Schreiben(Summenzeilen(dauer, rechnung.SymbolZahl()));
     if (vorschlag) {
         // The hints need every solution; they are searched again, kept this time.
         bericht.Schreiben("\n");

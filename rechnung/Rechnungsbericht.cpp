@@ -1,5 +1,6 @@
 #include "Rechnungsbericht.h"
 
+#include "Bericht.h"
 #include "Rechnungssuche.h"
 #include "Text.h"
 
@@ -73,14 +74,15 @@ std::vector<std::u32string> ZuordnungsZeilen(const TRechnung& rechnung, const st
     for (int s = 0; s < rechnung.SymbolZahl(); ++s)
         ziffernZeile.push_back(ZiffernZeichen(ziffern[s]));
     zeilen.push_back(std::move(ziffernZeile));
-    zeilen.push_back(Zahltext(static_cast<std::int64_t>(nummer)) + U"-te Lösung");
+    zeilen.push_back(Zahltext(static_cast<std::int64_t>(nummer)).append(TextTeLoesung));
     zeilen.emplace_back();
     return zeilen;
 }
 
 TBlockVorlage::TBlockVorlage(const TRechnung& rechnung, int basis)
     : nurZiffern(basis <= 10),
-      schluss(std::string(ZahlHoechstens - 1, '0') + "1" + NachUtf8(U"-te Lösung\n\n") + std::string(Ueberhang, '\0'))
+      schluss(std::string(ZahlHoechstens - 1, '0') + "1" + NachUtf8(TextTeLoesung) + "\n\n"
+              + std::string(Ueberhang, '\0'))
 {
     const auto variable = [this](std::size_t var) {
         stellen.push_back({static_cast<std::uint32_t>(vorlage.size()), static_cast<std::uint32_t>(var)});

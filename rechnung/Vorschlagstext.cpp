@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Bericht.h"
 #include "Rechnungsbericht.h"
 #include "Text.h"
 #include "Vorschlag.h"
@@ -42,7 +43,8 @@ std::string HinweisZeile(const TRechnung& rechnung, const TRechnungsLoesungen& l
     }
     zeile += " (";
     zeile += std::to_string(hinweis.Loesung + 1);
-    zeile += "-te Lösung)\n";
+    zeile += NachUtf8(TextTeLoesung);
+    zeile += ")\n";
     return zeile;
 }
 

@@ -105,33 +105,6 @@ std::u32string TextZuLangesWort(std::size_t buchstaben)
         + U" Buchstaben, erlaubt sind höchstens 15!";
 }
 
-std::u32string Abschlussmeldung(std::int64_t loesungsZahl)
-{
-    if (loesungsZahl == 0)
-        return U"Fertig mit der Suche!\rEs gibt KEINE Lösung.";
-    if (loesungsZahl == 1)
-        return U"Fertig mit der Arbeit!\rEs gibt genau eine Lösung.";
-    return U"Fertig mit der Arbeit!\rEs gibt " + Zahltext(loesungsZahl) + U" Lösungen.";
-}
-
-std::u32string LaufzeitText(std::chrono::milliseconds dauer)
-{
-    const auto ms = std::max<std::int64_t>(0, dauer.count());
-    const auto gefuellt = [](std::int64_t wert, std::size_t breite) {
-        const std::u32string ziffern = Zahltext(wert);
-        std::u32string text(breite - std::min(breite, ziffern.size()), U'0');
-        text.append(ziffern);
-        return text;
-    };
-    std::u32string text(U"Laufzeit ");
-    text.append(gefuellt(ms / 60000 % 60, 2));
-    text.push_back(U'.');
-    text.append(gefuellt(ms / 1000 % 60, 2));
-    text.push_back(U'.');
-    text.append(gefuellt(ms % 1000, 3));
-    return text;
-}
-
 std::optional<std::u32string> TLoeser::Vorbereiten(const std::vector<std::u32string>& summandenZeilen,
                                                    std::u32string_view summenZeile)
 {
@@ -325,7 +298,7 @@ bool TLoeser::FortschrittMelden()
 void TLoeser::Laufbericht(std::chrono::milliseconds dauer)
 {
     Protokoll->Anhaengen(LaufzeitText(dauer));
-    Protokoll->Anhaengen(U"Anzahl Symbole " + Zahltext(SymbolZahl()));
+    Protokoll->Anhaengen(SymbolzahlText(SymbolZahl()));
 }
 
 // The odometer keeps its digits, its count and its Bewertung (taken by value) in

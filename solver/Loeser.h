@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Bericht.h"
 #include "Gleichung.h"
 #include "Loesungssuche.h"
 #include "Protokoll.h"
@@ -24,13 +25,6 @@ inline constexpr std::u32string_view TextZuvieleSymbole = U"Zuviele Symbole!";
 
 // Text of the refusal for a word longer than MaxBuchstaben letters.
 std::u32string TextZuLangesWort(std::size_t buchstaben);
-
-// The completion message for a number of solutions: two lines joined by a single
-// carriage return (U+000D).
-std::u32string Abschlussmeldung(std::int64_t loesungsZahl);
-
-// "Laufzeit MM.SS.ZZZ": minutes past the full hour, seconds, milliseconds.
-std::u32string LaufzeitText(std::chrono::milliseconds dauer);
 
 // The run state of one alphametic solve: preparation, search and report.
 //

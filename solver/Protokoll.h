@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Bericht.h"
+
 // The digit strings of a run's solutions, numbered from 1 in the order found,
 // stored compactly (one byte per symbol) so that millions of solutions fit.
 class TLoesungen {
@@ -29,10 +31,6 @@ private:
     int m;
     std::vector<std::uint8_t> daten;
 };
-
-// The fixed lines and line ends of a solution block.
-inline constexpr std::u32string_view TextTrennlinie = U"_______________";
-inline constexpr std::u32string_view TextTeLoesung = U"-te Lösung";
 
 // The report of a run as the output box shows it, line by line. Each solution
 // makes one block of (summands + 7) lines:

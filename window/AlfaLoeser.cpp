@@ -22,6 +22,7 @@
 #include <new>
 
 #include "Ausgabe.h"
+#include "Bericht.h"
 #include "Codepunkte.h"
 #include "Eingabebox.h"
 #include "Eingabefilter.h"

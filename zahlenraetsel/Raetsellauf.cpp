@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
+#include "Bericht.h"
 #include "Raetselsuche.h"
 #include "Gleichungstext.h"
-#include "Loeser.h"
 #include "Rechnungsbericht.h"
 #include "Text.h"
 #include "Vorschlagstext.h"
@@ -31,22 +31,12 @@ TRaetselErgebnis LoesenUndBerichten(const TRechnung& rechnung, const TRaetselDar
             ergebnis.Bericht += NachUtf8(zeile);
             ergebnis.Bericht += '\n';
         }
-    if (gezeigt < loesungen.Anzahl()) {
-        ergebnis.Bericht += "… und " + std::to_string(loesungen.Anzahl() - gezeigt)
-                            + " weitere Lösungen; das Fenster zeigt die ersten " + std::to_string(gezeigt) + ".\n\n";
-    }
+    ergebnis.Bericht += UngezeigteLoesungen(loesungen.Anzahl(), gezeigt);
     const auto ende = std::chrono::steady_clock::now();
-    std::u32string meldung = Abschlussmeldung(static_cast<std::int64_t>(loesungen.Anzahl()));
-    std::u32string eineZeile = meldung;
-    for (std::size_t i = 0; i < meldung.size(); ++i)
-        if (meldung[i] == U'\r') {
-            meldung[i] = U'\n';
-            eineZeile[i] = U' ';
-        }
-    ergebnis.Bericht += NachUtf8(meldung) + "\n";
-    ergebnis.Meldung = NachUtf8(eineZeile);
-    ergebnis.Bericht += NachUtf8(LaufzeitText(std::chrono::round<std::chrono::milliseconds>(ende - start)));
-    ergebnis.Bericht += "\nAnzahl Symbole " + NachUtf8(Zahltext(rechnung.SymbolZahl())) + "\n";
+    ergebnis.Bericht += Schlussmeldung(loesungen.Anzahl(), false);
+    ergebnis.Meldung = EinzeiligeAbschlussmeldung(loesungen.Anzahl());
+    ergebnis.Bericht +=
+        Summenzeilen(std::chrono::round<std::chrono::milliseconds>(ende - start), rechnung.SymbolZahl());
     if (loesungen.Anzahl() == 1) {
         if (darstellung.Zellen)
             ergebnis.Zellen = darstellung.Zellen(loesungen.Loesung(0));
