@@ -61,6 +61,7 @@ std::string UngezeigteLoesungen(std::size_t anzahl, std::size_t gezeigt)
 {
     if (gezeigt >= anzahl)
         return {};
-    return "… und " + std::to_string(anzahl - gezeigt) + " weitere Lösungen; das Fenster zeigt die ersten "
-        + std::to_string(gezeigt) + ".\n\n";
+    const std::size_t weitere = anzahl - gezeigt;
+    return "… und " + std::to_string(weitere) + (weitere == 1 ? " weitere Lösung" : " weitere Lösungen")
+        + "; das Fenster zeigt die ersten " + std::to_string(gezeigt) + ".\n\n";
 }

@@ -90,4 +90,6 @@ TEST(Bericht, UngezeigteLoesungenNurWennWelcheFehlen)
     EXPECT_EQ(UngezeigteLoesungen(1000, 1000), "");
     EXPECT_EQ(UngezeigteLoesungen(1250, 1000),
               "… und 250 weitere Lösungen; das Fenster zeigt die ersten 1000.\n\n");
+    // One left out is one more solution, not "1 weitere Lösungen".
+    EXPECT_EQ(UngezeigteLoesungen(1001, 1000), "… und 1 weitere Lösung; das Fenster zeigt die ersten 1000.\n\n");
 }
