@@ -148,7 +148,7 @@ TSpalten::TStand TSpalten::Anfang() const
     return stand;
 }
 
-bool TSpalten::Spaltenbereich(std::size_t j, const TStand& stand, const std::uint8_t* gesetzt,
+inline bool TSpalten::Spaltenbereich(std::size_t j, const TStand& stand, const std::uint8_t* gesetzt,
                               const std::uint64_t* erlaubt, std::uint64_t belegt, int gebundenBis, int ohne,
                               std::int64_t& u, std::int64_t& o) const
 {
