@@ -127,11 +127,19 @@ std::optional<TSpalten> TSpalten::Bauen(const TRechnung& rechnung, int links, in
         });
     std::sort(s.variablen_.begin(), s.variablen_.end());
     s.variablen_.erase(std::unique(s.variablen_.begin(), s.variablen_.end()), s.variablen_.end());
-    if (!s.variablen_.empty())
-        s.vorkommen_.resize(static_cast<std::size_t>(s.variablen_.back()) + 1);
+    // The columns of each variable, the variables one after the other.
+    const std::size_t variablen = s.variablen_.empty() ? 0 : static_cast<std::size_t>(s.variablen_.back()) + 1;
+    s.vorkommenAb_.assign(variablen + 1, 0);
+    for (const auto& spalte : s.spalten_)
+        for (const TSpaltenTerm& t : spalte)
+            ++s.vorkommenAb_[static_cast<std::size_t>(t.Variable) + 1];
+    for (std::size_t v = 0; v < variablen; ++v)
+        s.vorkommenAb_[v + 1] += s.vorkommenAb_[v];
+    s.vorkommen_.resize(s.vorkommenAb_.back());
+    std::vector<std::size_t> frei(s.vorkommenAb_.begin(), s.vorkommenAb_.end() - 1);
     for (std::size_t j = 0; j < s.spalten_.size(); ++j)
         for (const TSpaltenTerm& t : s.spalten_[j])
-            s.vorkommen_[static_cast<std::size_t>(t.Variable)].emplace_back(static_cast<int>(j), t.Faktor);
+            s.vorkommen_[frei[static_cast<std::size_t>(t.Variable)]++] = {static_cast<int>(j), t.Faktor};
     return s;
 }
 
@@ -230,8 +238,8 @@ bool TSpalten::Moeglich(const TStand& stand, const std::uint8_t* gesetzt, const 
 std::uint64_t TSpalten::Filtern(const TStand& stand, int variable, std::uint64_t maske, const std::uint8_t* gesetzt,
                                 const std::uint64_t* erlaubt, std::uint64_t belegt, int gebundenBis) const
 {
-    const auto v = static_cast<std::size_t>(variable);
-    if (v >= vorkommen_.size() || vorkommen_[v].empty())
+    const auto vorkommen = Vorkommen(variable);
+    if (vorkommen.empty())
         return maske;
     const std::size_t n = spalten_.size();
     std::int64_t unten[HoechstensSpalten];
@@ -248,7 +256,7 @@ std::uint64_t TSpalten::Filtern(const TStand& stand, int variable, std::uint64_t
     const std::int64_t b = basis_;
     std::int64_t xu = 0;
     std::int64_t xo = 63;
-    for (const auto& [spalte, faktor] : vorkommen_[v]) {
+    for (const auto& [spalte, faktor] : vorkommen) {
         const auto j = static_cast<std::size_t>(spalte);
         std::int64_t ru = 0;
         std::int64_t ro = 0;

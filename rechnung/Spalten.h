@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -71,14 +72,14 @@ public:
     // The variable set to the digit, and set free again (the digit it had).
     void Setzen(TStand& stand, int variable, int ziffer) const
     {
-        for (const auto& [j, faktor] : vorkommen_[static_cast<std::size_t>(variable)]) {
+        for (const auto& [j, faktor] : Vorkommen(variable)) {
             stand.Fest[static_cast<std::size_t>(j)] += std::int64_t{faktor} * ziffer;
             --stand.Frei[static_cast<std::size_t>(j)];
         }
     }
     void Loesen(TStand& stand, int variable, int ziffer) const
     {
-        for (const auto& [j, faktor] : vorkommen_[static_cast<std::size_t>(variable)]) {
+        for (const auto& [j, faktor] : Vorkommen(variable)) {
             stand.Fest[static_cast<std::size_t>(j)] -= std::int64_t{faktor} * ziffer;
             ++stand.Frei[static_cast<std::size_t>(j)];
         }
@@ -111,6 +112,14 @@ public:
     std::vector<int> Reihenfolge(int variablen, const std::uint64_t* erlaubt) const;
 
 private:
+    // The variable's columns and its factors there (none for a variable it does not read).
+    std::span<const std::pair<int, std::int32_t>> Vorkommen(int variable) const
+    {
+        const auto v = static_cast<std::size_t>(variable);
+        if (v + 1 >= vorkommenAb_.size())
+            return {};
+        return std::span(vorkommen_).subspan(vorkommenAb_[v], vorkommenAb_[v + 1] - vorkommenAb_[v]);
+    }
     // The range of column j's sum (without the variable ohne), as in Moeglich;
     // false where it has none.
     bool Spaltenbereich(std::size_t j, const TStand& stand, const std::uint8_t* gesetzt, const std::uint64_t* erlaubt,
@@ -123,5 +132,6 @@ private:
     std::vector<std::vector<TSpaltenTerm>> spalten_;  // from the units on
     std::vector<std::int64_t> konstante_;             // per column: its literal digits, signed
     std::vector<int> variablen_;                      // the variables read, ascending
-    std::vector<std::vector<std::pair<int, std::int32_t>>> vorkommen_;  // per variable: its columns, its factors
+    std::vector<std::pair<int, std::int32_t>> vorkommen_;  // by variable: its columns, its factors
+    std::vector<std::size_t> vorkommenAb_;                 // per variable: where its entries begin, and the end
 };
