@@ -1565,6 +1565,8 @@ public:
           knoten_(knotenBisher)
     {
         ergebnis_.VariablenZahl = v.Variablen;
+        for (const TSpalten& spalten : v.Spalten)
+            spaltenStand_.push_back(spalten.Anfang());
     }
 
     TRechnungsLoesungen Suchen()
@@ -1623,6 +1625,8 @@ private:
             maske = v_.Filtern(v_.Pruefungen[static_cast<std::size_t>(p)], var, maske, ziffern_.data(), gesetzt_.data(),
                                stapel_);
         }
+        if (!v_.SpaltenNach[d].empty() && maske != 0)
+            maske = SpaltenFiltern(d, var, maske);
         gesetzt_[static_cast<std::size_t>(var)] = 1;
         // A range check's side that does not read var has the same range for all
         // its digits: worked out once.
@@ -1693,12 +1697,15 @@ private:
                 continue;
             if (gebunden)
                 belegt_ |= std::uint64_t{1} << ziffer;
-            if (spalten && !SpaltenMoeglich(d)) {
+            if (spalten && !SpaltenSetzen(d, var, ziffer)) {
+                SpaltenLoesen(d, var, ziffer);
                 if (gebunden)
                     belegt_ &= ~(std::uint64_t{1} << ziffer);
                 continue;
             }
             Tiefe(d + 1);
+            if (spalten)
+                SpaltenLoesen(d, var, ziffer);
             if (gebunden)
                 belegt_ &= ~(std::uint64_t{1} << ziffer);
             if (halt_)
@@ -1707,36 +1714,80 @@ private:
         gesetzt_[static_cast<std::size_t>(var)] = 0;
     }
 
-    // Whether the carries of every column model that reads the variable of depth
-    // d can still be found, its digit and belegt_ as they are now. A depth where
-    // 256 runs cut less than one in eight goes without it for its next 4096 (and
-    // then draws again: the order by columns leaves the other checks of the
-    // equation late, so that a depth without it for good might cost many times
-    // its nodes).
-    bool SpaltenMoeglich(std::size_t d)
+    // The digits of maske that var, the variable of depth d, can take by the
+    // carries of the column models that read it.
+    std::uint64_t SpaltenFiltern(std::size_t d, int var, std::uint64_t maske)
     {
-        constexpr std::uint32_t Probe = 256;
-        constexpr std::uint32_t Pause = 4096;
+        const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
+        for (int s : v_.SpaltenNach[d]) {
+            const auto modell = static_cast<std::size_t>(s);
+            if (maske != 0)
+                maske = v_.Spalten[modell].Filtern(spaltenStand_[modell], var, maske, gesetzt_.data(),
+                                                   v_.Erlaubt.data(), belegt_, gebundenBis);
+        }
+        return maske;
+    }
+
+    // The digit of var, the variable of depth d, into the column sums of the
+    // models that read it; whether their carries can still be found then. A
+    // depth checks in draws of 256 runs: where the nodes its cuts saved (as many
+    // as a run that passed had below it, and the one it came to) were fewer than
+    // its runs, each of which costs about a node, it goes without the check for
+    // its next 4096 (and then draws again: the order by columns leaves the other
+    // checks of the equation late, so that a depth without it for good might
+    // cost many times its nodes).
+    bool SpaltenSetzen(std::size_t d, int var, int ziffer)
+    {
+        for (int s : v_.SpaltenNach[d])
+            v_.Spalten[static_cast<std::size_t>(s)].Setzen(spaltenStand_[static_cast<std::size_t>(s)], var, ziffer);
         TSpaltenBilanz& bilanz = spaltenBilanz_[d];
         if (bilanz.Pause > 0) {
             --bilanz.Pause;
             return true;
         }
-        const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
-        bool moeglich = true;
+        ++bilanz.Laeufe;
+        if (!SpaltenMoeglich(d)) {
+            ++bilanz.Weg;
+            return false;
+        }
+        bilanz.Offen = true;
+        bilanz.Start = knoten_;
+        return true;
+    }
+
+    // The digit of var out of the column sums again, its subtree searched or cut.
+    void SpaltenLoesen(std::size_t d, int var, int ziffer)
+    {
+        constexpr std::uint32_t Probe = 256;
+        constexpr std::uint32_t Pause = 4096;
         for (int s : v_.SpaltenNach[d])
-            if (!v_.Spalten[static_cast<std::size_t>(s)].Moeglich(ziffern_.data(), gesetzt_.data(), v_.Erlaubt.data(),
-                                                                   belegt_, gebundenBis)) {
-                moeglich = false;
-                break;
-            }
-        bilanz.Weg += moeglich ? 0 : 1;
-        if (++bilanz.Laeufe == Probe) {
-            if (8 * bilanz.Weg < bilanz.Laeufe)
+            v_.Spalten[static_cast<std::size_t>(s)].Loesen(spaltenStand_[static_cast<std::size_t>(s)], var, ziffer);
+        TSpaltenBilanz& bilanz = spaltenBilanz_[d];
+        if (bilanz.Offen) {
+            bilanz.Darunter += knoten_ - bilanz.Start;
+            bilanz.Offen = false;
+        }
+        if (bilanz.Laeufe == Probe) {
+            // Weg cuts, each worth 1 + Darunter / durch nodes, against Laeufe nodes.
+            const std::uint64_t durch = bilanz.Laeufe - bilanz.Weg;
+            if (bilanz.Weg * (durch + bilanz.Darunter) < std::uint64_t{bilanz.Laeufe} * durch)
                 bilanz.Pause = Pause;
             bilanz.Laeufe = bilanz.Weg = 0;
+            bilanz.Darunter = 0;
         }
-        return moeglich;
+    }
+
+    // Whether the carries of every column model that reads the variable of depth
+    // d can still be found, its digit and belegt_ as they are now.
+    bool SpaltenMoeglich(std::size_t d)
+    {
+        const int gebundenBis = v_.Verschieden ? v_.Symbole : 0;
+        for (int s : v_.SpaltenNach[d])
+            if (!v_.Spalten[static_cast<std::size_t>(s)].Moeglich(spaltenStand_[static_cast<std::size_t>(s)],
+                                                                   gesetzt_.data(), v_.Erlaubt.data(), belegt_,
+                                                                   gebundenBis))
+                return false;
+        return true;
     }
 
     // The entry of a range check at var: the range of each side that does not
@@ -1824,8 +1875,12 @@ private:
         std::uint32_t Laeufe = 0;
         std::uint32_t Weg = 0;
         std::uint32_t Pause = 0;
+        bool Offen = false;         // a run that passed is being searched below
+        std::uint64_t Start = 0;    // knoten_ when it began
+        std::uint64_t Darunter = 0; // the nodes below the runs that passed
     };
     std::vector<TSpaltenBilanz> spaltenBilanz_;
+    std::vector<TSpalten::TStand> spaltenStand_;  // per column model: the column sums of the digits set
     std::uint64_t belegt_ = 0;
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;

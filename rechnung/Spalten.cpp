@@ -127,6 +127,19 @@ std::optional<TSpalten> TSpalten::Bauen(const TRechnung& rechnung, int links, in
         });
     std::sort(s.variablen_.begin(), s.variablen_.end());
     s.variablen_.erase(std::unique(s.variablen_.begin(), s.variablen_.end()), s.variablen_.end());
+    // The columns of each variable, the variables one after the other.
+    const std::size_t variablen = s.variablen_.empty() ? 0 : static_cast<std::size_t>(s.variablen_.back()) + 1;
+    s.vorkommenAb_.assign(variablen + 1, 0);
+    for (const auto& spalte : s.spalten_)
+        for (const TSpaltenTerm& t : spalte)
+            ++s.vorkommenAb_[static_cast<std::size_t>(t.Variable) + 1];
+    for (std::size_t v = 0; v < variablen; ++v)
+        s.vorkommenAb_[v + 1] += s.vorkommenAb_[v];
+    s.vorkommen_.resize(s.vorkommenAb_.back());
+    std::vector<std::size_t> frei(s.vorkommenAb_.begin(), s.vorkommenAb_.end() - 1);
+    for (std::size_t j = 0; j < s.spalten_.size(); ++j)
+        for (const TSpaltenTerm& t : s.spalten_[j])
+            s.vorkommen_[frei[static_cast<std::size_t>(t.Variable)]++] = {static_cast<int>(j), t.Faktor};
     return s;
 }
 
@@ -135,83 +148,148 @@ bool TSpalten::Liest(int variable) const
     return std::binary_search(variablen_.begin(), variablen_.end(), variable);
 }
 
-bool TSpalten::Moeglich(const std::uint8_t* z, const std::uint8_t* gesetzt, const std::uint64_t* erlaubt,
+TSpalten::TStand TSpalten::Anfang() const
+{
+    TStand stand{konstante_, std::vector<int>(spalten_.size())};
+    for (std::size_t j = 0; j < spalten_.size(); ++j)
+        stand.Frei[j] = static_cast<int>(spalten_[j].size());
+    return stand;
+}
+
+inline bool TSpalten::Spaltenbereich(std::size_t j, const TStand& stand, const std::uint8_t* gesetzt,
+                              const std::uint64_t* erlaubt, std::uint64_t belegt, int gebundenBis, int ohne,
+                              std::int64_t& u, std::int64_t& o) const
+{
+    u = o = stand.Fest[j];
+    if (stand.Frei[j] == 0)
+        return true;
+    // The free letters bound to distinct digits, by sign: each on its own
+    // between its extremes, and together at least (at most) what the smallest
+    // (largest) digits free give them, the largest factor the smallest digit.
+    TGruppe gruppen[2];
+    for (const TSpaltenTerm& t : spalten_[j]) {
+        const auto var = static_cast<std::size_t>(t.Variable);
+        if (gesetzt[var] != 0 || t.Variable == ohne)
+            continue;
+        std::uint64_t frei = erlaubt[var];
+        if (frei == 0)
+            return false;  // a letter without a digit: nothing solves the equation
+        const bool gebunden = t.Variable < gebundenBis;
+        if (gebunden && (frei & ~belegt) != 0)
+            frei &= ~belegt;
+        const std::int64_t klein = std::int64_t{t.Faktor} * std::countr_zero(frei);
+        const std::int64_t gross = std::int64_t{t.Faktor} * (63 - std::countl_zero(frei));
+        if (!gebunden) {
+            u += std::min(klein, gross);
+            o += std::max(klein, gross);
+            continue;
+        }
+        TGruppe& g = gruppen[t.Faktor > 0 ? 0 : 1];
+        g.Unten += std::min(klein, gross);
+        g.Oben += std::max(klein, gross);
+        g.Ziffern |= frei;
+        ++g.Anzahl;
+    }
+    for (int vorzeichen = 0; vorzeichen < 2; ++vorzeichen) {
+        TGruppe& g = gruppen[vorzeichen];
+        if (g.Anzahl > 1) {
+            // The terms stand by falling size of factor (Bauen): the letters
+            // met here in that order.
+            std::uint64_t aufwaerts = g.Ziffern;
+            std::uint64_t abwaerts = g.Ziffern;
+            std::int64_t klein = 0;
+            std::int64_t gross = 0;
+            for (const TSpaltenTerm& t : spalten_[j]) {
+                if (gesetzt[static_cast<std::size_t>(t.Variable)] != 0 || t.Variable == ohne
+                    || t.Variable >= gebundenBis || (t.Faktor > 0) != (vorzeichen == 0))
+                    continue;
+                if (aufwaerts == 0)
+                    return false;  // fewer digits free than letters that need them
+                const int unterste = std::countr_zero(aufwaerts);
+                const int oberste = 63 - std::countl_zero(abwaerts);
+                aufwaerts &= aufwaerts - 1;
+                abwaerts &= ~(std::uint64_t{1} << oberste);
+                klein += std::int64_t{t.Faktor} * (vorzeichen == 0 ? unterste : oberste);
+                gross += std::int64_t{t.Faktor} * (vorzeichen == 0 ? oberste : unterste);
+            }
+            g.Unten = std::max(g.Unten, klein);
+            g.Oben = std::min(g.Oben, gross);
+        }
+        u += g.Unten;
+        o += g.Oben;
+    }
+    return true;
+}
+
+bool TSpalten::Moeglich(const TStand& stand, const std::uint8_t* gesetzt, const std::uint64_t* erlaubt,
                         std::uint64_t belegt, int gebundenBis) const
 {
     const std::size_t n = spalten_.size();
-    if (n == 0)
-        return true;
     std::int64_t unten[HoechstensSpalten];
     std::int64_t oben[HoechstensSpalten];
-    for (std::size_t j = 0; j < n; ++j) {
-        std::int64_t u = konstante_[j];
-        std::int64_t o = u;
-        // The free letters bound to distinct digits, by sign: each on its own
-        // between its extremes, and together at least (at most) what the smallest
-        // (largest) digits free give them, the largest factor the smallest digit.
-        TGruppe gruppen[2];
-        for (const TSpaltenTerm& t : spalten_[j]) {
-            const auto var = static_cast<std::size_t>(t.Variable);
-            if (gesetzt[var] != 0) {
-                const std::int64_t w = std::int64_t{t.Faktor} * z[var];
-                u += w;
-                o += w;
-                continue;
-            }
-            std::uint64_t frei = erlaubt[var];
-            if (frei == 0)
-                return false;  // a letter without a digit: nothing solves the equation
-            const bool gebunden = t.Variable < gebundenBis;
-            if (gebunden && (frei & ~belegt) != 0)
-                frei &= ~belegt;
-            const std::int64_t klein = std::int64_t{t.Faktor} * std::countr_zero(frei);
-            const std::int64_t gross = std::int64_t{t.Faktor} * (63 - std::countl_zero(frei));
-            if (!gebunden) {
-                u += std::min(klein, gross);
-                o += std::max(klein, gross);
-                continue;
-            }
-            TGruppe& g = gruppen[t.Faktor > 0 ? 0 : 1];
-            g.Unten += std::min(klein, gross);
-            g.Oben += std::max(klein, gross);
-            g.Ziffern |= frei;
-            ++g.Anzahl;
-        }
-        for (int vorzeichen = 0; vorzeichen < 2; ++vorzeichen) {
-            TGruppe& g = gruppen[vorzeichen];
-            if (g.Anzahl > 1) {
-                // The terms stand by falling size of factor (Bauen): the letters
-                // met here in that order.
-                std::uint64_t aufwaerts = g.Ziffern;
-                std::uint64_t abwaerts = g.Ziffern;
-                std::int64_t klein = 0;
-                std::int64_t gross = 0;
-                for (const TSpaltenTerm& t : spalten_[j]) {
-                    if (gesetzt[static_cast<std::size_t>(t.Variable)] != 0 || t.Variable >= gebundenBis
-                        || (t.Faktor > 0) != (vorzeichen == 0))
-                        continue;
-                    if (aufwaerts == 0)
-                        return false;  // fewer digits free than letters that need them
-                    const int unterste = std::countr_zero(aufwaerts);
-                    const int oberste = 63 - std::countl_zero(abwaerts);
-                    aufwaerts &= aufwaerts - 1;
-                    abwaerts &= ~(std::uint64_t{1} << oberste);
-                    klein += std::int64_t{t.Faktor} * (vorzeichen == 0 ? unterste : oberste);
-                    gross += std::int64_t{t.Faktor} * (vorzeichen == 0 ? oberste : unterste);
-                }
-                g.Unten = std::max(g.Unten, klein);
-                g.Oben = std::min(g.Oben, gross);
-            }
-            u += g.Unten;
-            o += g.Oben;
-        }
-        unten[j] = u;
-        oben[j] = o;
-    }
-    // The carries c_0 .. c_n: c_0 = c_n = 0, the others bounded from the columns
-    // below them, then from those above, until the bounds stay put.
+    for (std::size_t j = 0; j < n; ++j)
+        if (!Spaltenbereich(j, stand, gesetzt, erlaubt, belegt, gebundenBis, -1, unten[j], oben[j]))
+            return false;
     std::int64_t cu[HoechstensSpalten + 1];
     std::int64_t co[HoechstensSpalten + 1];
+    return Uebertraege(unten, oben, cu, co);
+}
+
+std::uint64_t TSpalten::Filtern(const TStand& stand, int variable, std::uint64_t maske, const std::uint8_t* gesetzt,
+                                const std::uint64_t* erlaubt, std::uint64_t belegt, int gebundenBis) const
+{
+    const auto vorkommen = Vorkommen(variable);
+    if (vorkommen.empty())
+        return maske;
+    const std::size_t n = spalten_.size();
+    std::int64_t unten[HoechstensSpalten];
+    std::int64_t oben[HoechstensSpalten];
+    for (std::size_t j = 0; j < n; ++j)
+        if (!Spaltenbereich(j, stand, gesetzt, erlaubt, belegt, gebundenBis, -1, unten[j], oben[j]))
+            return 0;
+    std::int64_t cu[HoechstensSpalten + 1];
+    std::int64_t co[HoechstensSpalten + 1];
+    if (!Uebertraege(unten, oben, cu, co))
+        return 0;
+    // In each of its columns, f·x + R_j + c_j = b·c_(j+1), R_j the range of the
+    // column's other letters: f·x within b·c_(j+1) - c_j - R_j.
+    const std::int64_t b = basis_;
+    std::int64_t xu = 0;
+    std::int64_t xo = 63;
+    for (const auto& [spalte, faktor] : vorkommen) {
+        const auto j = static_cast<std::size_t>(spalte);
+        std::int64_t ru = 0;
+        std::int64_t ro = 0;
+        if (!Spaltenbereich(j, stand, gesetzt, erlaubt, belegt, gebundenBis, variable, ru, ro))
+            return 0;
+        const std::int64_t u = b * cu[j + 1] - co[j] - ro;
+        const std::int64_t o = b * co[j + 1] - cu[j] - ru;
+        const std::int64_t f = faktor;
+        const auto abgerundet = [](std::int64_t p, std::int64_t q) { return p / q - (p % q < 0 ? 1 : 0); };
+        if (f > 0) {
+            xu = std::max(xu, -abgerundet(-u, f));
+            xo = std::min(xo, abgerundet(o, f));
+        } else {
+            xu = std::max(xu, -abgerundet(o, -f));
+            xo = std::min(xo, abgerundet(-u, -f));
+        }
+        if (xu > xo)
+            return 0;
+    }
+    const std::uint64_t oberhalb = xo >= 63 ? 0 : ~std::uint64_t{0} << (xo + 1);
+    const std::uint64_t unterhalb = (std::uint64_t{1} << xu) - 1;
+    return maske & ~oberhalb & ~unterhalb;
+}
+
+bool TSpalten::Uebertraege(const std::int64_t* unten, const std::int64_t* oben, std::int64_t* cu,
+                           std::int64_t* co) const
+{
+    const std::size_t n = spalten_.size();
+    cu[0] = co[0] = 0;
+    if (n == 0)
+        return true;
+    // The carries c_0 .. c_n: c_0 = c_n = 0, the others bounded from the columns
+    // below them, then from those above, until the bounds stay put.
     const std::int64_t b = basis_;
     const double kehrwert = 1.0 / static_cast<double>(b);
     cu[0] = co[0] = 0;

@@ -478,6 +478,8 @@ INSTANTIATE_TEST_SUITE_P(SpaltenInAllenBasen, GegenBruteforce, ::testing::Values
     TVergleichsFall{"Basis16MehrfachInSpalten", U"BDC=DD+C+DC+AC+DC+D", ZurBasis(16), Einige},
     TVergleichsFall{"Basis16Fuenf", U"AB+CD+E=EDC", ZurBasis(16), Einige},
     TVergleichsFall{"Basis20", U"ABC=CB+BA+AD+D", ZurBasis(20), Einige},
+    TVergleichsFall{"Basis12SechsInVielenSpalten", U"ABCA=BAD+DCB+ECE+FA+BF", ZurBasis(12), Einige},
+    TVergleichsFall{"Basis12SechsInVielenSpaltenUmgekehrt", U"BAD+DCB+ECE+FA+BF=ABCA", ZurBasis(12), Einige},
     TVergleichsFall{"Basis27GleicheZiffern", U"ABA=BA+BA+BA+C", ZurBasis(27, false), Einige},
     TVergleichsFall{"Basis36LangesWortLinks", U"CCC=C+AB+BB+BA", ZurBasis(36), Einige},
     TVergleichsFall{"Basis36LangesWortRechts", U"C+AB+BB+BA=CCC", ZurBasis(36), Einige},
