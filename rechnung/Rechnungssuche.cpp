@@ -672,10 +672,17 @@ public:
                     else
                         rest += k * z[v];
                 }
-                r = rest % m;
+                // (rest + c * d) mod m stepped from digit to digit by adding c
+                // (below m): one division for all digits, not one for each.
+                std::uint64_t wert = rest % m;
+                int bei = 0;
                 for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
                     const int d = std::countr_zero(kandidaten);
-                    if ((r + c * static_cast<unsigned>(d)) % m == 0)
+                    for (; bei < d; ++bei) {
+                        wert += c;
+                        wert -= wert >= m ? m : 0;
+                    }
+                    if (wert == 0)
                         erlaubt |= std::uint64_t{1} << d;
                 }
                 return erlaubt;
