@@ -4,6 +4,7 @@
 #include "Gleitkomma.h"
 #include "Spalten.h"
 #include "Text.h"
+#include "Ziffernschluessel.h"
 
 #include <algorithm>
 #include <array>
@@ -2170,41 +2171,15 @@ private:
         std::copy_n(bytes.begin(), sizeof(T), daten + i * sizeof(T));
     }
 
-    // A solution's key. With 4 bits a digit (bases 9 to 16) eight digits at a
-    // time, their bytes squeezed into nibbles by shifts and masks.
+    // A solution's key (Ziffernschluessel.h), and its digits.
     std::uint64_t Packen(const std::uint8_t* ziffern) const
     {
-        std::uint64_t k = 0;
-        std::size_t var = 0;
-        if (bits_ == 4)
-            for (; var + 8 <= variablen_; var += 8) {
-                std::uint64_t x = __builtin_bswap64(Laden<std::uint64_t>(ziffern + var, 0));  // the first digit highest
-                x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;
-                x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;
-                x = (x | (x >> 16)) & 0x00000000FFFFFFFFULL;
-                k = (k << 32) | x;
-            }
-        for (; var < variablen_; ++var)
-            k = (k << bits_) | ziffern[var];
-        return k;
+        return SchluesselPacken(ziffern, variablen_, static_cast<unsigned>(bits_));
     }
 
-    // The digits of a key, the other way round.
     void Entpacken(std::uint64_t k, std::uint8_t* ziffern) const
     {
-        std::size_t var = 0;
-        const std::size_t bits = static_cast<std::size_t>(bits_);
-        if (bits_ == 4)
-            for (; var + 8 <= variablen_; var += 8) {
-                std::uint64_t x = (k >> (4 * (variablen_ - var - 8))) & 0x00000000FFFFFFFFULL;
-                x = (x | (x << 16)) & 0x0000FFFF0000FFFFULL;
-                x = (x | (x << 8)) & 0x00FF00FF00FF00FFULL;
-                x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0FULL;
-                Ablegen(ziffern + var, 0, __builtin_bswap64(x));
-            }
-        const std::uint64_t maske = (std::uint64_t{1} << bits) - 1;
-        for (; var < variablen_; ++var)
-            ziffern[var] = static_cast<std::uint8_t>((k >> (bits * (variablen_ - 1 - var))) & maske);
+        SchluesselEntpacken(k, ziffern, variablen_, static_cast<unsigned>(bits_));
     }
 
     // Each group of the same digits of the first `vorn` variables sorted alone
