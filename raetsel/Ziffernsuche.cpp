@@ -1,6 +1,8 @@
 // What the searches of written calculations share (Ziffernsuche.h).
 #include "Ziffernsuche.h"
 
+#include "Ziffernschluessel.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -150,14 +152,8 @@ void TLoesungsablage::Aufnehmen(const std::uint8_t* ziffern)
     const std::size_t je = je_;
     const unsigned bits = bits_;
     for (std::size_t von = 0; von < breite; von += je) {
-        const std::size_t bis = std::min(breite, von + je);
-        std::uint64_t schluessel = 0;
-        unsigned schieben = 64;
-        for (std::size_t i = von; i < bis; ++i) {
-            schieben -= bits;
-            schluessel |= std::uint64_t{ziffern[i]} << schieben;
-        }
-        schluessel_.push_back(schluessel);
+        const std::size_t n = std::min(breite - von, je);
+        schluessel_.push_back(SchluesselPacken(ziffern + von, n, bits) << (64 - n * bits));
     }
 }
 
@@ -180,20 +176,15 @@ void TLoesungsablage::Abgeben(TRechnungsLoesungen& loesungen, bool sortieren)
     const std::size_t breite = breite_;
     const std::size_t je = je_;
     const unsigned bits = bits_;
-    const std::uint64_t maske = (std::uint64_t{1} << bits) - 1;
     const std::uint64_t* schluessel = schluessel_.data();
     const std::uint64_t* ende = schluessel + schluessel_.size();
     loesungen.Ziffern.resize(schluessel_.size() / worte_ * breite);
     std::uint8_t* zeile = loesungen.Ziffern.data();
     while (schluessel != ende)
         for (std::size_t von = 0; von < breite; von += je, ++schluessel) {
-            const std::uint64_t k = *schluessel;
-            const std::size_t bis = std::min(breite, von + je);
-            unsigned schieben = 64;
-            for (std::size_t i = von; i < bis; ++i) {
-                schieben -= bits;
-                *zeile++ = static_cast<std::uint8_t>(k >> schieben & maske);
-            }
+            const std::size_t n = std::min(breite - von, je);
+            SchluesselEntpacken(*schluessel >> (64 - n * bits), zeile, n, bits);
+            zeile += n;
         }
     schluessel_ = {};
 }

@@ -4,11 +4,13 @@
 #include "Gleitkomma.h"
 #include "Spalten.h"
 #include "Text.h"
+#include "Ziffernschluessel.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -671,10 +673,17 @@ public:
                     else
                         rest += k * z[v];
                 }
-                r = rest % m;
+                // (rest + c * d) mod m stepped from digit to digit by adding c
+                // (below m): one division for all digits, not one for each.
+                std::uint64_t wert = rest % m;
+                int bei = 0;
                 for (; kandidaten != 0; kandidaten &= kandidaten - 1) {
                     const int d = std::countr_zero(kandidaten);
-                    if ((r + c * static_cast<unsigned>(d)) % m == 0)
+                    for (; bei < d; ++bei) {
+                        wert += c;
+                        wert -= wert >= m ? m : 0;
+                    }
+                    if (wert == 0)
                         erlaubt |= std::uint64_t{1} << d;
                 }
                 return erlaubt;
@@ -1559,7 +1568,7 @@ public:
             std::span<const std::uint8_t> fest = {}, bool behalten = true, std::uint64_t knotenBisher = 0,
             std::uint64_t gruppe = ~std::uint64_t{0})
         : v_(v), grenze_(grenze), fortschritt_(fortschritt), fest_(fest), gruppe_(gruppe), behalten_(behalten),
-          ziffern_(static_cast<std::size_t>(v.Variablen) + 1, 0),
+          ziffern_(std::max<std::size_t>(static_cast<std::size_t>(v.Variablen) + 1, Kopie), 0),
           gesetzt_(static_cast<std::size_t>(v.Variablen) + 1, 0), stapel_(v.StapelTiefe()),
           vorab_(v.Reihenfolge.size()), filterBilanz_(v.Reihenfolge.size()), fruehBilanz_(v.Reihenfolge.size()), spaltenBilanz_(v.Reihenfolge.size()), knotenBisher_(knotenBisher),
           knoten_(knotenBisher)
@@ -1584,6 +1593,14 @@ public:
     // The solutions found so far.
     std::uint64_t Gefunden() const { return ergebnis_.Zahl; }
 
+    // Where the solutions go instead of the result's digits: room for `grenze`
+    // solutions and Kopie bytes more, written one after another.
+    void Ablegen(std::uint8_t* platz) { platz_ = platz; }
+
+    // The solution of at most this many variables is written by one copy of
+    // this fixed length, which needs as much room after the last one.
+    static constexpr std::size_t Kopie = 16;
+
 private:
     // A check as it stands at one depth, worked out when its variable is set.
     struct TVorab {
@@ -1599,7 +1616,12 @@ private:
     void Tiefe(std::size_t d)
     {
         if (d == v_.Reihenfolge.size()) {
-            if (behalten_)
+            const auto breite = static_cast<std::size_t>(v_.Variablen);
+            if (platz_ != nullptr && breite <= Kopie)
+                std::memcpy(platz_ + ergebnis_.Zahl * breite, ziffern_.data(), Kopie);
+            else if (platz_ != nullptr)
+                std::memcpy(platz_ + ergebnis_.Zahl * breite, ziffern_.data(), breite);
+            else if (behalten_)
                 ergebnis_.Ziffern.insert(ergebnis_.Ziffern.end(), ziffern_.begin(), ziffern_.begin() + v_.Variablen);
             ++ergebnis_.Zahl;
             if (grenze_ != 0 && ergebnis_.Anzahl() >= grenze_)
@@ -1885,6 +1907,7 @@ private:
     std::uint64_t knotenBisher_;
     std::uint64_t knoten_;
     bool halt_ = false;
+    std::uint8_t* platz_ = nullptr;
     TRechnungsLoesungen ergebnis_;
 };
 
@@ -2102,19 +2125,18 @@ RechnungVorbereiten(const TRechnung& rechnung, const TRegeln& regeln)
 
 namespace {
 
-// The first `anzahl` solutions of a run in ascending order of their digit strings, as indices:
-// a radix sort from the last variable to the first, one stable counting pass per
-// variable whose digits are not all the same (a digit is below 64), so that a
+// The first `anzahl` solutions of a run (`breite` digits each, one after
+// another) in ascending order of their digit strings, as indices: a radix sort
+// from the last variable to the first, one stable counting pass per variable
+// whose digits are not all the same (a digit is below 64), so that a
 // block costs a few passes over its solutions rather than a comparison sort's.
-std::vector<std::uint32_t> Sortiert(const TRechnungsLoesungen& loesungen, std::size_t anzahl)
+std::vector<std::uint32_t> Sortiert(const std::uint8_t* daten, std::size_t breite, std::size_t anzahl)
 {
-    const std::size_t breite = static_cast<std::size_t>(loesungen.VariablenZahl);
     std::vector<std::uint32_t> index(anzahl);
     for (std::size_t i = 0; i < anzahl; ++i)
         index[i] = static_cast<std::uint32_t>(i);
     if (breite == 0 || anzahl < 2)
         return index;
-    const std::uint8_t* daten = loesungen.Ziffern.data();
     std::vector<std::uint32_t> hilf(anzahl);
     for (std::size_t spalte = breite; spalte-- > 0;) {
         std::array<std::uint32_t, 65> anfang{};
@@ -2164,8 +2186,7 @@ public:
     // false then. The search that found them gave the first `vorn` variables
     // their digits first, in their order.
     template <typename T, typename Weiter>
-    bool Weitergeben(std::vector<std::uint8_t>& ziffern, std::size_t anzahl, std::size_t vorn, std::size_t stueck,
-                     Weiter&& weiter)
+    bool Weitergeben(std::uint8_t* ziffern, std::size_t anzahl, std::size_t vorn, std::size_t stueck, Weiter&& weiter)
     {
         // The keys take the digits' place where a key is no longer than a
         // solution's digits (key i ends before solution i + 1 begins), so that no
@@ -2173,11 +2194,9 @@ public:
         std::vector<std::uint8_t> eigene;
         if (variablen_ < sizeof(T))
             eigene.resize(anzahl * sizeof(T));
-        std::uint8_t* schluessel = variablen_ < sizeof(T) ? eigene.data() : ziffern.data();
+        std::uint8_t* schluessel = variablen_ < sizeof(T) ? eigene.data() : ziffern;
         for (std::size_t i = 0; i < anzahl; ++i)
-            Ablegen(schluessel, i, static_cast<T>(Packen(ziffern.data() + i * variablen_)));
-        if (variablen_ < sizeof(T))
-            std::vector<std::uint8_t>().swap(ziffern);
+            Ablegen(schluessel, i, static_cast<T>(Packen(ziffern + i * variablen_)));
         GruppenSortieren<T>(schluessel, anzahl, vorn);
         std::vector<std::uint8_t> lauf(std::min(anzahl, stueck) * variablen_);
         for (std::size_t anfang = 0; anfang < anzahl; anfang += stueck) {
@@ -2207,41 +2226,15 @@ private:
         std::copy_n(bytes.begin(), sizeof(T), daten + i * sizeof(T));
     }
 
-    // A solution's key. With 4 bits a digit (bases 9 to 16) eight digits at a
-    // time, their bytes squeezed into nibbles by shifts and masks.
+    // A solution's key (Ziffernschluessel.h), and its digits.
     std::uint64_t Packen(const std::uint8_t* ziffern) const
     {
-        std::uint64_t k = 0;
-        std::size_t var = 0;
-        if (bits_ == 4)
-            for (; var + 8 <= variablen_; var += 8) {
-                std::uint64_t x = __builtin_bswap64(Laden<std::uint64_t>(ziffern + var, 0));  // the first digit highest
-                x = (x | (x >> 4)) & 0x00FF00FF00FF00FFULL;
-                x = (x | (x >> 8)) & 0x0000FFFF0000FFFFULL;
-                x = (x | (x >> 16)) & 0x00000000FFFFFFFFULL;
-                k = (k << 32) | x;
-            }
-        for (; var < variablen_; ++var)
-            k = (k << bits_) | ziffern[var];
-        return k;
+        return SchluesselPacken(ziffern, variablen_, static_cast<unsigned>(bits_));
     }
 
-    // The digits of a key, the other way round.
     void Entpacken(std::uint64_t k, std::uint8_t* ziffern) const
     {
-        std::size_t var = 0;
-        const std::size_t bits = static_cast<std::size_t>(bits_);
-        if (bits_ == 4)
-            for (; var + 8 <= variablen_; var += 8) {
-                std::uint64_t x = (k >> (4 * (variablen_ - var - 8))) & 0x00000000FFFFFFFFULL;
-                x = (x | (x << 16)) & 0x0000FFFF0000FFFFULL;
-                x = (x | (x << 8)) & 0x00FF00FF00FF00FFULL;
-                x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0FULL;
-                Ablegen(ziffern + var, 0, __builtin_bswap64(x));
-            }
-        const std::uint64_t maske = (std::uint64_t{1} << bits) - 1;
-        for (; var < variablen_; ++var)
-            ziffern[var] = static_cast<std::uint8_t>((k >> (bits * (variablen_ - 1 - var))) & maske);
+        SchluesselEntpacken(k, ziffern, variablen_, static_cast<unsigned>(bits_));
     }
 
     // Each group of the same digits of the first `vorn` variables sorted alone
@@ -2338,7 +2331,8 @@ class TStrom {
 public:
     TStrom(const TVorbereiteteRechnung& v, const TBlockEmpfang& empfang, const TRechnungsFortschritt& fortschritt,
            std::size_t grenze)
-        : v_(v), empfang_(empfang), fortschritt_(fortschritt), grenze_(grenze)
+        : v_(v), empfang_(empfang), fortschritt_(fortschritt), grenze_(grenze), breite_(static_cast<std::size_t>(v.Variablen)),
+          platz_(std::make_unique_for_overwrite<std::uint8_t[]>((grenze + 1) * breite_ + TSucher::Kopie))
     {
     }
 
@@ -2346,14 +2340,13 @@ public:
     {
         // Each search's nodes counted on from those before it: the progress hook
         // comes every 65536 nodes of the whole run, however small the blocks.
-        TRechnungsLoesungen alle = TSucher(v_, grenze_ + 1, fortschritt_, {}, true, 0).Suchen();
+        const TRechnungsLoesungen alle = Suchen(v_, {}, 0, ~std::uint64_t{0});
         ergebnis_.Knoten += alle.Knoten;
         if (alle.Abgebrochen) {
             ergebnis_.Abgebrochen = true;
         } else if (alle.Anzahl() <= grenze_ || v_.Variablen == 0) {
-            Weitergeben(alle, alle.Anzahl(), v_);
+            Weitergeben(alle.Anzahl(), v_);
         } else {
-            alle = {};
             std::vector<std::uint8_t> fest;
             Aufteilen(fest);
         }
@@ -2361,10 +2354,21 @@ public:
     }
 
 private:
-    // Hands on the first `anzahl` solutions of `loesungen`, sorted, in runs of at
-    // most StromStueck solutions; the digits are let go on the way. False when the
-    // run is to stop.
-    bool Weitergeben(TRechnungsLoesungen& loesungen, std::size_t anzahl, const TVorbereiteteRechnung& gesucht)
+    // One search, at most grenze_ + 1 solutions, their digits into platz_, which
+    // every block fills anew: its pages are touched by the first blocks alone.
+    TRechnungsLoesungen Suchen(const TVorbereiteteRechnung& gesucht, std::span<const std::uint8_t> fest,
+                               std::uint64_t knotenBisher, std::uint64_t maske)
+    {
+        TSucher sucher(gesucht, grenze_ + 1, fortschritt_, fest, true, knotenBisher, maske);
+        sucher.Ablegen(platz_.get());
+        return sucher.Suchen();
+    }
+
+    const std::uint8_t* Loesung(std::size_t i) const { return platz_.get() + i * breite_; }
+
+    // Hands on the first `anzahl` solutions of platz_, sorted, in runs of at most
+    // StromStueck solutions. False when the run is to stop.
+    bool Weitergeben(std::size_t anzahl, const TVorbereiteteRechnung& gesucht)
     {
         const auto weiter = [this](const std::uint8_t* ziffern, std::size_t n) {
             ergebnis_.Zahl += n;
@@ -2373,22 +2377,22 @@ private:
             ergebnis_.Angehalten = true;
             return false;
         };
-        const std::size_t breite = static_cast<std::size_t>(v_.Variablen);
+        const std::size_t breite = breite_;
         const std::size_t stueck = std::max<std::size_t>(1, StromStueck / std::max<std::size_t>(1, breite));
         std::size_t vorn = 0;
         while (vorn < gesucht.Reihenfolge.size() && gesucht.Reihenfolge[vorn] == static_cast<int>(vorn))
             ++vorn;
         TSchluesselsortierung sortierung(v_.Variablen, v_.Basis);
         if (sortierung.Passt<std::uint32_t>())
-            return sortierung.Weitergeben<std::uint32_t>(loesungen.Ziffern, anzahl, vorn, stueck, weiter);
+            return sortierung.Weitergeben<std::uint32_t>(platz_.get(), anzahl, vorn, stueck, weiter);
         if (sortierung.Passt<std::uint64_t>())
-            return sortierung.Weitergeben<std::uint64_t>(loesungen.Ziffern, anzahl, vorn, stueck, weiter);
-        const std::vector<std::uint32_t> index = Sortiert(loesungen, anzahl);
+            return sortierung.Weitergeben<std::uint64_t>(platz_.get(), anzahl, vorn, stueck, weiter);
+        const std::vector<std::uint32_t> index = Sortiert(platz_.get(), breite, anzahl);
         std::vector<std::uint8_t> lauf(std::min(anzahl, stueck) * breite);
         for (std::size_t anfang = 0; anfang < anzahl; anfang += stueck) {
             const std::size_t n = std::min(stueck, anzahl - anfang);
             for (std::size_t i = 0; i < n; ++i)
-                std::copy_n(loesungen.Loesung(index[anfang + i]), breite, lauf.data() + i * breite);
+                std::copy_n(Loesung(index[anfang + i]), breite, lauf.data() + i * breite);
             if (!weiter(lauf.data(), n))
                 return false;
         }
@@ -2430,30 +2434,27 @@ private:
         if (k == static_cast<std::size_t>(v_.Variablen))
             maske = 0;  // no variable k: every variable fixed, one solution at most
         const TVorbereiteteRechnung& geordnet = Geordnet(k);
-        TRechnungsLoesungen block =
-            TSucher(geordnet, grenze_ + 1, fortschritt_, fest, true, ergebnis_.Knoten, maske).Suchen();
+        const TRechnungsLoesungen block = Suchen(geordnet, fest, ergebnis_.Knoten, maske);
         ergebnis_.Knoten += block.Knoten;
         if (block.Abgebrochen) {
             ergebnis_.Abgebrochen = true;
             return false;
         }
         if (block.Anzahl() <= grenze_)
-            return Weitergeben(block, block.Anzahl(), geordnet);
+            return Weitergeben(block.Anzahl(), geordnet);
         // The group it stopped in: the digit of variable k in its last solution.
-        const std::uint8_t letzte = block.Loesung(block.Anzahl() - 1)[k];
+        const std::uint8_t letzte = Loesung(block.Anzahl() - 1)[k];
         std::size_t ganz = 0;
-        while (block.Loesung(ganz)[k] != letzte)
+        while (Loesung(ganz)[k] != letzte)
             ++ganz;
         if (ganz == 0) {
-            block = {};
             if (zuGross_.size() <= k)
                 zuGross_.resize(k + 1);
             zuGross_[k] = true;
             return Aufteilen(fest, maske);
         }
-        if (!Weitergeben(block, ganz, geordnet))
+        if (!Weitergeben(ganz, geordnet))
             return false;
-        block = {};
         fest.push_back(letzte);
         const bool weiter = Block(fest, ~std::uint64_t{0});
         fest.pop_back();
@@ -2488,6 +2489,8 @@ private:
     const TBlockEmpfang& empfang_;
     const TRechnungsFortschritt& fortschritt_;
     std::size_t grenze_;
+    std::size_t breite_;  // digits per solution
+    std::unique_ptr<std::uint8_t[]> platz_;  // the solutions of the block searched last
     TDurchlauf ergebnis_;
     std::vector<std::unique_ptr<TVorbereiteteRechnung>> geordnet_;
     std::vector<bool> zuGross_;  // for each k: a block with k variables fixed had a first group too large
@@ -2503,8 +2506,8 @@ TRechnungsLoesungen RechnungLoesen(const TVorbereiteteRechnung& vorbereitet, std
     const std::size_t anzahl = loesungen.Anzahl();
     if (breite == 0 || anzahl < 2)
         return loesungen;
-    const std::vector<std::uint32_t> index = Sortiert(loesungen, anzahl);
     const std::uint8_t* daten = loesungen.Ziffern.data();
+    const std::vector<std::uint32_t> index = Sortiert(daten, breite, anzahl);
     std::vector<std::uint8_t> sortiert(loesungen.Ziffern.size());
     for (std::size_t i = 0; i < anzahl; ++i)
         std::copy_n(daten + index[i] * breite, breite, sortiert.begin() + static_cast<std::ptrdiff_t>(i * breite));

@@ -47,9 +47,10 @@
 //
 // What each method costs and where it applies (one node: one digit tried):
 // - Congruence of a linear relation (column with carries): a digit filter at the
-//   depth of its last variable, one pass over its terms and a division for each
-//   digit left. About 25 ns a node; '???+???=1???' (489,600 solutions, about two
-//   nodes each) costs about 90 ns a solution, counted alone.
+//   depth of its last variable, one pass over its terms and one division, each
+//   digit's residue stepped from the one before. About 30 ns a node;
+//   '???+???=1???' (489,600 solutions, about two nodes each) costs about 65 ns a
+//   solution, counted alone.
 // - Congruence of another relation (products, quotients): two evaluations of
 //   both sides mod b^k where the identity has degree 1 in the variable (then a
 //   filter), else one per digit. Left out where the same depth has the
@@ -120,9 +121,10 @@
 // solution comes after a few blocks' search, and a puzzle with fewer solutions
 // than a block is searched once, as by RechnungLoesen. What an overflowing block
 // found in the group it stopped in is searched again: '????+????=1????'
-// (48,996,000 solutions, blocks of 420,000) costs about 1.35 times the count
-// alone (RechnungZaehlen), the writing of its report included (8.7 against 6.5 s
-// of CPU for the companion's whole run).
+// (48,996,000 solutions, blocks of 420,000) costs about 1.5 times the count
+// alone (RechnungZaehlen), the writing of its report included (5.8 against 3.8 s
+// of CPU for the companion's whole run). Every block's solutions go into the same
+// buffer, made for a block once: its pages are touched once, not by every block.
 //
 // Exactness: before the search, the largest absolute value of every numerator and
 // denominator in every relation is bounded; a puzzle whose bound passes 2^120
