@@ -128,6 +128,8 @@ bool TBruchschranke::Glied(const TRechnung& rechnung, int knoten, bool nenner, b
             }
             zellen_.push_back(static_cast<std::uint8_t>(index));
             glied.Variablen |= std::uint64_t{1} << index;
+            if (nenner)
+                nenner_ |= std::uint64_t{1} << index;
         }
         faktor.Bis = static_cast<std::uint32_t>(zellen_.size());
         faktoren_.push_back(faktor);
@@ -148,6 +150,11 @@ bool TBruchschranke::Glied(const TRechnung& rechnung, int knoten, bool nenner, b
 bool TBruchschranke::Liest(int var) const
 {
     return var >= 0 && static_cast<std::size_t>(var) < lokal_.size() && lokal_[static_cast<std::size_t>(var)] >= 0;
+}
+
+bool TBruchschranke::ImNenner(int var) const
+{
+    return Liest(var) && (nenner_ >> lokal_[static_cast<std::size_t>(var)] & 1U) != 0;
 }
 
 [[gnu::always_inline]] inline TBruchschranke::TBereich TBruchschranke::GliedBereich(const TGlied& glied,

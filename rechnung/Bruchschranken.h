@@ -58,6 +58,8 @@ public:
 
     // Whether the relation reads the variable.
     bool Liest(int var) const;
+    // Whether the variable stands in a number under a fraction bar.
+    bool ImNenner(int var) const;
 
     // The digits of var (among kandidaten) for which the relation can still hold:
     // z the digits, gesetzt which variables have one (var not yet), belegt the
@@ -101,6 +103,7 @@ private:
     std::vector<TGlied> glieder_;
     std::vector<int> variablen_;      // the relation's variables, in the order of first reading
     std::vector<std::int8_t> lokal_;  // per variable of the puzzle: its index among them, or -1
+    std::uint64_t nenner_ = 0;        // the variables under a fraction bar, by their index there
     std::vector<std::uint8_t> literale_;  // the literal digits the relation writes
     TVergleich art_ = TVergleich::Gleich;
     double basis_ = 10;
