@@ -425,6 +425,55 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
     return erlaubt;
 }
 
+bool TBruchschranke::Linear(const TGlied& glied, std::size_t j, const TPaar* tabelle, std::uint64_t ziffern,
+                            TPaar* wert, double* betrag) const
+{
+    // Each number of the term is c0 + c1·e in the digit e of variable j, the
+    // other cells points; below 2^53 every such number is an exact integer.
+    // Where j stands in one of the term's numbers only, the product of the
+    // others is worked out once and each digit costs a product and a quotient,
+    // as many roundings as the term's own evaluation.
+    double zaehler = 1;
+    double nenner = 1;
+    double c0 = 0;
+    double c1 = 0;
+    bool imNenner = false;
+    int mitVariable = 0;
+    for (std::size_t f = glied.Von; f < glied.Bis; ++f) {
+        const TFaktor& faktor = faktoren_[f];
+        double zahl = 0;
+        double koeffizient = 0;
+        for (std::size_t c = faktor.Von; c < faktor.Bis; ++c) {
+            const bool variable = zellen_[c] == j;
+            zahl = zahl * basis_ + (variable ? 0 : tabelle[zellen_[c]][0]);
+            koeffizient = koeffizient * basis_ + (variable ? 1 : 0);
+        }
+        if (zahl + koeffizient * (basis_ - 1) >= 0x1p53)
+            return false;
+        if (koeffizient != 0) {
+            ++mitVariable;
+            c0 = zahl;
+            c1 = koeffizient;
+            imNenner = faktor.Nenner;
+        } else if (faktor.Nenner) {
+            nenner *= std::max(zahl, 1.0);
+        } else {
+            zaehler *= zahl;
+        }
+    }
+    if (mitVariable != 1)
+        return false;
+    for (; ziffern != 0; ziffern &= ziffern - 1) {
+        const auto e = static_cast<std::size_t>(std::countr_zero(ziffern));
+        const double zahl = c0 + c1 * static_cast<double>(e);
+        const double w = imNenner ? zaehler / (nenner * std::max(zahl, 1.0)) : zaehler * zahl / nenner;
+        const double punkt = glied.Negativ ? -w : w;
+        wert[e] += TPaar{punkt, punkt};
+        betrag[e] += w < 0 ? -w : w;
+    }
+    return true;
+}
+
 std::uint64_t TBruchschranke::GetrenntFiltern(std::size_t eigen, std::uint64_t kandidaten, bool gebunden,
                                               const std::size_t* freie, std::size_t anzahlFreie,
                                               const std::uint64_t* ziffernVon, std::uint64_t freiGebunden,
@@ -461,6 +510,8 @@ std::uint64_t TBruchschranke::GetrenntFiltern(std::size_t eigen, std::uint64_t k
             festBetrag += std::max(-b.Unten, b.Oben);
             continue;
         }
+        if (Linear(g, stufeVon[i], tabelle, ziffernDer[i], wert[i], betrag[i]))
+            continue;
         for (std::uint64_t ziffern = ziffernDer[i]; ziffern != 0; ziffern &= ziffern - 1) {
             const auto e = static_cast<std::size_t>(std::countr_zero(ziffern));
             tabelle[stufeVon[i]] = Punkt(static_cast<int>(e));
