@@ -79,7 +79,7 @@
 //   variables, from each term's value for each digit, worked out once). Among
 //   variables of equal ranges the order takes the digits under its fraction
 //   bars first. About 200 to 500 cycles a depth; A/BC + D/EF + G/HI = 1 (132
-//   solutions) takes about 9,300 nodes, 1.2 ms (the range checks took 51,000
+//   solutions) takes about 9,300 nodes, 1.0 ms (the range checks took 51,000
 //   nodes, 4.5 ms).
 //
 // - Column carries of one equation of sums and differences (Spalten.h; a
