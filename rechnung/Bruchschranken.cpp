@@ -18,6 +18,7 @@ constexpr std::size_t HoechstensGlieder = 64;
 // many assignments of their digits.
 constexpr std::size_t HoechstensFreie = 2;
 constexpr std::size_t HoechstensFaelle = 16;
+static_assert(HoechstensFreie == 2, "the small searches are written for two free variables");
 constexpr std::size_t Tabelle = HoechstensVariablen + 36;  // the variables, then the literal digits
 
 // The number of digits in a set, at most HoechstensFaelle + 1 counted (without the library's
@@ -127,6 +128,8 @@ bool TBruchschranke::Glied(const TRechnung& rechnung, int knoten, bool nenner, b
             }
             zellen_.push_back(static_cast<std::uint8_t>(index));
             glied.Variablen |= std::uint64_t{1} << index;
+            if (nenner)
+                nenner_ |= std::uint64_t{1} << index;
         }
         faktor.Bis = static_cast<std::uint32_t>(zellen_.size());
         faktoren_.push_back(faktor);
@@ -147,6 +150,11 @@ bool TBruchschranke::Glied(const TRechnung& rechnung, int knoten, bool nenner, b
 bool TBruchschranke::Liest(int var) const
 {
     return var >= 0 && static_cast<std::size_t>(var) < lokal_.size() && lokal_[static_cast<std::size_t>(var)] >= 0;
+}
+
+bool TBruchschranke::ImNenner(int var) const
+{
+    return Liest(var) && (nenner_ >> lokal_[static_cast<std::size_t>(var)] & 1U) != 0;
 }
 
 [[gnu::always_inline]] inline TBruchschranke::TBereich TBruchschranke::GliedBereich(const TGlied& glied,
@@ -243,6 +251,39 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
     }
     for (const std::uint8_t ziffer : literale_)
         tabelle[HoechstensVariablen + ziffer] = Punkt(ziffer);
+    const bool gebunden = regeln.Verschieden && var < regeln.Symbole;
+    // Where one or two variables besides var are free, with few digits between
+    // them, each digit of var is kept only if some digits of those complete the
+    // relation's test (a small search: each term becomes a point once its last
+    // free variable has a digit, the others stay ranges, and the sum is tested
+    // at each step); the last ranges are points, so what stays is what the exact
+    // check takes, and little more.
+    std::size_t freie[HoechstensFreie + 1] = {};
+    std::size_t anzahlFreie = 0;
+    std::uint64_t vollenden = 0;  // the free variables, where this small search runs
+    {
+        std::size_t faelle = 1;
+        for (std::uint64_t f = frei; f != 0 && anzahlFreie <= HoechstensFreie; f &= f - 1, ++anzahlFreie)
+            if (anzahlFreie < HoechstensFreie) {
+                freie[anzahlFreie] = static_cast<std::size_t>(std::countr_zero(f));
+                faelle *= Anzahl(ziffernVon[freie[anzahlFreie]]);
+            }
+        if (anzahlFreie >= 1 && anzahlFreie <= HoechstensFreie && faelle <= HoechstensFaelle)
+            vollenden = frei;
+    }
+    // Where every term reads at most one of var and the free variables, each
+    // term's value for each digit of its variable is worked out once, and the
+    // small search over them adds these points up.
+    if (vollenden != 0) {
+        const std::uint64_t offen = frei | std::uint64_t{1} << eigen;
+        bool getrennt = true;
+        for (const TGlied& g : glieder_) {
+            const std::uint64_t liest = g.Variablen & offen;
+            getrennt = getrennt && (liest & (liest - 1)) == 0;
+        }
+        if (getrennt)
+            return GetrenntFiltern(eigen, kandidaten, gebunden, freie, anzahlFreie, ziffernVon, freiGebunden, tabelle);
+    }
     // The terms without var, once, each kept for the digits that narrow others.
     const std::uint64_t eigenBit = std::uint64_t{1} << eigen;
     TBereich glied[HoechstensGlieder];
@@ -271,26 +312,6 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
         }
         return Moeglich(u, o, betrag);
     };
-    const bool gebunden = regeln.Verschieden && var < regeln.Symbole;
-    // Where one or two variables besides var are free, with few digits between
-    // them, each digit of var is kept only if some digits of those complete the
-    // relation's test (a small search: each term becomes a point once its last
-    // free variable has a digit, the others stay ranges, and the sum is tested
-    // at each step); the last ranges are points, so what stays is what the exact
-    // check takes, and little more.
-    std::size_t freie[HoechstensFreie + 1] = {};
-    std::size_t anzahlFreie = 0;
-    std::uint64_t vollenden = 0;  // the free variables, where this small search runs
-    {
-        std::size_t faelle = 1;
-        for (std::uint64_t f = frei; f != 0 && anzahlFreie <= HoechstensFreie; f &= f - 1, ++anzahlFreie)
-            if (anzahlFreie < HoechstensFreie) {
-                freie[anzahlFreie] = static_cast<std::size_t>(std::countr_zero(f));
-                faelle *= Anzahl(ziffernVon[freie[anzahlFreie]]);
-            }
-        if (anzahlFreie >= 1 && anzahlFreie <= HoechstensFreie && faelle <= HoechstensFaelle)
-            vollenden = frei;
-    }
     // Per term: the step at which it becomes a point (0 with var, 1 and 2 with
     // the free ones).
     std::uint8_t stufe[HoechstensGlieder];
@@ -400,6 +421,136 @@ std::uint64_t TBruchschranke::Filtern(int var, std::uint64_t kandidaten, const s
         }
         if (moeglich)
             erlaubt |= bit;
+    }
+    return erlaubt;
+}
+
+bool TBruchschranke::Linear(const TGlied& glied, std::size_t j, const TPaar* tabelle, std::uint64_t ziffern,
+                            TPaar* wert, double* betrag) const
+{
+    // Each number of the term is c0 + c1·e in the digit e of variable j, the
+    // other cells points; below 2^53 every such number is an exact integer.
+    // Where j stands in one of the term's numbers only, the product of the
+    // others is worked out once and each digit costs a product and a quotient,
+    // as many roundings as the term's own evaluation.
+    double zaehler = 1;
+    double nenner = 1;
+    double c0 = 0;
+    double c1 = 0;
+    bool imNenner = false;
+    int mitVariable = 0;
+    for (std::size_t f = glied.Von; f < glied.Bis; ++f) {
+        const TFaktor& faktor = faktoren_[f];
+        double zahl = 0;
+        double koeffizient = 0;
+        for (std::size_t c = faktor.Von; c < faktor.Bis; ++c) {
+            const bool variable = zellen_[c] == j;
+            zahl = zahl * basis_ + (variable ? 0 : tabelle[zellen_[c]][0]);
+            koeffizient = koeffizient * basis_ + (variable ? 1 : 0);
+        }
+        if (zahl + koeffizient * (basis_ - 1) >= 0x1p53)
+            return false;
+        if (koeffizient != 0) {
+            ++mitVariable;
+            c0 = zahl;
+            c1 = koeffizient;
+            imNenner = faktor.Nenner;
+        } else if (faktor.Nenner) {
+            nenner *= std::max(zahl, 1.0);
+        } else {
+            zaehler *= zahl;
+        }
+    }
+    if (mitVariable != 1)
+        return false;
+    for (; ziffern != 0; ziffern &= ziffern - 1) {
+        const auto e = static_cast<std::size_t>(std::countr_zero(ziffern));
+        const double zahl = c0 + c1 * static_cast<double>(e);
+        const double w = imNenner ? zaehler / (nenner * std::max(zahl, 1.0)) : zaehler * zahl / nenner;
+        const double punkt = glied.Negativ ? -w : w;
+        wert[e] += TPaar{punkt, punkt};
+        betrag[e] += w < 0 ? -w : w;
+    }
+    return true;
+}
+
+std::uint64_t TBruchschranke::GetrenntFiltern(std::size_t eigen, std::uint64_t kandidaten, bool gebunden,
+                                              const std::size_t* freie, std::size_t anzahlFreie,
+                                              const std::uint64_t* ziffernVon, std::uint64_t freiGebunden,
+                                              TPaar* tabelle) const
+{
+    // Per step (0 var, then the free variables in turn) and digit: the sum of
+    // the terms that read that variable, and of their magnitudes; the terms
+    // that read none of them, points already, in fest.
+    std::size_t stufeVon[HoechstensFreie + 1];
+    std::uint64_t ziffernDer[HoechstensFreie + 1];
+    stufeVon[0] = eigen;
+    ziffernDer[0] = kandidaten;
+    for (std::size_t i = 0; i < anzahlFreie; ++i) {
+        stufeVon[i + 1] = freie[i];
+        ziffernDer[i + 1] = ziffernVon[freie[i]];
+    }
+    TPaar wert[HoechstensFreie + 1][64];
+    double betrag[HoechstensFreie + 1][64];
+    for (std::size_t i = 0; i <= anzahlFreie; ++i)
+        for (std::uint64_t ziffern = ziffernDer[i]; ziffern != 0; ziffern &= ziffern - 1) {
+            const auto e = static_cast<std::size_t>(std::countr_zero(ziffern));
+            wert[i][e] = TPaar{0, 0};
+            betrag[i][e] = 0;
+        }
+    TPaar fest{0, 0};
+    double festBetrag = 0;
+    for (const TGlied& g : glieder_) {
+        std::size_t i = 0;
+        while (i <= anzahlFreie && (g.Variablen >> stufeVon[i] & 1U) == 0)
+            ++i;
+        if (i > anzahlFreie) {
+            const TBereich b = GliedBereich(g, tabelle);
+            fest += TPaar{b.Unten, b.Oben};
+            festBetrag += std::max(-b.Unten, b.Oben);
+            continue;
+        }
+        if (Linear(g, stufeVon[i], tabelle, ziffernDer[i], wert[i], betrag[i]))
+            continue;
+        for (std::uint64_t ziffern = ziffernDer[i]; ziffern != 0; ziffern &= ziffern - 1) {
+            const auto e = static_cast<std::size_t>(std::countr_zero(ziffern));
+            tabelle[stufeVon[i]] = Punkt(static_cast<int>(e));
+            const TBereich b = GliedBereich(g, tabelle);
+            wert[i][e] += TPaar{b.Unten, b.Oben};
+            betrag[i][e] += std::max(-b.Unten, b.Oben);
+        }
+    }
+    // Each digit of var, with digits of the free variables (distinct where they
+    // are bound to be), one after the other; a digit stays once one completion
+    // passes the test.
+    const bool gebunden1 = (freiGebunden >> freie[0] & 1U) != 0;
+    const bool gebunden2 = anzahlFreie > 1 && (freiGebunden >> freie[1] & 1U) != 0;
+    std::uint64_t erlaubt = 0;
+    for (std::uint64_t ziffern = kandidaten; ziffern != 0; ziffern &= ziffern - 1) {
+        const auto d = static_cast<std::size_t>(std::countr_zero(ziffern));
+        const std::uint64_t genommen = gebunden ? std::uint64_t{1} << d : 0;
+        const TPaar summe0 = fest + wert[0][d];
+        const double betrag0 = festBetrag + betrag[0][d];
+        bool gefunden = false;
+        for (std::uint64_t z1 = ziffernDer[1] & (gebunden1 ? ~genommen : ~std::uint64_t{0}); z1 != 0 && !gefunden;
+             z1 &= z1 - 1) {
+            const auto e1 = static_cast<std::size_t>(std::countr_zero(z1));
+            const TPaar summe1 = summe0 + wert[1][e1];
+            const double betrag1 = betrag0 + betrag[1][e1];
+            if (anzahlFreie == 1) {
+                gefunden = Moeglich(summe1[0], summe1[1], betrag1);
+                continue;
+            }
+            const std::uint64_t genommen1 = gebunden1 ? genommen | std::uint64_t{1} << e1 : genommen;
+            for (std::uint64_t z2 = ziffernDer[2] & (gebunden2 ? ~genommen1 : ~std::uint64_t{0}); z2 != 0 && !gefunden;
+                 z2 &= z2 - 1) {
+                const auto e2 = static_cast<std::size_t>(std::countr_zero(z2));
+                const TPaar summe2 = summe1 + wert[2][e2];
+                gefunden = Moeglich(summe2[0], summe2[1], betrag1 + betrag[2][e2]);
+            }
+        }
+        if (gefunden)
+            erlaubt |= std::uint64_t{1} << d;
     }
     return erlaubt;
 }

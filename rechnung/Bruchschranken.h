@@ -29,6 +29,11 @@
 // last free variable has a digit and the sum is tested at each step. The last
 // ranges are points, so the digits that stay are those the exact check will take,
 // and little more: A/BC + D/EF + G/HI = 1 tries C only where an F and an I fit.
+// Where each term reads at most one of these variables (var and the free ones),
+// each term's value for each digit of its variable is worked out once (where the
+// variable stands in one number of the term, from the product of the others,
+// once, and a product and a quotient per digit), and the small search only adds
+// these points up: at C, four quotients for each of C, F and I, then sums.
 // The ranges are in floating point, each widened by a bound of its rounding (every
 // cell of a number costs two roundings, every factor and the quotient one, each
 // term one more in the sum), so that no assignment that satisfies the relation
@@ -54,6 +59,8 @@ public:
 
     // Whether the relation reads the variable.
     bool Liest(int var) const;
+    // Whether the variable stands in a number under a fraction bar.
+    bool ImNenner(int var) const;
 
     // The digits of var (among kandidaten) for which the relation can still hold:
     // z the digits, gesetzt which variables have one (var not yet), belegt the
@@ -86,6 +93,11 @@ private:
     bool Summe(const TRechnung& rechnung, int knoten, bool negativ);
     bool Glied(const TRechnung& rechnung, int knoten, bool nenner, bool& negativ, TGlied& glied);
     TBereich GliedBereich(const TGlied& glied, const TPaar* tabelle) const;
+    bool Linear(const TGlied& glied, std::size_t j, const TPaar* tabelle, std::uint64_t ziffern, TPaar* wert,
+                double* betrag) const;
+    std::uint64_t GetrenntFiltern(std::size_t eigen, std::uint64_t kandidaten, bool gebunden, const std::size_t* freie,
+                                  std::size_t anzahlFreie, const std::uint64_t* ziffernVon, std::uint64_t freiGebunden,
+                                  TPaar* tabelle) const;
     static TPaar Punkt(int ziffer);
     bool Moeglich(double unten, double oben, double betrag) const;
 
@@ -94,6 +106,7 @@ private:
     std::vector<TGlied> glieder_;
     std::vector<int> variablen_;      // the relation's variables, in the order of first reading
     std::vector<std::int8_t> lokal_;  // per variable of the puzzle: its index among them, or -1
+    std::uint64_t nenner_ = 0;        // the variables under a fraction bar, by their index there
     std::vector<std::uint8_t> literale_;  // the literal digits the relation writes
     TVergleich art_ = TVergleich::Gleich;
     double basis_ = 10;

@@ -1377,7 +1377,15 @@ void Ordnen(TVorbereiteteRechnung& v)
         for (int var : v.Pruefungen[static_cast<std::size_t>(beste)].Variablen)
             if (!vergeben[static_cast<std::size_t>(var)])
                 neu.push_back(var);
-        std::stable_sort(neu.begin(), neu.end(), [&](int a, int b) { return groesse(a) < groesse(b); });
+        // Among equal sizes, the digits under a fraction bar of a sum of quotients
+        // first: its terms' ranges narrow most once their divisors are known.
+        const auto imNenner = [&v](int var) {
+            return std::any_of(v.Bruchschranken.begin(), v.Bruchschranken.end(),
+                               [var](const auto& schranke) { return schranke && schranke->ImNenner(var); });
+        };
+        std::stable_sort(neu.begin(), neu.end(), [&](int a, int b) {
+            return groesse(a) != groesse(b) ? groesse(a) < groesse(b) : imNenner(a) && !imNenner(b);
+        });
         for (int var : neu) {
             vergeben[static_cast<std::size_t>(var)] = true;
             position[static_cast<std::size_t>(var)] = static_cast<int>(v.Reihenfolge.size());

@@ -76,9 +76,12 @@
 //   the free ones, the terms without the depth's variable once, those with it
 //   once per digit, and where one or two free variables are left after it with
 //   few digits, a small search over those (so that a digit is taken only where
-//   the relation can be completed). About 200 to 500 cycles a depth;
-//   A/BC + D/EF + G/HI = 1 (132 solutions) takes about 11,000 nodes, 1.9 ms (the
-//   range checks took 51,000 nodes, 4.5 ms).
+//   the relation can be completed; where each term reads at most one of those
+//   variables, from each term's value for each digit, worked out once). Among
+//   variables of equal ranges the order takes the digits under its fraction
+//   bars first. About 200 to 500 cycles a depth; A/BC + D/EF + G/HI = 1 (132
+//   solutions) takes about 9,300 nodes, 1.0 ms (the range checks took 51,000
+//   nodes, 4.5 ms).
 //
 // - Column carries of one equation of sums and differences (Spalten.h; a
 //   puzzle of that one relation, every base, words on either side): the
