@@ -16,7 +16,7 @@ struct TToken {
     TTokenart Art = TTokenart::Ende;
     TVergleich Vergleich = TVergleich::Gleich;
     std::size_t Spalte = 0;  // from 1
-    std::u32string Text;     // as written
+    std::u32string_view Text;  // as written: a piece of the text read, which outlives its tokens
     int Zahl = -1;           // for numbers: the index in TRechnung::Zahlen
 };
 
@@ -41,7 +41,7 @@ public:
             return t;
         const char32_t z = text_[i_];
         if (IstRechenzeichenAn(i_)) {
-            t.Text = std::u32string(1, z);
+            const std::size_t anfang = i_;
             const char32_t folgt = i_ + 1 < text_.size() ? text_[i_ + 1] : 0;
             ++i_;
             switch (z) {
@@ -62,7 +62,6 @@ public:
                 t.Art = TTokenart::Vergleich;
                 if (folgt == U'=') {
                     t.Vergleich = z == U'<' ? TVergleich::KleinerGleich : TVergleich::GroesserGleich;
-                    t.Text.push_back(folgt);
                     ++i_;
                 } else {
                     t.Vergleich = z == U'<' ? TVergleich::Kleiner : TVergleich::Groesser;
@@ -72,11 +71,11 @@ public:
                 // Only "!=" is an operator; IstRechenzeichen says so.
                 t.Art = TTokenart::Vergleich;
                 t.Vergleich = TVergleich::Ungleich;
-                t.Text.push_back(folgt);
                 ++i_;
                 break;
             default: break;
             }
+            t.Text = text_.substr(anfang, i_ - anfang);
             return t;
         }
         // A number: cells up to the next blank or operator.
@@ -98,7 +97,7 @@ public:
             zahl.Zellen.push_back(zelle);
             ++i_;
         }
-        t.Text = std::u32string(text_.substr(anfang, i_ - anfang));
+        t.Text = text_.substr(anfang, i_ - anfang);
         r_.Zahlen.push_back(std::move(zahl));
         return t;
     }
@@ -260,7 +259,7 @@ private:
             if (t.Art == TTokenart::Zahl) {
                 teil.Zahl = t.Zahl;
             } else {
-                teil.Text = t.Text;
+                teil.Text = std::u32string(t.Text);
                 const bool nachOperand =
                     i > von && (t_[i - 1].Art == TTokenart::Zahl || t_[i - 1].Art == TTokenart::Zu);
                 switch (t.Art) {
