@@ -179,7 +179,7 @@ bool THandloesung::Zug(const THandstand& neu)
 
 bool THandloesung::Streichen(int variable, int ziffer)
 {
-    if (variable < 0 || variable >= VariablenZahl() || ziffer < 0 || ziffer >= regeln_.Basis)
+    if (!Feld(variable, ziffer))
         return false;
     THandstand neu = stand_;
     const auto v = static_cast<std::size_t>(variable);
@@ -192,7 +192,7 @@ bool THandloesung::Streichen(int variable, int ziffer)
 
 bool THandloesung::Setzen(int variable, int ziffer)
 {
-    if (variable < 0 || variable >= VariablenZahl() || ziffer < 0 || ziffer >= regeln_.Basis)
+    if (!Feld(variable, ziffer))
         return false;
     THandstand neu = stand_;
     const auto v = static_cast<std::size_t>(variable);

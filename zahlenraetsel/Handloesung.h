@@ -109,6 +109,11 @@ private:
     // becomes the state; false when that one is empty.
     bool Umschichten(std::vector<THandstand>& von, std::vector<THandstand>& nach);
     bool IstSymbol(int variable) const { return variable < rechnung_->SymbolZahl(); }
+    // Whether the table has the cell of this variable and digit.
+    bool Feld(int variable, int ziffer) const
+    {
+        return variable >= 0 && variable < VariablenZahl() && ziffer >= 0 && ziffer < regeln_.Basis;
+    }
     std::uint64_t AlleZiffern() const;
     // A solution (one digit per variable) that keeps the symbols' digits given,
     // else the puzzle's first; empty when it has none or the search is too long.

@@ -261,6 +261,29 @@ std::string Ausgabe(const std::string& befehl)
     return aus;
 }
 
+// The pages of a PDF as text in the order of drawing (pdftotext -raw), a form
+// feed between two.
+std::vector<std::string> PdfSeiten(const std::filesystem::path& pdf)
+{
+    std::vector<std::string> seiten;
+    const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('\f', anfang), text.size());
+        seiten.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return seiten;
+}
+
+// The first page headed "Lösungen", or the number of pages.
+std::size_t ErsteLoesungsseite(const std::vector<std::string>& seiten)
+{
+    std::size_t seite = 0;
+    while (seite < seiten.size() && seiten[seite].rfind("Lösungen", 0) != 0)
+        ++seite;
+    return seite;
+}
+
 // Runs of blanks as one: pdftotext spaces the columns of a layout its own way.
 std::string Verdichtet(const std::string& text)
 {
@@ -319,16 +342,8 @@ TEST(FormenErfinden, ArbeitsblattMitLoesungenAmEnde)
 
         // The pages as text in the order of drawing: each line of a layout a
         // line of its own, the first one after the puzzle's number.
-        std::vector<std::string> seiten;
-        const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
-        for (std::size_t anfang = 0; anfang < text.size();) {
-            const std::size_t ende = std::min(text.find('\f', anfang), text.size());
-            seiten.push_back(text.substr(anfang, ende - anfang));
-            anfang = ende + 1;
-        }
-        std::size_t loesungsseite = 0;
-        while (loesungsseite < seiten.size() && seiten[loesungsseite].rfind("Lösungen", 0) != 0)
-            ++loesungsseite;
+        const std::vector<std::string> seiten = PdfSeiten(pdf);
+        const std::size_t loesungsseite = ErsteLoesungsseite(seiten);
         ASSERT_GT(loesungsseite, 0U);
         ASSERT_LT(loesungsseite, seiten.size());
         std::vector<std::string> aufgaben;
@@ -469,16 +484,8 @@ TEST(FormenErfinden, ArbeitsblattMitLoesungsweg)
             Aufrufen("--erfinden --loesungsweg --arbeitsblatt " + pdf.string() + " " + fall.lauf, liste ? woerter : "");
         ASSERT_EQ(aufruf.status, 0) << aufruf.fehler;
 
-        std::vector<std::string> seiten;
-        const std::string text = Ausgabe("pdftotext -raw " + pdf.string() + " -");
-        for (std::size_t anfang = 0; anfang < text.size();) {
-            const std::size_t ende = std::min(text.find('\f', anfang), text.size());
-            seiten.push_back(text.substr(anfang, ende - anfang));
-            anfang = ende + 1;
-        }
-        std::size_t erste = 0;
-        while (erste < seiten.size() && seiten[erste].rfind("Lösungen", 0) != 0)
-            ++erste;
+        const std::vector<std::string> seiten = PdfSeiten(pdf);
+        const std::size_t erste = ErsteLoesungsseite(seiten);
         ASSERT_GT(erste, 0U);
         ASSERT_LT(erste, seiten.size());
         // The solution pages as one text without blanks and line breaks (the

@@ -55,6 +55,24 @@ std::string Lesen(const std::string& pfad)
     return inhalt.str();
 }
 
+// A random sum or difference of two or three words of 1 to `laengste` letters
+// from `buchstaben`, equal to a word one letter longer than a random word.
+std::u32string ZufallsSumme(std::mt19937& zufall, std::u32string_view buchstaben, int laengste)
+{
+    const auto wort = [&]() {
+        std::u32string w;
+        const int laenge = 1 + static_cast<int>(zufall() % static_cast<unsigned>(laengste));
+        for (int j = 0; j < laenge; ++j)
+            w += buchstaben[zufall() % buchstaben.size()];
+        return w;
+    };
+    std::u32string text = wort();
+    for (int s = 1 + static_cast<int>(zufall() % 2); s > 0; --s)
+        text += (zufall() % 4 == 0 ? U"-" : U"+") + wort();
+    text += U"=" + wort() + wort().substr(0, 1);
+    return text;
+}
+
 std::string Text(const TErklaerung& e)
 {
     std::string text;
@@ -196,17 +214,7 @@ TEST(Erklaerung, ZufaelligeAufgaben)
     std::mt19937 zufall(29);
     const std::u32string buchstaben = U"ABCDEFG";
     for (int i = 0; i < 150; ++i) {
-        const auto wort = [&]() {
-            std::u32string w;
-            const int laenge = 1 + static_cast<int>(zufall() % 3);
-            for (int j = 0; j < laenge; ++j)
-                w += buchstaben[zufall() % buchstaben.size()];
-            return w;
-        };
-        std::u32string text = wort();
-        for (int s = 1 + static_cast<int>(zufall() % 2); s > 0; --s)
-            text += (zufall() % 4 == 0 ? U"-" : U"+") + wort();
-        text += U"=" + wort() + wort().substr(0, 1);
+        const std::u32string text = ZufallsSumme(zufall, buchstaben, 3);
         TRegeln regeln;
         regeln.Verschieden = zufall() % 5 != 0;
         regeln.FuehrendeNullen = zufall() % 5 == 0;
@@ -236,17 +244,7 @@ TEST(Erklaerung, SchwierigkeitHoechstensWieDieGanzeErklaerung)
     };
     std::vector<TAufgabe> aufgaben;
     for (int i = 0; i < 300; ++i) {
-        const auto wort = [&]() {
-            std::u32string w;
-            const int laenge = 1 + static_cast<int>(zufall() % 4);
-            for (int j = 0; j < laenge; ++j)
-                w += buchstaben[zufall() % buchstaben.size()];
-            return w;
-        };
-        std::u32string text = wort();
-        for (int s = 1 + static_cast<int>(zufall() % 2); s > 0; --s)
-            text += (zufall() % 4 == 0 ? U"-" : U"+") + wort();
-        text += U"=" + wort() + wort().substr(0, 1);
+        const std::u32string text = ZufallsSumme(zufall, buchstaben, 4);
         TRegeln regeln;
         regeln.Verschieden = zufall() % 5 != 0;
         if (zufall() % 4 == 0)
